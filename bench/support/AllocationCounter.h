@@ -1,0 +1,8 @@
+// Counts heap allocations made through the replaced global operator new.
+#pragma once
+
+#include <cstdint>
+
+namespace bench {
+std::uint64_t allocationCount();
+}
