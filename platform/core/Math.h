@@ -174,6 +174,24 @@ struct Mat4 {
     return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
             m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
   }
+  // Inverse of a matrix made of translation, rotation and scale (no projection).
+  Mat4 inverseAffine() const {
+    float a = m[0], b = m[4], c = m[8], d = m[1], e = m[5], f = m[9], g = m[2], h = m[6], i = m[10];
+    float A = e * i - f * h, B = -(d * i - f * g), C = d * h - e * g;
+    float det = a * A + b * B + c * C;
+    Mat4 r;
+    if (std::fabs(det) < 1e-20f) return r;
+    float inv = 1.0f / det;
+    r.m[0] = A * inv;                   r.m[4] = -(b * i - c * h) * inv; r.m[8] = (b * f - c * e) * inv;
+    r.m[1] = B * inv;                   r.m[5] = (a * i - c * g) * inv;  r.m[9] = -(a * f - c * d) * inv;
+    r.m[2] = C * inv;                   r.m[6] = -(a * h - b * g) * inv; r.m[10] = (a * e - b * d) * inv;
+    r.m[3] = r.m[7] = r.m[11] = 0;
+    r.m[15] = 1;
+    Vec3 t{m[12], m[13], m[14]};
+    Vec3 it = r.transformVector(t);
+    r.m[12] = -it.x; r.m[13] = -it.y; r.m[14] = -it.z;
+    return r;
+  }
   Vec3 transformVector(Vec3 v) const {
     return {m[0] * v.x + m[4] * v.y + m[8] * v.z, m[1] * v.x + m[5] * v.y + m[9] * v.z,
             m[2] * v.x + m[6] * v.y + m[10] * v.z};

@@ -1,0 +1,100 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/core/store/KeyValueStore.h"
+
+namespace engine {
+
+Engine* Engine::current_ = nullptr;
+
+Engine::Engine(EngineSettings settings)
+    : settings_(std::move(settings)),
+      random_(settings_.seed),
+      routines_({&clock_.time, &clock_.unscaledTime, &clock_.frameCount}) {
+  current_ = this;
+  clock_.maximumDeltaTime = settings_.maximumDeltaTime;
+  store_ = std::make_unique<KeyValueStore>(settings_.storeFile ? KeyValueStore::open(*settings_.storeFile)
+                                                               : KeyValueStore::inMemory());
+}
+
+Engine::~Engine() {
+  scenes_.unload();
+  store_->flush();
+  if (current_ == this) current_ = nullptr;
+}
+
+void Engine::addPhaseHandler(FramePhase phase, std::function<void()> handler) {
+  phases_[static_cast<int>(phase)].push_back(std::move(handler));
+}
+
+void Engine::runPhase(FramePhase phase) {
+  for (auto& handler : phases_[static_cast<int>(phase)]) handler();
+}
+
+void Engine::step(double unscaledDeltaTime) {
+  Clock& c = clock_;
+  c.unscaledDeltaTime = std::clamp(unscaledDeltaTime, 0.0, c.maximumDeltaTime);
+  c.deltaTime = c.unscaledDeltaTime * c.timeScale;
+  c.time += c.deltaTime;
+  c.unscaledTime += c.unscaledDeltaTime;
+  ++c.frameCount;
+
+  input_.beginFrame();
+  if (!scenes_.hasActive()) return;
+  Scene& s = scenes_.active();
+  s.startPending();
+  runPhase(FramePhase::Physics);
+  runPhase(FramePhase::Events);
+  s.update();
+  routines_.resumeNextFrame();
+  routines_.resumeTimed();
+  runDueCalls();
+  s.lateUpdate();
+  runPhase(FramePhase::Layout);
+  runPhase(FramePhase::Render);
+  routines_.resumeEndOfFrame();
+  s.flushDestroyed();
+  scenes_.performPending();
+  if (store_->dirty()) store_->flush();
+}
+
+void Engine::quit() {
+  if (scenes_.hasActive()) scenes_.active().quit();
+  store_->flush();
+}
+
+namespace {
+struct LaterDue {
+  template <class T>
+  bool operator()(const T& a, const T& b) const {
+    return a.due > b.due || (a.due == b.due && a.sequence > b.sequence);
+  }
+};
+}  // namespace
+
+void Engine::callAfter(Component& owner, float seconds, std::function<void()> action) {
+  delayed_.push_back({clock_.time + seconds, delayedSequence_++, Ref<Component>(&owner), std::move(action)});
+  std::push_heap(delayed_.begin(), delayed_.end(), LaterDue{});
+}
+
+void Engine::runDueCalls() {
+  // Delays are given in float seconds; the tolerance absorbs their rounding against the clock.
+  while (!delayed_.empty() && delayed_.front().due <= clock_.time + 1e-5) {
+    std::pop_heap(delayed_.begin(), delayed_.end(), LaterDue{});
+    DelayedCall call = std::move(delayed_.back());
+    delayed_.pop_back();
+    if (!call.owner) continue;
+    try {
+      call.action();
+    } catch (const std::exception& e) {
+      log(std::string("Delayed call failed: ") + e.what());
+    }
+  }
+}
+
+KeyValueStore& persistentStore() { return Engine::current().store(); }
+
+}  // namespace engine

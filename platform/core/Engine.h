@@ -1,0 +1,147 @@
+// The engine: clocks, input, random numbers, routines, the persistent store and the active
+// scene, run one frame at a time in a fixed order:
+//
+//   1. advance the clocks            6. per-frame update of every live component
+//   2. apply the fed input           7. resume routines waiting for the next frame or for
+//   3. start new components             seconds; run delayed calls that are due
+//   4. physics (trigger contacts)    8. late update, layout, render
+//   5. event system                  9. end-of-frame pass: routines waiting for the frame's end
+//                                   10. destroy what was marked; carry out a scene load;
+//                                       write the store if something changed
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/core/Input.h"
+#include "platform/core/Math.h"
+#include "platform/core/Random.h"
+#include "platform/core/RoutineRunner.h"
+#include "platform/core/SceneManager.h"
+
+namespace engine {
+
+class KeyValueStore;
+
+enum class FramePhase { Physics, Events, Layout, Render };
+enum class RuntimePlatform { Linux, Android, IPhonePlayer, WebGL, Windows, OSX };
+
+struct EngineSettings {
+  Vec2 screenSize{1080, 1920};
+  double maximumDeltaTime = 1.0 / 3.0;
+  std::uint64_t seed = 1;
+  // Where the persistent store lives; none keeps it in memory only.
+  std::optional<std::filesystem::path> storeFile;
+  RuntimePlatform platform = RuntimePlatform::Linux;
+};
+
+struct Clock {
+  double deltaTime = 0;          // scaled
+  double unscaledDeltaTime = 0;  // real, capped at the maximum step
+  double time = 0;               // game time, sum of scaled steps
+  double unscaledTime = 0;       // real time, sum of unscaled steps
+  double timeScale = 1;
+  double maximumDeltaTime = 1.0 / 3.0;
+  std::uint64_t frameCount = 0;
+  int targetFrameRate = -1;  // -1: as fast as the display allows
+  int vSyncCount = 1;
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineSettings settings = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& current() { return *current_; }
+  static bool exists() { return current_ != nullptr; }
+
+  // Runs one frame whose real duration was `unscaledDeltaTime` seconds.
+  void step(double unscaledDeltaTime);
+  // Quit callbacks of the active scene, then the store is written.
+  void quit();
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  Clock& clock() { return clock_; }
+  InputState& input() { return input_; }
+  RandomGenerator& random() { return random_; }
+  RoutineRunner& routines() { return routines_; }
+  KeyValueStore& store() { return *store_; }
+  SceneManager& scenes() { return scenes_; }
+  Scene& scene() { return scenes_.active(); }
+  RuntimePlatform platform() const { return settings_.platform; }
+  Vec2 screenSize() const { return settings_.screenSize; }
+  void setScreenSize(Vec2 size) { settings_.screenSize = size; }
+
+  // Later layers (physics, event system, layout, rendering) run their work at their phase.
+  void addPhaseHandler(FramePhase phase, std::function<void()> handler);
+  // Calls `action` after `seconds` of game time unless `owner` has been destroyed by then.
+  void callAfter(Component& owner, float seconds, std::function<void()> action);
+
+ private:
+  struct DelayedCall {
+    double due;
+    std::uint64_t sequence;
+    Ref<Component> owner;
+    std::function<void()> action;
+  };
+  void runPhase(FramePhase phase);
+  void runDueCalls();
+
+  static Engine* current_;
+  EngineSettings settings_;
+  Clock clock_;
+  InputState input_;
+  RandomGenerator random_;
+  RoutineRunner routines_;
+  std::unique_ptr<KeyValueStore> store_;
+  SceneManager scenes_;
+  std::vector<std::function<void()>> phases_[4];
+  std::vector<DelayedCall> delayed_;
+  std::uint64_t delayedSequence_ = 0;
+  bool quitRequested_ = false;
+};
+
+// Clock readings of the current engine.
+struct Time {
+  static float deltaTime() { return static_cast<float>(Engine::current().clock().deltaTime); }
+  static float unscaledDeltaTime() { return static_cast<float>(Engine::current().clock().unscaledDeltaTime); }
+  static float time() { return static_cast<float>(Engine::current().clock().time); }
+  static float unscaledTime() { return static_cast<float>(Engine::current().clock().unscaledTime); }
+  static float timeScale() { return static_cast<float>(Engine::current().clock().timeScale); }
+  static void setTimeScale(float scale) { Engine::current().clock().timeScale = scale < 0 ? 0 : scale; }
+  static std::uint64_t frameCount() { return Engine::current().clock().frameCount; }
+};
+
+// Input of the current frame of the current engine.
+struct Input {
+  static bool getKey(KeyCode k) { return Engine::current().input().key(k); }
+  static bool getKeyDown(KeyCode k) { return Engine::current().input().keyDown(k); }
+  static bool getKeyUp(KeyCode k) { return Engine::current().input().keyUp(k); }
+  static bool anyKeyDown() { return Engine::current().input().anyKeyDown(); }
+  static bool getMouseButton(int b) { return Engine::current().input().mouseButton(b); }
+  static bool getMouseButtonDown(int b) { return Engine::current().input().mouseButtonDown(b); }
+  static bool getMouseButtonUp(int b) { return Engine::current().input().mouseButtonUp(b); }
+  static Vec2 mousePosition() { return Engine::current().input().mousePosition(); }
+  static int touchCount() { return Engine::current().input().touchCount(); }
+  static const Touch& getTouch(int i) { return Engine::current().input().touch(i); }
+  static const std::string& inputString() { return Engine::current().input().inputString(); }
+};
+
+// Random numbers of the current engine.
+struct Random {
+  static int range(int min, int max) { return Engine::current().random().range(min, max); }
+  static float range(float min, float max) { return Engine::current().random().range(min, max); }
+  static float value() { return Engine::current().random().range(0.0f, 1.0f); }
+  static Vec2 insideUnitCircle() { return Engine::current().random().insideUnitCircle(); }
+  static void initState(std::uint64_t seed) { Engine::current().random().setSeed(seed); }
+};
+
+KeyValueStore& persistentStore();
+
+}  // namespace engine

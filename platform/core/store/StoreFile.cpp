@@ -1,0 +1,254 @@
+#include "platform/core/store/StoreFile.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <climits>
+#include <limits>
+#include <string>
+#include <system_error>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+namespace {
+namespace fs = std::filesystem;
+
+// Tells our files from any other SQLite database ("RbSt").
+constexpr int kApplicationId = 0x52625374;
+
+// The kind tag of each row; other tags (from a later version) read as missing keys.
+constexpr int kIntKind = 1;
+constexpr int kFloatKind = 2;
+constexpr int kTextKind = 3;
+
+constexpr const char* kTables = R"(
+CREATE TABLE entries (
+  key TEXT PRIMARY KEY NOT NULL,
+  kind INTEGER NOT NULL,
+  int_value INTEGER,
+  float_value REAL,
+  text_value TEXT
+) WITHOUT ROWID;
+PRAGMA journal_mode = WAL;
+)";
+
+// The files SQLite keeps beside a database while it is open or after a crash.
+constexpr const char* kJournalSuffixes[] = {"-wal", "-shm", "-journal"};
+
+fs::path withSuffix(const fs::path& file, std::string_view suffix) {
+  fs::path result = file;
+  result += suffix;
+  return result;
+}
+
+// Journals travel with their database: one left behind would be replayed into the next file of
+// that name.
+bool moveWithJournals(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  fs::rename(from, to, error);
+  if (error) return false;
+  for (const char* suffix : kJournalSuffixes) fs::rename(withSuffix(from, suffix), withSuffix(to, suffix), error);
+  return true;
+}
+
+void removeJournals(const fs::path& file) {
+  std::error_code error;
+  for (const char* suffix : kJournalSuffixes) fs::remove(withSuffix(file, suffix), error);
+}
+
+fs::path freeAsideName(const fs::path& file) {
+  for (int number = 1;; ++number) {
+    fs::path aside = withSuffix(file, ".damaged-" + std::to_string(number));
+    std::error_code error;
+    if (!fs::exists(aside, error)) return aside;
+  }
+}
+
+// The empty store is built under another name and renamed into place, so that a kill while
+// creating it leaves either no store or a whole one. Returns what went wrong, or nothing.
+std::string createEmpty(const fs::path& file) {
+  const fs::path building = withSuffix(file, ".new");
+  std::error_code ignored;
+  fs::remove(building, ignored);
+  removeJournals(building);
+  removeJournals(file);
+  sqlite3* database = nullptr;
+  int code = sqlite3_open_v2(building.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const std::string schema = "PRAGMA application_id = " + std::to_string(kApplicationId) + ";" + kTables;
+  if (code == SQLITE_OK) code = sqlite3_exec(database, schema.c_str(), nullptr, nullptr, nullptr);
+  std::string problem = code == SQLITE_OK ? "" : sqlite3_errmsg(database);
+  sqlite3_close_v2(database);
+  std::error_code error;
+  if (problem.empty()) fs::rename(building, file, error);
+  if (error) problem = error.message();
+  return problem.empty() ? problem : "cannot create it: " + problem;
+}
+
+std::string columnText(sqlite3_stmt* row, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+// Unreadable pages or a file that is no database are the file's fault; anything else (permissions,
+// a full disk, a lock) is the folder's, and leaves the file where it is.
+bool meansDamaged(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+StoreFile::Opened unusable(const fs::path& file, const std::string& problem) {
+  log("store: cannot use " + file.string() + " (" + problem + "); values stay in memory only");
+  return {};
+}
+
+}  // namespace
+
+struct StoreFile::Attempt {
+  Attempt() = default;
+  Attempt(std::string problem, bool damaged = false) : problem(std::move(problem)), damaged(damaged) {}
+
+  Opened opened;
+  std::string problem;   // why the file cannot be used; empty when it can
+  bool damaged = false;  // the problem lies in the file's content, not in its folder
+};
+
+void StoreFile::CloseDatabase::operator()(sqlite3* database) const { sqlite3_close_v2(database); }
+void StoreFile::FinalizeStatement::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+StoreFile::StoreFile(fs::path file, sqlite3* database) : file_(std::move(file)), database_(database) {}
+StoreFile::~StoreFile() = default;
+
+StoreFile::Opened StoreFile::open(const fs::path& file) {
+  std::error_code error;
+  if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
+  if (error) return unusable(file, "cannot create its folder: " + error.message());
+  Attempt attempt = openOrCreate(file);
+  if (attempt.damaged) {
+    const fs::path aside = freeAsideName(file);
+    if (!moveWithJournals(file, aside)) return unusable(file, attempt.problem + ", and it cannot be moved aside");
+    log("store: " + file.string() + " is damaged (" + attempt.problem + "); moved it to " + aside.string() +
+        " and starting with defaults");
+    attempt = openOrCreate(file);
+  }
+  if (!attempt.problem.empty()) return unusable(file, attempt.problem);
+  return std::move(attempt.opened);
+}
+
+StoreFile::Attempt StoreFile::openOrCreate(const fs::path& file) {
+  std::error_code error;
+  if (!fs::exists(file, error)) {
+    if (std::string problem = createEmpty(file); !problem.empty()) return problem;
+  }
+  sqlite3* database = nullptr;
+  const int code = sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
+  std::unique_ptr<StoreFile> store(new StoreFile(file, database));
+  Attempt attempt = code == SQLITE_OK ? store->connect() : store->failure(code);
+  if (attempt.problem.empty()) attempt.opened.file = std::move(store);
+  return attempt;
+}
+
+StoreFile::Attempt StoreFile::connect() {
+  std::string result;
+  if (const int code = queryText("PRAGMA quick_check(1)", result); code != SQLITE_OK) return failure(code);
+  if (result != "ok") return {"integrity check: " + result, true};
+  if (const int code = queryText("PRAGMA application_id", result); code != SQLITE_OK) return failure(code);
+  if (result != std::to_string(kApplicationId)) return {"not a store of this game", true};
+  const bool tablesFit =
+      prepare(select_, "SELECT key, kind, int_value, float_value, text_value FROM entries") &&
+      prepare(put_, "REPLACE INTO entries (key, kind, int_value, float_value, text_value) VALUES (?1, ?2, ?3, ?4, ?5)") &&
+      prepare(erase_, "DELETE FROM entries WHERE key = ?1") && prepare(eraseAll_, "DELETE FROM entries");
+  if (!tablesFit) return {"unexpected tables: " + std::string(sqlite3_errmsg(database_.get())), true};
+  if (!prepare(begin_, "BEGIN") || !prepare(commit_, "COMMIT") || !prepare(rollback_, "ROLLBACK")) return failure(SQLITE_ERROR);
+  // Write-ahead log with synchronous=NORMAL: a commit is an append without a disk sync, cheap
+  // enough for the end of any frame, and a crash or a kill still loses no committed change (only
+  // a power cut may lose the last few, never tearing the file). A rollback journal with FULL would
+  // wait for several syncs on every flush.
+  if (const int code = queryText("PRAGMA journal_mode = WAL", result); code != SQLITE_OK) return failure(code);
+  if (result != "wal") return Attempt("cannot keep a write-ahead log beside it");
+  if (const int code = sqlite3_exec(database_.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr); code != SQLITE_OK) return failure(code);
+  Attempt attempt;
+  if (!load(attempt.opened.entries)) return failure(sqlite3_errcode(database_.get()));
+  return attempt;
+}
+
+StoreFile::Attempt StoreFile::failure(int code) const {
+  return {sqlite3_errmsg(database_.get()), meansDamaged(code)};
+}
+
+int StoreFile::queryText(const char* sql, std::string& result) {
+  Statement query;
+  if (!prepare(query, sql)) return sqlite3_errcode(database_.get());
+  const int code = sqlite3_step(query.get());
+  if (code != SQLITE_ROW) return code == SQLITE_DONE ? SQLITE_ERROR : code;
+  result = columnText(query.get(), 0);
+  return SQLITE_OK;
+}
+
+bool StoreFile::prepare(Statement& statement, const char* sql) {
+  sqlite3_stmt* prepared = nullptr;
+  const int code = sqlite3_prepare_v3(database_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
+  statement.reset(prepared);
+  return code == SQLITE_OK;
+}
+
+bool StoreFile::load(std::vector<StoreEntry>& entries) {
+  sqlite3_stmt* row = select_.get();
+  int code;
+  while ((code = sqlite3_step(row)) == SQLITE_ROW) {
+    std::string key = columnText(row, 0);
+    switch (sqlite3_column_int(row, 1)) {
+      case kIntKind:
+        entries.push_back({std::move(key), static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(row, 2), INT_MIN, INT_MAX))});
+        break;
+      case kFloatKind:
+        // SQLite stores NaN as NULL.
+        entries.push_back({std::move(key), sqlite3_column_type(row, 3) == SQLITE_NULL
+                                               ? std::numeric_limits<float>::quiet_NaN()
+                                               : static_cast<float>(sqlite3_column_double(row, 3))});
+        break;
+      case kTextKind:
+        entries.push_back({std::move(key), columnText(row, 4)});
+        break;
+    }
+  }
+  sqlite3_reset(row);
+  return code == SQLITE_DONE;
+}
+
+bool StoreFile::save(bool eraseAll, std::span<const StoreChange> changes) {
+  bool written = run(begin_) && (!eraseAll || run(eraseAll_));
+  for (const StoreChange& change : changes) written = written && write(change);
+  written = written && run(commit_);
+  if (!written) {
+    log("store: cannot write " + file_.string() + " (" + sqlite3_errmsg(database_.get()) + "); values stay in memory only");
+    if (!sqlite3_get_autocommit(database_.get())) run(rollback_);
+  }
+  return written;
+}
+
+bool StoreFile::write(const StoreChange& change) {
+  const Statement& statement = std::holds_alternative<std::monostate>(*change.value) ? erase_ : put_;
+  sqlite3_stmt* row = statement.get();
+  sqlite3_bind_text(row, 1, change.key.data(), static_cast<int>(change.key.size()), SQLITE_STATIC);
+  if (const int* number = std::get_if<int>(change.value)) {
+    sqlite3_bind_int(row, 2, kIntKind);
+    sqlite3_bind_int64(row, 3, *number);
+  } else if (const float* real = std::get_if<float>(change.value)) {
+    sqlite3_bind_int(row, 2, kFloatKind);
+    sqlite3_bind_double(row, 4, *real);
+  } else if (const std::string* text = std::get_if<std::string>(change.value)) {
+    sqlite3_bind_int(row, 2, kTextKind);
+    sqlite3_bind_text64(row, 5, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+  }
+  return run(statement);
+}
+
+bool StoreFile::run(const Statement& statement) {
+  const int code = sqlite3_step(statement.get());
+  sqlite3_reset(statement.get());
+  sqlite3_clear_bindings(statement.get());
+  return code == SQLITE_DONE;
+}
+
+}  // namespace engine

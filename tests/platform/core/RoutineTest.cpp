@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> events;
+
+// Marks the update and late-update points of each frame, so a routine's resumption can be placed.
+struct FrameMarks : Component {
+  void onUpdate() override { events.push_back("update" + std::to_string(Time::frameCount())); }
+  void onLateUpdate() override { events.push_back("late" + std::to_string(Time::frameCount())); }
+};
+
+struct Host : Component {};
+
+class Routines : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    events.clear();
+    f.load([&](Scene& s) {
+      auto& o = s.createObject("Host");
+      o.addComponent<FrameMarks>();
+      host = &o.addComponent<Host>();
+    });
+  }
+  void mark(const std::string& what) { events.push_back(what + std::to_string(Time::frameCount())); }
+  testing_support::EngineFixture f;
+  Host* host = nullptr;
+};
+
+TEST_F(Routines, StartRunsUpToTheFirstWaitAndNextFrameResumesAfterTheNextUpdate) {
+  auto body = [this]() -> Routine {
+    mark("a");
+    co_await WaitForNextFrame{};
+    mark("b");
+  };
+  RoutineHandle h = host->startRoutine(body());
+  EXPECT_EQ(events, (std::vector<std::string>{"a0"}));
+  EXPECT_TRUE(h.running());
+  f.frame();
+  EXPECT_EQ(events, (std::vector<std::string>{"a0", "update1", "b1", "late1"}));
+  EXPECT_FALSE(h.running());
+  EXPECT_TRUE(h) << "a handle stays non-empty after its routine ended";
+}
+
+TEST_F(Routines, EndOfFrameWaitFromFrameCodeResumesThisFrameFromThePassItselfTheNextFrame) {
+  auto body = [this]() -> Routine {
+    co_await WaitForEndOfFrame{};
+    mark("e");
+    co_await WaitForEndOfFrame{};
+    mark("e");
+  };
+  struct Starter : Component {
+    std::function<void()> go;
+    void onUpdate() override {
+      if (go) std::exchange(go, nullptr)();
+    }
+  };
+  auto& starter = host->object().addComponent<Starter>();
+  starter.go = [&] { host->startRoutine(body()); };
+  f.frames(2);
+  EXPECT_EQ(events, (std::vector<std::string>{"update1", "late1", "e1", "update2", "late2", "e2"}));
+}
+
+TEST_F(Routines, GameSecondsFollowTheScaledClockAndRealSecondsTheUnscaledOne) {
+  int game = 0, real = 0;
+  auto gameWait = [&]() -> Routine {
+    co_await WaitForSeconds{0.5f};
+    game = static_cast<int>(Time::frameCount());
+  };
+  auto realWait = [&]() -> Routine {
+    co_await WaitForSecondsRealtime{0.5f};
+    real = static_cast<int>(Time::frameCount());
+  };
+  host->startRoutine(gameWait());
+  host->startRoutine(realWait());
+  f.frames(10, 0.1);
+  EXPECT_EQ(game, 5);
+  EXPECT_EQ(real, 5);
+
+  game = real = 0;
+  Time::setTimeScale(0);
+  host->startRoutine(gameWait());
+  host->startRoutine(realWait());
+  f.frames(20, 0.1);
+  EXPECT_EQ(game, 0) << "a time scale of 0 freezes game-second waits";
+  EXPECT_EQ(real, 15);
+  Time::setTimeScale(1);
+  f.frames(5, 0.1);
+  EXPECT_EQ(game, 35);
+}
+
+TEST_F(Routines, AZeroSecondWaitNeverEndsInTheFrameItBegan) {
+  int resumed = -1;
+  auto body = [&]() -> Routine {
+    co_await WaitForSeconds{0};
+    resumed = static_cast<int>(Time::frameCount());
+  };
+  host->startRoutine(body());
+  f.frame();
+  EXPECT_EQ(resumed, 1);
+}
+
+TEST_F(Routines, StopByHandleAndByDeactivationButNotByDisabling) {
+  int ticks = 0;
+  auto ticking = [&]() -> Routine {
+    for (;;) {
+      ++ticks;
+      co_await WaitForNextFrame{};
+    }
+  };
+  RoutineHandle h = host->startRoutine(ticking());
+  f.frames(2);
+  host->stopRoutine(h);
+  f.frames(2);
+  EXPECT_EQ(ticks, 3);
+
+  host->startRoutine(ticking());
+  host->setEnabled(false);
+  f.frames(2);
+  EXPECT_EQ(ticks, 6) << "disabling the component alone keeps its routines";
+  host->setEnabled(true);
+  host->object().setActive(false);
+  f.frames(2);
+  EXPECT_EQ(ticks, 6);
+  EXPECT_EQ(f.engine().routines().runningCount(), 0u);
+  EXPECT_TRUE(host->startRoutine(ticking()).empty());
+  EXPECT_TRUE(f.log().contains("Routine not started: 'Host' is inactive"));
+}
+
+TEST_F(Routines, AWaitForAnotherRoutineResumesWhenItEnds) {
+  auto child = [this]() -> Routine {
+    co_await WaitForSeconds{0.2f};
+    mark("child");
+  };
+  auto parent = [&]() -> Routine {
+    RoutineHandle h = host->startRoutine(child());
+    co_await h;
+    mark("parent");
+    co_await child();
+    mark("again");
+  };
+  host->startRoutine(parent());
+  f.frames(5, 0.1);
+  EXPECT_EQ(events, (std::vector<std::string>{"update1", "late1", "update2", "child2", "parent2", "late2",
+                                              "update3", "late3", "update4", "child4", "again4", "late4",
+                                              "update5", "late5"}));
+}
+
+TEST_F(Routines, ARoutineCanStopEveryRoutineOfItsComponentFromInside) {
+  int after = 0;
+  auto other = [&]() -> Routine {
+    co_await WaitForNextFrame{};
+    ++after;
+  };
+  auto stopper = [&]() -> Routine {
+    co_await WaitForNextFrame{};
+    host->stopAllRoutines();
+    co_await WaitForNextFrame{};
+    ++after;
+  };
+  host->startRoutine(other());
+  host->startRoutine(stopper());
+  f.frames(3);
+  EXPECT_LE(after, 1);
+  EXPECT_EQ(f.engine().routines().runningCount(), 0u);
+}
+
+TEST_F(Routines, AnErrorBeforeTheFirstWaitReachesTheCallerLaterOnesAreLogged) {
+  auto early = []() -> Routine {
+    throw std::out_of_range("bad");
+    co_return;
+  };
+  EXPECT_THROW(host->startRoutine(early()), std::out_of_range);
+  auto late = []() -> Routine {
+    co_await WaitForNextFrame{};
+    throw std::runtime_error("later");
+  };
+  host->startRoutine(late());
+  f.frame();
+  EXPECT_TRUE(f.log().contains("Routine stopped by an error: later"));
+  EXPECT_EQ(f.engine().routines().runningCount(), 0u);
+}
+
+TEST_F(Routines, DelayedCallsRunOnGameTimeUnlessTheirComponentIsGone) {
+  int called = 0;
+  host->callAfter(0.25f, [&] { ++called; });
+  f.frames(2, 0.1);
+  EXPECT_EQ(called, 0);
+  f.frame(0.1);
+  EXPECT_EQ(called, 1);
+  host->callAfter(0.2f, [&] { ++called; });
+  f.scene().destroy(host->object());
+  f.frames(3, 0.1);
+  EXPECT_EQ(called, 1);
+}
+
+}  // namespace
