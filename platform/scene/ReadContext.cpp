@@ -1,0 +1,67 @@
+#include "platform/scene/ReadContext.h"
+
+namespace engine::scene {
+
+std::string describeJson(const Json& value) {
+  switch (value.type()) {
+    case Json::value_t::null: return "null";
+    case Json::value_t::boolean: return value.get<bool>() ? "true" : "false";
+    case Json::value_t::string: {
+      std::string s = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+      return s.size() > 60 ? s.substr(0, 57) + "...\"" : s;
+    }
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float: return value.dump();
+    case Json::value_t::object: return "an object";
+    case Json::value_t::array: return "an array";
+    default: return "an unsupported value";
+  }
+}
+
+bool ReadContext::fail(std::string message) {
+  if (error_.empty()) error_ = (pointer_.empty() ? std::string("/") : pointer_) + ": " + std::move(message);
+  return false;
+}
+
+bool ReadContext::expected(std::string_view what, const Json& got) {
+  return fail("expected " + std::string(what) + ", got " + describeJson(got));
+}
+
+namespace {
+// JSON pointer escaping of a member name.
+void appendEscaped(std::string& out, std::string_view key) {
+  for (char c : key) {
+    if (c == '~') out += "~0";
+    else if (c == '/') out += "~1";
+    else out += c;
+  }
+}
+}  // namespace
+
+ReadContext::Step::Step(ReadContext& ctx, std::string_view key) : ctx_(ctx), length_(ctx.pointer_.size()) {
+  ctx_.pointer_ += '/';
+  appendEscaped(ctx_.pointer_, key);
+}
+
+ReadContext::Step::Step(ReadContext& ctx, std::size_t index) : ctx_(ctx), length_(ctx.pointer_.size()) {
+  ctx_.pointer_ += '/';
+  ctx_.pointer_ += std::to_string(index);
+}
+
+bool ReadContext::resolveDeferred() {
+  for (auto& d : deferred_) {
+    std::string saved = std::move(pointer_);
+    pointer_ = d.pointer;
+    bool ok = d.resolve(*this);
+    pointer_ = std::move(saved);
+    if (!ok) {
+      if (error_.empty()) fail("reference could not be resolved");
+      return false;
+    }
+  }
+  deferred_.clear();
+  return true;
+}
+
+}  // namespace engine::scene

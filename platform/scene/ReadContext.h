@@ -1,0 +1,67 @@
+// State of one scene-file read: where in the JSON document we are, the first fault found, and
+// the references that are resolved once every object exists.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class Object;
+class Scene;
+}
+
+namespace engine::scene {
+
+using Json = nlohmann::json;
+
+// What a value of the document is, for messages: a number, "fast", an object, ...
+std::string describeJson(const Json& value);
+
+class ReadContext {
+ public:
+  explicit ReadContext(Scene* scene) : scene_(scene) {}
+
+  Scene* scene() const { return scene_; }
+  const std::string& pointer() const { return pointer_; }
+  bool failed() const { return !error_.empty(); }
+  const std::string& error() const { return error_; }
+
+  // Records the first fault at the current place; later ones are ignored. Returns false.
+  bool fail(std::string message);
+  bool expected(std::string_view what, const Json& got);
+
+  // Enters a member or an element for the lifetime of the returned guard.
+  class Step {
+   public:
+    Step(ReadContext& ctx, std::string_view key);
+    Step(ReadContext& ctx, std::size_t index);
+    ~Step() { ctx_.pointer_.resize(length_); }
+    Step(const Step&) = delete;
+    Step& operator=(const Step&) = delete;
+
+   private:
+    ReadContext& ctx_;
+    std::size_t length_;
+  };
+
+  // A reference, resolved after every object of the scene exists.
+  using Resolver = std::function<bool(ReadContext&)>;
+  void defer(Resolver resolve) { deferred_.push_back({pointer_, std::move(resolve)}); }
+  bool resolveDeferred();
+
+ private:
+  struct Deferred {
+    std::string pointer;
+    Resolver resolve;
+  };
+  Scene* scene_;
+  std::string pointer_;
+  std::string error_;
+  std::vector<Deferred> deferred_;
+};
+
+}  // namespace engine::scene

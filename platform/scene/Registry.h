@@ -1,0 +1,185 @@
+// The component registry: every component class registers its scene fields and its
+// scene-callable methods once, next to its own code:
+//
+//   REGISTER_COMPONENT(PlayerController) {
+//     t.field("speedMain", &PlayerController::speedMain);
+//     t.method("PowerUp", &PlayerController::PowerUp);
+//   }
+//
+// The loader reads fields by name, copies of template objects copy and remap them, and scene
+// events call the methods.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/scene/ValueCodec.h"
+
+namespace engine::scene {
+
+struct FieldReader {
+  std::string name;
+  std::function<bool(Component& c, const Json& j, ReadContext& ctx)> read;
+};
+
+class ComponentRegistry {
+ public:
+  static ComponentRegistry& instance();
+  void add(ComponentType& type, std::vector<FieldReader> readers);
+  ComponentType* find(std::string_view name) const;
+  // The reader of `field` on `type` or one of its registered bases.
+  const FieldReader* findField(const ComponentType& type, std::string_view field) const;
+  std::vector<const ComponentType*> all() const;
+
+ private:
+  std::unordered_map<std::string, ComponentType*> byName_;
+  std::unordered_map<const ComponentType*, std::vector<FieldReader>> readers_;
+};
+
+// Methods that scene events may call on a scene object itself ("SetActive").
+const ComponentType& sceneObjectMethods();
+// The method named `name` for a listener target and the object that receives it: a component's
+// own method, or for a scene object its own methods, then its components' in order.
+struct MethodTarget {
+  const SceneMethod* method = nullptr;
+  Object* receiver = nullptr;
+};
+MethodTarget findTargetMethod(Object& target, std::string_view name);
+
+template <class A>
+A argumentAs(const SceneArgument& argument) {
+  using V = std::decay_t<A>;
+  if constexpr (std::is_same_v<V, bool>) {
+    if (auto* b = std::get_if<bool>(&argument)) return *b;
+    if (auto* i = std::get_if<int>(&argument)) return *i != 0;
+    return false;
+  } else if constexpr (std::is_enum_v<V> || std::is_integral_v<V>) {
+    if (auto* i = std::get_if<int>(&argument)) return static_cast<V>(*i);
+    if (auto* f = std::get_if<float>(&argument)) return static_cast<V>(static_cast<int>(*f));
+    return V{};
+  } else if constexpr (std::is_floating_point_v<V>) {
+    if (auto* f = std::get_if<float>(&argument)) return static_cast<V>(*f);
+    if (auto* i = std::get_if<int>(&argument)) return static_cast<V>(*i);
+    return V{};
+  } else if constexpr (std::is_same_v<V, std::string> || std::is_same_v<V, std::string_view>) {
+    if (auto* s = std::get_if<std::string>(&argument)) return V(*s);
+    return V{};
+  } else if constexpr (std::is_pointer_v<V>) {
+    if (auto* r = std::get_if<Ref<Object>>(&argument)) return dynamic_cast<V>(r->get());
+    return nullptr;
+  } else {
+    static_assert(sizeof(V) == 0, "scene methods take no argument, or a bool, number, string or object");
+  }
+}
+
+template <class A>
+constexpr ArgumentKind argumentKindOf() {
+  using V = std::decay_t<A>;
+  if constexpr (std::is_pointer_v<V>) return ArgumentKind::Object;
+  else if constexpr (std::is_same_v<V, std::string_view>) return ArgumentKind::String;
+  else return detail::kindOf<V>();
+}
+
+template <class T>
+class TypeBuilder {
+ public:
+  TypeBuilder(ComponentType& type, std::vector<FieldReader>& readers) : type_(type), readers_(readers) {}
+
+  // A registered base class whose fields and methods T inherits.
+  template <class B>
+  TypeBuilder& base() {
+    static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>);
+    type_.base = &componentType<B>();
+    return *this;
+  }
+
+  template <class F, class B>
+  TypeBuilder& field(std::string name, F B::*member) {
+    static_assert(std::is_base_of_v<B, T>, "the field must belong to the class or a base");
+    FieldAccess access;
+    access.name = name;
+    access.copy = [member](const Component& from, Component& to) {
+      static_cast<T&>(to).*member = static_cast<const T&>(from).*member;
+    };
+    if constexpr (Remappable<F>)
+      access.remap = [member](Component& c, const ObjectRemap& r) { ValueCodec<F>::remap(static_cast<T&>(c).*member, r); };
+    type_.fields.push_back(std::move(access));
+    readers_.push_back({std::move(name), [member](Component& c, const Json& j, ReadContext& ctx) {
+                          return ValueCodec<F>::read(j, static_cast<T&>(c).*member, ctx);
+                        }});
+    return *this;
+  }
+
+  // A value reached through a getter and a setter (the setter keeps the component consistent).
+  template <class Getter, class Setter>
+  TypeBuilder& property(std::string name, Getter getter, Setter setter) {
+    using V = std::decay_t<std::invoke_result_t<Getter, const T&>>;
+    FieldAccess access;
+    access.name = name;
+    access.copy = [getter, setter](const Component& from, Component& to) {
+      std::invoke(setter, static_cast<T&>(to), std::invoke(getter, static_cast<const T&>(from)));
+    };
+    if constexpr (Remappable<V>)
+      access.remap = [getter, setter](Component& c, const ObjectRemap& r) {
+        V v = std::invoke(getter, static_cast<const T&>(c));
+        ValueCodec<V>::remap(v, r);
+        std::invoke(setter, static_cast<T&>(c), v);
+      };
+    type_.fields.push_back(std::move(access));
+    readers_.push_back({std::move(name), [getter, setter](Component& c, const Json& j, ReadContext& ctx) {
+                          V v = std::invoke(getter, static_cast<const T&>(c));
+                          if (!ValueCodec<V>::read(j, v, ctx)) return false;
+                          std::invoke(setter, static_cast<T&>(c), v);
+                          return true;
+                        }});
+    return *this;
+  }
+
+  template <class B, class R, class... A>
+  TypeBuilder& method(std::string name, R (B::*fn)(A...)) {
+    static_assert(std::is_base_of_v<B, T> && sizeof...(A) <= 1, "scene methods take at most one argument");
+    SceneMethod m;
+    m.name = std::move(name);
+    if constexpr (sizeof...(A) == 1) m.argument = (argumentKindOf<A>(), ...);
+    m.invoke = [fn](Object& target, const SceneArgument& argument) {
+      auto& self = dynamic_cast<T&>(target);
+      if constexpr (sizeof...(A) == 0) {
+        (void)argument;
+        (self.*fn)();
+      } else {
+        (self.*fn)(argumentAs<A>(argument)...);
+      }
+    };
+    type_.methods.push_back(std::move(m));
+    return *this;
+  }
+
+ private:
+  ComponentType& type_;
+  std::vector<FieldReader>& readers_;
+};
+
+template <class T>
+bool registerComponent(void (*describe)(TypeBuilder<T>&)) {
+  ComponentType& type = componentType<T>();
+  std::vector<FieldReader> readers;
+  TypeBuilder<T> builder(type, readers);
+  describe(builder);
+  ComponentRegistry::instance().add(type, std::move(readers));
+  return true;
+}
+
+}  // namespace engine::scene
+
+// REGISTER_COMPONENT(Type) { t.field(...); t.method(...); }  — in the component's .cpp file.
+#define REGISTER_COMPONENT(Type) ENGINE_REGISTER_COMPONENT_(Type, ENGINE_SCENE_CONCAT(describeComponent_, __COUNTER__))
+#define ENGINE_REGISTER_COMPONENT_(Type, fn)                                                    \
+  static void fn(::engine::scene::TypeBuilder<Type>& t);                                      \
+  [[maybe_unused]] static const bool ENGINE_SCENE_CONCAT(fn, _registered) =                  \
+      ::engine::scene::registerComponent<Type>(&fn);                                          \
+  static void fn([[maybe_unused]] ::engine::scene::TypeBuilder<Type>& t)
