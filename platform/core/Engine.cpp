@@ -52,6 +52,7 @@ void Engine::step(double unscaledDeltaTime) {
   routines_.resumeNextFrame();
   routines_.resumeTimed();
   runDueCalls();
+  runPhase(FramePhase::Animation);
   s.lateUpdate();
   runPhase(FramePhase::Layout);
   runPhase(FramePhase::Render);

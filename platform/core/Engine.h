@@ -3,7 +3,7 @@
 //
 //   1. advance the clocks            6. per-frame update of every live component
 //   2. apply the fed input           7. resume routines waiting for the next frame or for
-//   3. start new components             seconds; run delayed calls that are due
+//   3. start new components             seconds; run delayed calls that are due; animation
 //   4. physics (trigger contacts)    8. late update, layout, render
 //   5. event system                  9. end-of-frame pass: routines waiting for the frame's end
 //                                   10. destroy what was marked; carry out a scene load;
@@ -26,7 +26,7 @@ namespace engine {
 
 class KeyValueStore;
 
-enum class FramePhase { Physics, Events, Layout, Render };
+enum class FramePhase { Physics, Events, Animation, Layout, Render };
 enum class RuntimePlatform { Linux, Android, IPhonePlayer, WebGL, Windows, OSX };
 
 struct EngineSettings {
@@ -101,7 +101,7 @@ class Engine {
   RoutineRunner routines_;
   std::unique_ptr<KeyValueStore> store_;
   SceneManager scenes_;
-  std::vector<std::function<void()>> phases_[4];
+  std::vector<std::function<void()>> phases_[5];
   std::vector<DelayedCall> delayed_;
   std::uint64_t delayedSequence_ = 0;
   bool quitRequested_ = false;
