@@ -15,10 +15,13 @@ std::string_view environment(const char* name) {
 std::filesystem::path defaultDataDirectory() {
   if (const std::string_view chosen = environment("REBOUND_DATA_DIR"); !chosen.empty()) return chosen;
   // The XDG rules ignore a relative data home.
-  if (const std::filesystem::path dataHome = environment("XDG_DATA_HOME"); dataHome.is_absolute()) return dataHome / "rebound";
+  const std::filesystem::path dataHome = environment("XDG_DATA_HOME");
+  if (dataHome.is_absolute()) return dataHome / "rebound";
   return std::filesystem::path(environment("HOME")) / ".local/share/rebound";
 }
 
-std::filesystem::path storeFileIn(const std::filesystem::path& dataDirectory) { return dataDirectory / "store.db"; }
+std::filesystem::path storeFileIn(const std::filesystem::path& dataDirectory) {
+  return dataDirectory / "store.db";
+}
 
 }  // namespace engine

@@ -26,7 +26,9 @@ KeyValueStore KeyValueStore::open(std::filesystem::path file) {
   KeyValueStore store;
   StoreFile::Opened opened = StoreFile::open(file);
   store.file_ = std::move(opened.file);
-  for (StoreEntry& entry : opened.entries) store.values_.try_emplace(std::move(entry.key), Entry{std::move(entry.value)});
+  for (StoreEntry& entry : opened.entries) {
+    store.values_.try_emplace(std::move(entry.key), Entry{std::move(entry.value)});
+  }
   return store;
 }
 
@@ -74,7 +76,9 @@ void KeyValueStore::assign(std::string_view key, const V& value) {
 
 void KeyValueStore::setInt(std::string_view key, int value) { assign<int>(key, value); }
 void KeyValueStore::setFloat(std::string_view key, float value) { assign<float>(key, value); }
-void KeyValueStore::setString(std::string_view key, std::string_view value) { assign<std::string>(key, value); }
+void KeyValueStore::setString(std::string_view key, std::string_view value) {
+  assign<std::string>(key, value);
+}
 
 void KeyValueStore::remove(std::string_view key) {
   const auto found = values_.find(key);

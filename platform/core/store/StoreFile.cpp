@@ -22,7 +22,7 @@ constexpr int kIntKind = 1;
 constexpr int kFloatKind = 2;
 constexpr int kTextKind = 3;
 
-constexpr const char* kTables = R"(
+constexpr const char* kTablesAndLog = R"(
 CREATE TABLE entries (
   key TEXT PRIMARY KEY NOT NULL,
   kind INTEGER NOT NULL,
@@ -33,7 +33,8 @@ CREATE TABLE entries (
 PRAGMA journal_mode = WAL;
 )";
 
-// The files SQLite keeps beside a database while it is open or after a crash.
+// The files SQLite keeps beside a database while it is open or after a crash: its logs of
+// changes and the shared index of the write-ahead log.
 constexpr const char* kJournalSuffixes[] = {"-wal", "-shm", "-journal"};
 
 fs::path withSuffix(const fs::path& file, std::string_view suffix) {
@@ -48,7 +49,9 @@ bool moveWithJournals(const fs::path& from, const fs::path& to) {
   std::error_code error;
   fs::rename(from, to, error);
   if (error) return false;
-  for (const char* suffix : kJournalSuffixes) fs::rename(withSuffix(from, suffix), withSuffix(to, suffix), error);
+  for (const char* suffix : kJournalSuffixes) {
+    fs::rename(withSuffix(from, suffix), withSuffix(to, suffix), error);
+  }
   return true;
 }
 
@@ -74,8 +77,9 @@ std::string createEmpty(const fs::path& file) {
   removeJournals(building);
   removeJournals(file);
   sqlite3* database = nullptr;
-  int code = sqlite3_open_v2(building.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  const std::string schema = "PRAGMA application_id = " + std::to_string(kApplicationId) + ";" + kTables;
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  int code = sqlite3_open_v2(building.c_str(), &database, flags, nullptr);
+  const std::string schema = "PRAGMA application_id = " + std::to_string(kApplicationId) + ";" + kTablesAndLog;
   if (code == SQLITE_OK) code = sqlite3_exec(database, schema.c_str(), nullptr, nullptr, nullptr);
   std::string problem = code == SQLITE_OK ? "" : sqlite3_errmsg(database);
   sqlite3_close_v2(database);
@@ -83,6 +87,11 @@ std::string createEmpty(const fs::path& file) {
   if (problem.empty()) fs::rename(building, file, error);
   if (error) problem = error.message();
   return problem.empty() ? problem : "cannot create it: " + problem;
+}
+
+// Values are int32; the column holds 64 bits, so a file edited by hand may hold more.
+int clampToInt(sqlite3_int64 value) {
+  return static_cast<int>(std::clamp<sqlite3_int64>(value, INT_MIN, INT_MAX));
 }
 
 std::string columnText(sqlite3_stmt* row, int column) {
@@ -126,7 +135,7 @@ StoreFile::Opened StoreFile::open(const fs::path& file) {
   Attempt attempt = openOrCreate(file);
   if (attempt.damaged) {
     const fs::path aside = freeAsideName(file);
-    if (!moveWithJournals(file, aside)) return unusable(file, attempt.problem + ", and it cannot be moved aside");
+    if (!moveWithJournals(file, aside)) return unusable(file, attempt.problem + " and cannot be moved aside");
     log("store: " + file.string() + " is damaged (" + attempt.problem + "); moved it to " + aside.string() +
         " and starting with defaults");
     attempt = openOrCreate(file);
@@ -149,6 +158,26 @@ StoreFile::Attempt StoreFile::openOrCreate(const fs::path& file) {
 }
 
 StoreFile::Attempt StoreFile::connect() {
+  if (Attempt unfit = recognise(); !unfit.problem.empty()) return unfit;
+  if (!prepare(begin_, "BEGIN") || !prepare(commit_, "COMMIT") || !prepare(rollback_, "ROLLBACK")) {
+    return failure(SQLITE_ERROR);
+  }
+  // Write-ahead log with synchronous=NORMAL: a commit is an append without a disk sync, cheap
+  // enough for the end of any frame, and a crash or a kill still loses no committed change (only
+  // a power cut may lose the last few, never tearing the file). A rollback journal with FULL would
+  // wait for several syncs on every flush.
+  std::string mode;
+  if (const int code = queryText("PRAGMA journal_mode = WAL", mode); code != SQLITE_OK) return failure(code);
+  if (mode != "wal") return Attempt("cannot keep a write-ahead log beside it");
+  const int code = sqlite3_exec(database_.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) return failure(code);
+  Attempt attempt;
+  if (!load(attempt.opened.entries)) return failure(sqlite3_errcode(database_.get()));
+  return attempt;
+}
+
+// Whether the file is whole, is ours and has the tables we expect.
+StoreFile::Attempt StoreFile::recognise() {
   std::string result;
   if (const int code = queryText("PRAGMA quick_check(1)", result); code != SQLITE_OK) return failure(code);
   if (result != "ok") return {"integrity check: " + result, true};
@@ -156,20 +185,11 @@ StoreFile::Attempt StoreFile::connect() {
   if (result != std::to_string(kApplicationId)) return {"not a store of this game", true};
   const bool tablesFit =
       prepare(select_, "SELECT key, kind, int_value, float_value, text_value FROM entries") &&
-      prepare(put_, "REPLACE INTO entries (key, kind, int_value, float_value, text_value) VALUES (?1, ?2, ?3, ?4, ?5)") &&
+      prepare(put_, "REPLACE INTO entries (key, kind, int_value, float_value, text_value) "
+                    "VALUES (?1, ?2, ?3, ?4, ?5)") &&
       prepare(erase_, "DELETE FROM entries WHERE key = ?1") && prepare(eraseAll_, "DELETE FROM entries");
   if (!tablesFit) return {"unexpected tables: " + std::string(sqlite3_errmsg(database_.get())), true};
-  if (!prepare(begin_, "BEGIN") || !prepare(commit_, "COMMIT") || !prepare(rollback_, "ROLLBACK")) return failure(SQLITE_ERROR);
-  // Write-ahead log with synchronous=NORMAL: a commit is an append without a disk sync, cheap
-  // enough for the end of any frame, and a crash or a kill still loses no committed change (only
-  // a power cut may lose the last few, never tearing the file). A rollback journal with FULL would
-  // wait for several syncs on every flush.
-  if (const int code = queryText("PRAGMA journal_mode = WAL", result); code != SQLITE_OK) return failure(code);
-  if (result != "wal") return Attempt("cannot keep a write-ahead log beside it");
-  if (const int code = sqlite3_exec(database_.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr); code != SQLITE_OK) return failure(code);
-  Attempt attempt;
-  if (!load(attempt.opened.entries)) return failure(sqlite3_errcode(database_.get()));
-  return attempt;
+  return {};
 }
 
 StoreFile::Attempt StoreFile::failure(int code) const {
@@ -187,7 +207,8 @@ int StoreFile::queryText(const char* sql, std::string& result) {
 
 bool StoreFile::prepare(Statement& statement, const char* sql) {
   sqlite3_stmt* prepared = nullptr;
-  const int code = sqlite3_prepare_v3(database_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
+  const int code = sqlite3_prepare_v3(database_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared,
+                                      nullptr);
   statement.reset(prepared);
   return code == SQLITE_OK;
 }
@@ -199,7 +220,7 @@ bool StoreFile::load(std::vector<StoreEntry>& entries) {
     std::string key = columnText(row, 0);
     switch (sqlite3_column_int(row, 1)) {
       case kIntKind:
-        entries.push_back({std::move(key), static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(row, 2), INT_MIN, INT_MAX))});
+        entries.push_back({std::move(key), clampToInt(sqlite3_column_int64(row, 2))});
         break;
       case kFloatKind:
         // SQLite stores NaN as NULL.
@@ -221,7 +242,8 @@ bool StoreFile::save(bool eraseAll, std::span<const StoreChange> changes) {
   for (const StoreChange& change : changes) written = written && write(change);
   written = written && run(commit_);
   if (!written) {
-    log("store: cannot write " + file_.string() + " (" + sqlite3_errmsg(database_.get()) + "); values stay in memory only");
+    log("store: cannot write " + file_.string() + " (" + sqlite3_errmsg(database_.get()) +
+        "); values stay in memory only");
     if (!sqlite3_get_autocommit(database_.get())) run(rollback_);
   }
   return written;

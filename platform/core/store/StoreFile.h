@@ -45,6 +45,7 @@ class StoreFile {
   StoreFile(std::filesystem::path file, sqlite3* database);
   static Attempt openOrCreate(const std::filesystem::path& file);
   Attempt connect();
+  Attempt recognise();
   Attempt failure(int code) const;
   int queryText(const char* sql, std::string& result);
   bool prepare(Statement& statement, const char* sql);

@@ -1,0 +1,27 @@
+// This test program started again in one of its child roles (see StoreChildMain.cpp), with its
+// standard output coming back through a pipe.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string_view>
+
+class ChildProcess {
+ public:
+  ChildProcess(std::string_view role, const std::filesystem::path& storeFile);
+  // Kills a child still running, so that a failed test leaves no process behind.
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  // The next number the child reported; false once the child has closed its output.
+  bool readNumber(int& number);
+  void kill();
+  // The exit status as a shell tells it: the exit code, or 128 plus the signal that ended it.
+  int wait();
+
+ private:
+  pid_t pid_ = -1;
+  int output_ = -1;
+};

@@ -1,0 +1,178 @@
+#include "platform/core/store/KeyValueStore.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/platform/core/store/CapturedLog.h"
+#include "tests/platform/core/store/ScratchFolder.h"
+
+namespace {
+
+using engine::KeyValueStore;
+using ::testing::HasSubstr;
+using Value = std::variant<int, float, std::string>;
+
+void put(KeyValueStore& store, const std::string& key, const Value& value) {
+  if (const int* number = std::get_if<int>(&value)) store.setInt(key, *number);
+  if (const float* real = std::get_if<float>(&value)) store.setFloat(key, *real);
+  if (const std::string* text = std::get_if<std::string>(&value)) store.setString(key, *text);
+}
+
+// Reads `key` with the getter of `like`'s kind.
+Value get(const KeyValueStore& store, const std::string& key, const Value& like) {
+  if (std::holds_alternative<int>(like)) return store.getInt(key);
+  if (std::holds_alternative<float>(like)) return store.getFloat(key);
+  return store.getString(key);
+}
+
+bool same(const Value& a, const Value& b) {
+  const float* x = std::get_if<float>(&a);
+  const float* y = std::get_if<float>(&b);
+  return x && y && std::isnan(*x) ? std::isnan(*y) : a == b;
+}
+
+TEST(KeyValueStore, ValuesOfEveryKindSurviveReopening) {
+  const std::vector<std::pair<std::string, Value>> samples = {
+      {"zero", 0},
+      {"largest", INT_MAX},
+      {"smallest", INT_MIN},
+      {"fraction", 0.1f},
+      {"huge", -3.4e38f},
+      {"denormal", std::numeric_limits<float>::denorm_min()},
+      {"infinite", std::numeric_limits<float>::infinity()},
+      {"not a number", std::numeric_limits<float>::quiet_NaN()},
+      {"empty text", std::string()},
+      {"accents", std::string("h\xc3\xa9llo \xe2\x9c\x93")},
+      {"inner zero", std::string("a\0b", 3)},
+      {"long text", std::string(10000, 'x')},
+      {"", 7},
+  };
+  ScratchFolder folder;
+  {
+    KeyValueStore store = KeyValueStore::open(folder / "store.db");
+    for (const auto& [key, value] : samples) put(store, key, value);
+    store.flush();
+  }
+  const KeyValueStore store = KeyValueStore::open(folder / "store.db");
+  for (const auto& [key, value] : samples) {
+    EXPECT_TRUE(same(get(store, key, value), value)) << "key '" << key << "'";
+  }
+}
+
+TEST(KeyValueStore, MissingKeysAndOtherKindsReadAsTheDefault) {
+  struct Case {
+    const char* key;
+    bool present;
+    int asInt;
+    float asFloat;
+    const char* asString;
+  };
+  const Case cases[] = {
+      {"count", true, 3, -1, "none"},
+      {"volume", true, -1, 0.5f, "none"},
+      {"name", true, -1, -1, "Ada"},
+      {"missing", false, -1, -1, "none"},
+  };
+  KeyValueStore store = KeyValueStore::inMemory();
+  store.setInt("count", 3);
+  store.setFloat("volume", 0.5f);
+  store.setString("name", "Ada");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(store.has(c.key), c.present);
+    EXPECT_EQ(store.getInt(c.key, -1), c.asInt);
+    EXPECT_EQ(store.getFloat(c.key, -1), c.asFloat);
+    EXPECT_EQ(store.getString(c.key, "none"), c.asString);
+  }
+  EXPECT_EQ(store.getInt("missing"), 0);
+  EXPECT_EQ(store.getFloat("missing"), 0);
+  EXPECT_EQ(store.getString("missing"), "");
+  store.setString("count", "three");
+  EXPECT_EQ(store.getInt("count", -1), -1);
+  EXPECT_EQ(store.getString("count"), "three");
+}
+
+TEST(KeyValueStore, IsDirtyOnlyAfterARealChange) {
+  KeyValueStore store = KeyValueStore::inMemory();
+  EXPECT_FALSE(store.dirty());
+  store.setInt("best", 5);
+  EXPECT_TRUE(store.dirty());
+  store.flush();
+  EXPECT_FALSE(store.dirty());
+  store.setInt("best", 5);
+  store.remove("missing");
+  EXPECT_FALSE(store.dirty());
+  store.remove("best");
+  EXPECT_TRUE(store.dirty());
+  EXPECT_FALSE(store.has("best"));
+  store.flush();
+  store.clear();
+  EXPECT_TRUE(store.dirty());
+}
+
+TEST(KeyValueStore, RemovalsAndClearingReachTheFile) {
+  ScratchFolder folder;
+  const auto file = folder / "store.db";
+  {
+    KeyValueStore store = KeyValueStore::open(file);
+    store.setInt("a", 1);
+    store.setInt("b", 2);
+    store.setInt("c", 3);
+    store.setInt("brief", 4);
+    store.remove("brief");
+    store.flush();
+    store.remove("b");
+    store.remove("c");
+    store.setInt("c", 30);
+  }  // destruction flushes
+  {
+    KeyValueStore store = KeyValueStore::open(file);
+    EXPECT_EQ(store.getInt("a"), 1);
+    EXPECT_FALSE(store.has("b"));
+    EXPECT_EQ(store.getInt("c"), 30);
+    EXPECT_FALSE(store.has("brief"));
+    store.clear();
+    store.setInt("d", 4);
+    store = KeyValueStore::inMemory();  // replacing a store flushes it
+  }
+  const KeyValueStore store = KeyValueStore::open(file);
+  EXPECT_FALSE(store.has("a"));
+  EXPECT_FALSE(store.has("c"));
+  EXPECT_EQ(store.getInt("d"), 4);
+}
+
+TEST(KeyValueStore, AFailedWriteIsLoggedOnceAndTheStoreCarriesOnInMemory) {
+  ScratchFolder folder;
+  const auto file = folder / "store.db";
+  KeyValueStore store = KeyValueStore::open(file);
+  store.setInt("best", 1);
+  store.flush();
+
+  sqlite3* otherWriter = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &otherWriter), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(otherWriter, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  CapturedLog log;
+  store.setInt("best", 2);
+  store.flush();
+  sqlite3_close(otherWriter);
+  store.setInt("best", 3);
+  store.flush();
+
+  EXPECT_EQ(store.getInt("best"), 3);
+  EXPECT_FALSE(store.dirty());
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_THAT(log.lines()[0], HasSubstr("cannot write " + file.string()));
+  store = KeyValueStore::inMemory();
+  EXPECT_EQ(KeyValueStore::open(file).getInt("best"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include <signal.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/store/KeyValueStore.h"
+#include "tests/platform/core/store/CapturedLog.h"
+#include "tests/platform/core/store/ChildProcess.h"
+#include "tests/platform/core/store/ScratchFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::KeyValueStore;
+
+TEST(StoreAcrossProcesses, EachProcessReadsWhatTheLastOneWrote) {
+  ScratchFolder folder;
+  const auto file = folder / "store.db";
+  {
+    KeyValueStore store = KeyValueStore::open(file);
+    store.setInt("launches", 40);
+    store.setInt("gone", 1);
+  }
+  for (int launch = 0; launch < 2; ++launch) EXPECT_EQ(ChildProcess("count", file).wait(), 0);
+  const KeyValueStore store = KeyValueStore::open(file);
+  EXPECT_EQ(store.getInt("launches"), 42);
+  EXPECT_EQ(store.getFloat("volume"), 0.25f);
+  EXPECT_EQ(store.getString("name"), "Ada");
+  EXPECT_FALSE(store.has("gone"));
+}
+
+// A writer killed at any moment leaves the last value it reported as committed, or the one it was
+// writing, whole, and a store that opens cleanly.
+TEST(StoreCrashSafety, AKilledWriterLeavesItsLastCommitOrTheOneInFlight) {
+  ScratchFolder folder;
+  const auto file = folder / "store.db";
+  std::mt19937 random(20240611);
+  std::uniform_int_distribution<int> commitsBeforeKill(0, 40);
+  int committed = 0;
+  for (int kill = 0; kill < 200; ++kill) {
+    {
+      ChildProcess writer("climb", file);
+      for (int commits = commitsBeforeKill(random); commits > 0 && writer.readNumber(committed); --commits) {
+      }
+      writer.kill();
+      ASSERT_EQ(writer.wait(), 128 + SIGKILL) << "the writer stopped by itself";
+      while (writer.readNumber(committed)) {
+      }  // reported before the kill landed
+    }
+    CapturedLog log;
+    const KeyValueStore store = KeyValueStore::open(file);
+    const int best = store.getInt("best");
+    ASSERT_TRUE(best == committed || best == committed + 1)
+        << "kill " << kill << ": found " << best << " after commit " << committed;
+    ASSERT_EQ(store.getString("best as text", "0"), std::to_string(best)) << "kill " << kill << ": torn";
+    ASSERT_TRUE(log.lines().empty()) << log.lines()[0];
+    committed = best;
+  }
+  EXPECT_GT(committed, 200);
+  EXPECT_FALSE(fs::exists(folder / "store.db.damaged-1"));
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/store/KeyValueStore.h"
+#include "tests/platform/core/store/CapturedLog.h"
+#include "tests/platform/core/store/ScratchFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::KeyValueStore;
+using ::testing::HasSubstr;
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string readBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void runSql(const fs::path& file, const char* sql) {
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+  sqlite3_close(database);
+}
+
+struct Damage {
+  const char* name;
+  void (*make)(const fs::path& file);
+};
+
+const Damage kDamages[] = {
+    {"GarbageBytes", [](const fs::path& file) { writeBytes(file, std::string(3000, 'Z') + "no database"); }},
+    {"EmptyFile", [](const fs::path& file) { writeBytes(file, ""); }},
+    {"AnotherSchema",
+     [](const fs::path& file) {
+       runSql(file, "CREATE TABLE scores (name TEXT, best INTEGER); INSERT INTO scores VALUES ('best', 7)");
+     }},
+    {"OurMarkOnOtherTables",  // the store's application id (see StoreFile.cpp) on tables of another shape
+     [](const fs::path& file) {
+       runSql(file, "PRAGMA application_id = 1382175604; CREATE TABLE entries (key TEXT, best INTEGER)");
+     }},
+    {"TruncatedStore",
+     [](const fs::path& file) {
+       {
+         KeyValueStore store = KeyValueStore::open(file);
+         store.setInt("best", 7);
+         for (int i = 0; i < 300; ++i) store.setString("filler " + std::to_string(i), std::string(200, 'f'));
+       }
+       fs::resize_file(file, fs::file_size(file) / 2);
+     }},
+};
+
+class DamagedStore : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedStore, IsSetAsideWithOneLogLineAndTheStoreStartsEmpty) {
+  ScratchFolder folder;
+  const auto file = folder / "store.db";
+  GetParam().make(file);
+  const std::string damagedBytes = readBytes(file);
+  CapturedLog log;
+  {
+    KeyValueStore store = KeyValueStore::open(file);
+    EXPECT_EQ(store.getInt("best", -1), -1);
+    store.setInt("best", 9);
+  }
+  const auto aside = folder / "store.db.damaged-1";
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_THAT(log.lines()[0], HasSubstr(aside.string()));
+  EXPECT_EQ(readBytes(aside), damagedBytes);
+  EXPECT_EQ(KeyValueStore::open(file).getInt("best"), 9);
+  EXPECT_EQ(log.lines().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedStore, ::testing::ValuesIn(kDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DamagedStoreNames, NeverOverwriteAnEarlierDamagedFile) {
+  ScratchFolder folder;
+  const auto file = folder / "store.db";
+  CapturedLog log;
+  for (const char* bytes : {"first damage", "second damage"}) {
+    writeBytes(file, bytes);
+    KeyValueStore::open(file);
+  }
+  EXPECT_EQ(readBytes(folder / "store.db.damaged-1"), "first damage");
+  EXPECT_EQ(readBytes(folder / "store.db.damaged-2"), "second damage");
+  EXPECT_EQ(log.lines().size(), 2u);
+}
+
+// The folder is the problem, not the file: nothing is set aside and the store works in memory.
+TEST(UnusableFolder, LeavesTheStoreInMemoryWithOneLogLine) {
+  struct Case {
+    const char* name;
+    const char* storePath;
+  };
+  // Paths under a plain file cannot be created even by root, who ignores permission bits.
+  const Case cases[] = {
+      {"folder under a plain file", "plain-file/data/store.db"},
+      {"store path taken by a folder", "taken/store.db"},
+  };
+  ScratchFolder folder;
+  writeBytes(folder / "plain-file", "a file where a folder should be");
+  fs::create_directories(folder / "taken/store.db");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto file = folder / c.storePath;
+    CapturedLog log;
+    KeyValueStore store = KeyValueStore::open(file);
+    for (int best : {3, 4}) {
+      store.setInt("best", best);
+      store.flush();
+    }
+    EXPECT_EQ(store.getInt("best"), 4);
+    EXPECT_FALSE(store.dirty());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_THAT(log.lines()[0], HasSubstr(file.string()));
+    EXPECT_THAT(log.lines()[0], HasSubstr("memory only"));
+  }
+  EXPECT_TRUE(fs::is_directory(folder / "taken/store.db"));
+  EXPECT_FALSE(fs::exists(folder / "taken/store.db.damaged-1"));
+}
+
+}  // namespace
