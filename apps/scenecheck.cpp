@@ -1,0 +1,34 @@
+// Checks scene files: every scene of the build list, or the files given. Exits 2 on a fault.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/app/CommandLine.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneLoader.h"
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto options = engine::parseCommandLine(argc, argv, error);
+  if (!options || options->help) {
+    if (!options) std::fprintf(stderr, "scenecheck: %s\n", error.c_str());
+    std::printf("usage: scenecheck [FILE...]\nChecks scene files; with no file, every scene of the build list.\n");
+    return options ? 0 : 2;
+  }
+  engine::setLogToStderr(false);
+  engine::Engine engine;  // scene objects need an engine to exist in, even unrun
+  std::vector<std::string> files = options->arguments;
+  std::vector<std::string> faults;
+  if (files.empty()) {
+    std::vector<engine::BuildEntry> list;
+    if (auto fault = engine::scene::readBuildList(list)) faults.push_back(*fault);
+    for (const auto& e : list) files.push_back(e.file);
+  }
+  for (const auto& file : files)
+    if (auto fault = engine::scene::checkSceneFile(file)) faults.push_back(*fault);
+  for (const auto& f : faults) std::fprintf(stderr, "%s\n", f.c_str());
+  if (!faults.empty()) return 2;
+  std::printf("%zu scene file%s checked, no faults\n", files.size(), files.size() == 1 ? "" : "s");
+  return 0;
+}

@@ -1,0 +1,31 @@
+// Runs a program on the engine: the common command line, the engine's systems, a window when
+// there is a display (else headless), frame pacing, screenshots, and the store flushed at exit.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/app/CommandLine.h"
+#include "platform/core/Engine.h"
+
+namespace engine {
+
+struct AppDefinition {
+  std::string program;
+  std::string summary;       // one paragraph for --help
+  std::string defaultScene;  // when --scene is not given
+  long defaultHeadlessFrames = 600;
+  // Called once the first scene is loaded, before the first frame.
+  std::function<void(Engine&, const AppOptions&)> onStart;
+  // Called before every frame (bots feed input here). Headless runs only when `driveHeadless`.
+  std::function<void(Engine&)> beforeFrame;
+  // Called after the last frame; returns the exit status.
+  std::function<int(Engine&, const AppOptions&)> onFinish;
+};
+
+int runApp(int argc, const char* const* argv, const AppDefinition& app);
+
+// Whether a display is there to open a window on.
+bool displayAvailable();
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include "platform/app/CommandLine.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && p == end;
+}
+
+bool parseSeconds(const std::string& text, double& out) {
+  try {
+    std::size_t used = 0;
+    out = std::stod(text, &used);
+    return used == text.size() && out > 0 && out < 10;
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace
+
+std::optional<AppOptions> parseCommandLine(int argc, const char* const* argv, std::string& error) {
+  AppOptions o;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto value = [&](const char* name) -> std::optional<std::string> {
+      if (i + 1 >= argc) {
+        error = std::string(name) + " needs a value";
+        return std::nullopt;
+      }
+      return std::string(argv[++i]);
+    };
+    if (arg == "--headless") o.headless = true;
+    else if (arg == "--mute") o.mute = true;
+    else if (arg == "--help" || arg == "-h") o.help = true;
+    else if (arg == "--frames" || arg == "--at-frame") {
+      auto v = value(arg.c_str());
+      long n = 0;
+      if (!v) return std::nullopt;
+      if (!parseNumber(*v, n) || n < 0) {
+        error = arg + " needs a whole number of frames, got '" + *v + "'";
+        return std::nullopt;
+      }
+      (arg == "--frames" ? o.frames : o.atFrame) = n;
+    } else if (arg == "--dt") {
+      auto v = value("--dt");
+      if (!v) return std::nullopt;
+      if (!parseSeconds(*v, o.dt)) {
+        error = "--dt needs a frame time in seconds (above 0, below 10), got '" + *v + "'";
+        return std::nullopt;
+      }
+    } else if (arg == "--seed") {
+      auto v = value("--seed");
+      if (!v) return std::nullopt;
+      if (!parseNumber(*v, o.seed)) {
+        error = "--seed needs a whole number, got '" + *v + "'";
+        return std::nullopt;
+      }
+    } else if (arg == "--screenshot" || arg == "--data-dir" || arg == "--log") {
+      auto v = value(arg.c_str());
+      if (!v) return std::nullopt;
+      if (arg == "--screenshot") o.screenshot = *v;
+      else if (arg == "--data-dir") o.dataDir = *v;
+      else o.logFile = *v;
+    } else if (arg == "--scene") {
+      auto v = value("--scene");
+      if (!v) return std::nullopt;
+      o.scene = *v;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      error = "unknown option '" + arg + "'";
+      return std::nullopt;
+    } else {
+      o.arguments.push_back(arg);
+    }
+  }
+  return o;
+}
+
+std::string usage(const std::string& program, const std::string& summary) {
+  return "usage: " + program + " [options]\n" + summary +
+         "\n"
+         "options:\n"
+         "  --headless          run without a window (chosen by itself when there is no display)\n"
+         "  --frames N          stop after N frames\n"
+         "  --dt SECONDS        frame time of a headless run (default 1/60)\n"
+         "  --seed N            seed of the random numbers (default 1)\n"
+         "  --screenshot FILE   write the screen to a PNG file (at the last frame, or --at-frame N)\n"
+         "  --at-frame N        frame of the screenshot\n"
+         "  --data-dir DIR      folder of the persistent store (default $XDG_DATA_HOME/rebound)\n"
+         "  --scene NAME        start in this scene of the build list\n"
+         "  --mute              no sound\n"
+         "  --log FILE          also write the log to FILE\n"
+         "  --help              this text\n";
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+// The command line shared by every program.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct AppOptions {
+  bool headless = false;
+  std::optional<long> frames;  // stop after this many frames
+  double dt = 1.0 / 60.0;      // frame time when headless
+  std::uint64_t seed = 1;
+  std::optional<std::filesystem::path> screenshot;
+  std::optional<long> atFrame;  // frame of the screenshot (default: the last)
+  std::optional<std::filesystem::path> dataDir;
+  std::string scene;
+  bool mute = false;
+  std::optional<std::filesystem::path> logFile;
+  bool help = false;
+  std::vector<std::string> arguments;  // what is not an option (files, for the checker)
+};
+
+// Parses argv; on a fault returns nothing and sets `error`.
+std::optional<AppOptions> parseCommandLine(int argc, const char* const* argv, std::string& error);
+std::string usage(const std::string& program, const std::string& summary);
+
+}  // namespace engine

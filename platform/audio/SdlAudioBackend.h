@@ -1,0 +1,28 @@
+// Output to the default audio device through SDL; the device's thread renders the mixer.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/Mixer.h"
+
+namespace engine {
+
+class SdlAudioBackend final : public AudioBackend {
+ public:
+  // Nothing, after one log line, when there is no audio device.
+  static std::unique_ptr<SdlAudioBackend> open(Mixer& mixer);
+  ~SdlAudioBackend() override;
+  SdlAudioBackend(const SdlAudioBackend&) = delete;
+  SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
+
+  void update(float) override {}
+  void voiceStarted(const AudioClip&, float, float, bool) override {}
+
+ private:
+  explicit SdlAudioBackend(std::uint32_t device) : device_(device) {}
+  std::uint32_t device_;
+};
+
+}  // namespace engine

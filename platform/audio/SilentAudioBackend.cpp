@@ -1,0 +1,21 @@
+#include "platform/audio/SilentAudioBackend.h"
+
+#include <cmath>
+
+#include "platform/audio/AudioFormat.h"
+
+namespace engine {
+
+void SilentAudioBackend::update(float unscaledDt) {
+  if (!(unscaledDt > 0)) unscaledDt = 0;  // also catches NaN
+  double frames = carriedFrames_ + static_cast<double>(unscaledDt) * kMixerSampleRate;
+  double whole = std::floor(frames);
+  carriedFrames_ = frames - whole;
+  mixer_.advance(static_cast<std::size_t>(whole));
+}
+
+void SilentAudioBackend::voiceStarted(const AudioClip& clip, float volume, float pitch, bool loop) {
+  started_.push_back({clip.name(), volume, pitch, loop});
+}
+
+}  // namespace engine

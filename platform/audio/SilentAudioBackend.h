@@ -1,0 +1,37 @@
+// Headless output: nothing is heard, but voices advance by the frame times given, so a clip stops
+// playing when it would have ended, and every started sound is recorded for tests to read.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/Mixer.h"
+
+namespace engine {
+
+struct StartedSound {
+  std::string clip;
+  float volume = 1;
+  float pitch = 1;
+  bool loop = false;
+  bool operator==(const StartedSound&) const = default;
+};
+
+class SilentAudioBackend final : public AudioBackend {
+ public:
+  explicit SilentAudioBackend(Mixer& mixer) : mixer_(mixer) {}
+
+  void update(float unscaledDt) override;
+  void voiceStarted(const AudioClip& clip, float volume, float pitch, bool loop) override;
+
+  const std::vector<StartedSound>& started() const { return started_; }
+  void clearStarted() { started_.clear(); }
+
+ private:
+  Mixer& mixer_;
+  double carriedFrames_ = 0;  // the fraction of a frame left over from earlier updates
+  std::vector<StartedSound> started_;
+};
+
+}  // namespace engine

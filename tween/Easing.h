@@ -1,0 +1,93 @@
+// The thirty-one easing curves of the tween engine and the dispatcher that picks one by number.
+#pragma once
+
+#include <cstdint>
+
+namespace DeziDUzadu {
+
+// Scenes store these numbers, so the values never change.
+enum class EasingTypes : int32_t {
+  Linear = 0,
+  QuadraticIn = 1,
+  QuadraticOut = 2,
+  QuadraticInOut = 3,
+  QuarticIn = 4,
+  QuarticOut = 5,
+  QuarticInOut = 6,
+  QuinticIn = 7,
+  QuinticOut = 8,
+  QuinticInOut = 9,
+  CubicIn = 10,
+  CubicOut = 11,
+  CubicInOut = 12,
+  ExponentialIn = 13,
+  ExponentialOut = 14,
+  ExponentialInOut = 15,
+  CircularIn = 16,
+  CircularOut = 17,
+  CircularInOut = 18,
+  SinusoidalIn = 19,
+  SinusoidalOut = 20,
+  SinusoidalInOut = 21,
+  ElasticIn = 22,
+  ElasticOut = 23,
+  ElasticInOut = 24,
+  BounceIn = 25,
+  BounceOut = 26,
+  BounceInOut = 27,
+  BackIn = 28,
+  BackOut = 29,
+  BackInOut = 30,
+};
+
+// The value between `from` and `to` after the fraction `t` of the duration.
+// A plain function pointer: copying and calling it costs nothing and allocates nothing.
+using EasingFunction = float (*)(float from, float to, float t);
+
+// |b - a| < max(1e-6 * max(|a|, |b|), 8 * smallest float): relative for ordinary values, so t counts
+// as 1 above 1 - 1e-6, while only zero (or a denormal) counts as 0.
+bool approximatelyEqual(float a, float b);
+
+// Every curve clamps t into [0, 1] first, so none extrapolates; a NaN t propagates.
+class Easing {
+ public:
+  Easing() = delete;
+
+  static float Linear(float from, float to, float t);
+  static float QuadraticIn(float from, float to, float t);
+  static float QuadraticOut(float from, float to, float t);
+  static float QuadraticInOut(float from, float to, float t);
+  static float QuarticIn(float from, float to, float t);
+  static float QuarticOut(float from, float to, float t);
+  static float QuarticInOut(float from, float to, float t);
+  static float QuinticIn(float from, float to, float t);
+  static float QuinticOut(float from, float to, float t);
+  static float QuinticInOut(float from, float to, float t);
+  static float CubicIn(float from, float to, float t);
+  static float CubicOut(float from, float to, float t);
+  static float CubicInOut(float from, float to, float t);
+  static float ExponentialIn(float from, float to, float t);
+  static float ExponentialOut(float from, float to, float t);
+  static float ExponentialInOut(float from, float to, float t);
+  static float CircularIn(float from, float to, float t);
+  static float CircularOut(float from, float to, float t);
+  static float CircularInOut(float from, float to, float t);
+  static float SinusoidalIn(float from, float to, float t);
+  static float SinusoidalOut(float from, float to, float t);
+  static float SinusoidalInOut(float from, float to, float t);
+  static float ElasticIn(float from, float to, float t);
+  static float ElasticOut(float from, float to, float t);
+  static float ElasticInOut(float from, float to, float t);
+  static float BounceIn(float from, float to, float t);
+  static float BounceOut(float from, float to, float t);
+  static float BounceInOut(float from, float to, float t);
+  static float BackIn(float from, float to, float t);
+  static float BackOut(float from, float to, float t);
+  static float BackInOut(float from, float to, float t);
+
+  // The curve named like `type`; throws std::out_of_range for numbers outside 0..30.
+  // Resolve once and keep the result rather than dispatching every frame.
+  static EasingFunction Function(EasingTypes type);
+};
+
+}  // namespace DeziDUzadu
