@@ -1,31 +1,20 @@
-# Our libraries are always linked whole: components register themselves in static
-# initialisers that nothing else references, and a partial link would drop them.
-function(rebound_link target visibility)
-  get_property(ours GLOBAL PROPERTY REBOUND_LIBRARIES)
-  foreach(dep IN LISTS ARGN)
-    if(dep IN_LIST ours)
-      target_link_libraries(${target} ${visibility} "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}>")
-    else()
-      target_link_libraries(${target} ${visibility} ${dep})
-    endif()
-  endforeach()
-endfunction()
+# Our libraries are shared: components register themselves in static initialisers that
+# nothing else references, which a static link would drop.
 
-# rebound_library(NAME SOURCES ... DEPS ...): the static library of one folder.
+# rebound_library(NAME SOURCES ... DEPS ...): the library of one folder.
 function(rebound_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  add_library(${name} SHARED ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  rebound_link(${name} PUBLIC ${ARG_DEPS})
-  set_property(GLOBAL APPEND PROPERTY REBOUND_LIBRARIES ${name})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
 # rebound_test(NAME SOURCES ... DEPS ...): one GoogleTest program, registered with ctest.
+# (WHOLE is accepted as a synonym of DEPS.)
 function(rebound_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;WHOLE" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  rebound_link(${name} PRIVATE ${ARG_DEPS} ${ARG_WHOLE})
-  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${ARG_WHOLE} GTest::gtest GTest::gtest_main)
   include(GoogleTest)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
 endfunction()
@@ -34,13 +23,12 @@ endfunction()
 function(rebound_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;WHOLE" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  rebound_link(${name} PRIVATE ${ARG_DEPS} ${ARG_WHOLE})
-  target_link_libraries(${name} PRIVATE benchmark::benchmark)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${ARG_WHOLE} benchmark::benchmark)
 endfunction()
 
 # rebound_program(NAME SOURCES ... DEPS ...): an executable of apps/.
 function(rebound_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  rebound_link(${name} PRIVATE ${ARG_DEPS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
 endfunction()
