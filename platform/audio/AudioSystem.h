@@ -28,6 +28,8 @@ class AudioSystem {
   // An empty handle, after one log line, when every voice is taken.
   VoiceHandle createVoice();
   void destroyVoice(VoiceHandle voice);
+  // Whether `voice` names a voice that is still in use.
+  bool isLive(VoiceHandle voice) const;
 
   void setClip(VoiceHandle voice, std::shared_ptr<const AudioClip> clip);  // stops the voice
   void play(VoiceHandle voice);  // from the start; records the start on the silent output
@@ -48,7 +50,6 @@ class AudioSystem {
   SilentAudioBackend* silentOutput() { return silent_; }
 
  private:
-  bool isLive(VoiceHandle voice) const;
 
   // Declared before the output so that the device stops before the mixer goes away.
   Mixer mixer_;

@@ -1,0 +1,109 @@
+#include "platform/audio/AudioSource.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+
+#include "platform/audio/AudioService.h"
+#include "platform/scene/Registry.h"
+
+namespace engine {
+
+VoiceHandle AudioSource::voice() {
+  AudioSystem* audio = currentAudio();
+  if (!audio) return {};
+  if (!audio->isLive(voice_)) {
+    voice_ = audio->createVoice();
+    audio->setClip(voice_, clip_);
+    audio->setVolume(voice_, volume_);
+    audio->setPitch(voice_, pitch_);
+    audio->setLoop(voice_, loop_);
+  }
+  return voice_;
+}
+
+void AudioSource::setClip(ClipRef clip) {
+  clip_ = std::move(clip);
+  if (AudioSystem* audio = currentAudio()) audio->setClip(voice(), clip_);
+}
+
+void AudioSource::setVolume(float volume) {
+  volume_ = std::clamp(volume, 0.0f, 1.0f);
+  if (AudioSystem* audio = currentAudio()) audio->setVolume(voice(), volume_);
+}
+
+void AudioSource::setPitch(float pitch) {
+  pitch_ = pitch;
+  if (AudioSystem* audio = currentAudio()) audio->setPitch(voice(), pitch_);
+}
+
+void AudioSource::setLoop(bool loop) {
+  loop_ = loop;
+  if (AudioSystem* audio = currentAudio()) audio->setLoop(voice(), loop_);
+}
+
+void AudioSource::Play() {
+  if (AudioSystem* audio = currentAudio()) audio->play(voice());
+}
+
+void AudioSource::Stop() {
+  if (AudioSystem* audio = currentAudio()) audio->stop(voice());
+}
+
+bool AudioSource::isPlaying() const {
+  AudioSystem* audio = currentAudio();
+  return audio && audio->isPlaying(voice_);
+}
+
+void AudioSource::onEnable() {
+  if (playOnAwake && clip_) Play();
+}
+
+void AudioSource::onDisable() { Stop(); }
+
+void AudioSource::onDestroy() {
+  if (AudioSystem* audio = currentAudio()) audio->destroyVoice(voice_);
+  voice_ = {};
+}
+
+void AudioListener::setVolume(float volume) {
+  if (AudioSystem* audio = currentAudio()) audio->setListenerVolume(volume);
+}
+
+float AudioListener::volume() {
+  AudioSystem* audio = currentAudio();
+  return audio ? audio->listenerVolume() : 1.0f;
+}
+
+}  // namespace engine
+
+namespace engine::scene {
+
+bool ValueCodec<std::shared_ptr<const AudioClip>>::read(const Json& j, std::shared_ptr<const AudioClip>& out,
+                                                         ReadContext& ctx) {
+  if (j.is_null()) {
+    out.reset();
+    return true;
+  }
+  if (!j.is_string()) return ctx.expected("a sound file path", j);
+  // One clip per file, shared by every source that names it.
+  static std::unordered_map<std::string, std::shared_ptr<const AudioClip>> cache;
+  auto& slot = cache[j.get<std::string>()];
+  if (!slot) slot = AudioClip::load(j.get<std::string>());
+  out = slot;
+  return true;
+}
+
+}  // namespace engine::scene
+
+using engine::AudioSource;
+
+REGISTER_COMPONENT(AudioSource) {
+  t.property("clip", &AudioSource::clip, &AudioSource::setClip);
+  t.property("volume", &AudioSource::volume, &AudioSource::setVolume);
+  t.property("pitch", &AudioSource::pitch, &AudioSource::setPitch);
+  t.property("loop", &AudioSource::loop, &AudioSource::setLoop);
+  t.field("playOnAwake", &AudioSource::playOnAwake);
+  t.method("Play", &AudioSource::Play);
+  t.method("Stop", &AudioSource::Stop);
+}
