@@ -7,8 +7,12 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/SmallObjectPool.h"
 
 namespace engine {
+
+void* Component::operator new(std::size_t size) { return pool::allocate(size); }
+void Component::operator delete(void* block, std::size_t size) noexcept { pool::release(block, size); }
 
 Transform& Component::transform() const { return object_->transform(); }
 RectTransform* Component::rectTransform() const { return object_->rectTransform(); }

@@ -30,6 +30,7 @@ class Component : public Object {
   void setEnabled(bool enabled);
   // Enabled, on an object active in the hierarchy, and not a template.
   bool isActiveAndEnabled() const { return live_; }
+  bool hasStarted() const { return started_; }
   const std::string& tag() const;
 
   // Same-object and hierarchy lookups, forwarded to the object.
@@ -42,6 +43,10 @@ class Component : public Object {
   void stopAllRoutines();
   // Calls `action` after `seconds` of game time, unless this component is destroyed first.
   void callAfter(float seconds, std::function<void()> action);
+
+  // Components come from the small-object pools (see SmallObjectPool.h).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size) noexcept;
 
   // Hooks (public so that the engine can tell which ones a class overrides).
   virtual void onCreate() {}
@@ -59,15 +64,16 @@ class Component : public Object {
   friend class Engine;
   friend class RoutineRunner;
 
-  SceneObject* object_ = nullptr;
-  const ComponentType* type_ = nullptr;
-  bool enabled_ = true;
+  // The flags that the per-frame dispatch reads come first, next to the object's header.
   bool live_ = false;
-  bool created_ = false;
   bool started_ = false;
+  bool enabled_ = true;
+  bool created_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;
   std::uint32_t firstRoutine_ = 0;
+  SceneObject* object_ = nullptr;
+  const ComponentType* type_ = nullptr;
   std::int32_t updateIndex_ = -1;
   std::int32_t lateUpdateIndex_ = -1;
 };

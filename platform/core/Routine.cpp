@@ -1,58 +1,22 @@
 #include <algorithm>
-#include <array>
-#include <cstdlib>
-#include <new>
 #include <stdexcept>
 #include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
 #include "platform/core/RoutineRunner.h"
+#include "platform/core/SmallObjectPool.h"
 
 namespace engine {
 
 RoutineRunner* RoutineRunner::active_ = nullptr;
 
-// ---------------------------------------------------------------------------------------------
-// Coroutine frames come from size-class free lists, so starting a routine in steady state does
-// not reach the system allocator.
 namespace detail {
-namespace {
-constexpr std::size_t kGranule = 64;
-constexpr std::size_t kClasses = 32;  // frames up to 2 KiB are pooled
 
-struct FreeFrame {
-  FreeFrame* next;
-};
-std::array<FreeFrame*, kClasses>& freeFrames() {
-  static std::array<FreeFrame*, kClasses> lists{};
-  return lists;
-}
-std::size_t sizeClass(std::size_t size) { return (size + kGranule - 1) / kGranule; }
-}  // namespace
-
-void* allocateFrame(std::size_t size) {
-  std::size_t c = sizeClass(size);
-  if (c < kClasses) {
-    if (FreeFrame* f = freeFrames()[c]) {
-      freeFrames()[c] = f->next;
-      return f;
-    }
-    return ::operator new(c * kGranule);
-  }
-  return ::operator new(size);
-}
-
-void freeFrame(void* p, std::size_t size) noexcept {
-  std::size_t c = sizeClass(size);
-  if (c < kClasses) {
-    auto* f = static_cast<FreeFrame*>(p);
-    f->next = freeFrames()[c];
-    freeFrames()[c] = f;
-    return;
-  }
-  ::operator delete(p);
-}
+// Coroutine frames come from the small-object pools, so starting a routine in steady state
+// does not reach the system allocator.
+void* allocateFrame(std::size_t size) { return pool::allocate(size); }
+void freeFrame(void* p, std::size_t size) noexcept { pool::release(p, size); }
 
 bool WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) noexcept {
   RoutineRunner* runner = h.promise().runner;

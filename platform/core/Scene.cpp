@@ -171,18 +171,26 @@ void Scene::startPending() {
   }
 }
 
-void Scene::update() {
-  for (std::size_t i = 0, n = updaters_.size(); i < n; ++i) {
-    Component* c = updaters_[i];
-    if (c && c->live_ && c->started_) guarded(*c, "onUpdate", [&] { c->onUpdate(); });
+namespace {
+// Components live apart in memory; fetching a few ahead hides most of the cache misses.
+constexpr std::size_t kPrefetchDistance = 16;
+
+template <class Hook>
+void dispatch(const std::vector<Component*>& list, const char* name, Hook hook) {
+  for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+    if (i + kPrefetchDistance < n) __builtin_prefetch(list[i + kPrefetchDistance]);
+    Component* c = list[i];
+    if (c && c->isActiveAndEnabled() && c->hasStarted()) guarded(*c, name, [&] { hook(*c); });
   }
+}
+}  // namespace
+
+void Scene::update() {
+  dispatch(updaters_, "onUpdate", [](Component& c) { c.onUpdate(); });
 }
 
 void Scene::lateUpdate() {
-  for (std::size_t i = 0, n = lateUpdaters_.size(); i < n; ++i) {
-    Component* c = lateUpdaters_[i];
-    if (c && c->live_ && c->started_) guarded(*c, "onLateUpdate", [&] { c->onLateUpdate(); });
-  }
+  dispatch(lateUpdaters_, "onLateUpdate", [](Component& c) { c.onLateUpdate(); });
 }
 
 void Component::setEnabled(bool enabled) {
