@@ -1,23 +1,77 @@
 #include "platform/app/Systems.h"
 
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/app/Window.h"
+#include "platform/audio/AudioService.h"
+#include "platform/core/Camera.h"
 #include "platform/core/Log.h"
+#include "platform/render/Image.h"
+#include "platform/render/SdlRenderBackend.h"
 
 namespace engine {
 
-Systems::Systems(Engine& engine, const AppOptions& options) : engine_(engine), options_(options) {}
+Systems::Systems(Engine& engine, const AppOptions& options) : engine_(engine), options_(options) {
+  bool silent = options.headless || options.mute;
+  audio_ = &installAudio(engine, silent ? AudioOutput::Silent : AudioOutput::Device);
+}
 
 Systems::~Systems() = default;
 
+void Systems::paint(RenderBackend& backend) {
+  Camera* camera = Camera::main();
+  backend.beginFrame(camera ? camera->background : Color::black());
+  backend.endFrame();
+}
+
 bool Systems::screenshot(const std::filesystem::path& file) {
-  log("Screenshots need the renderer, which this build does not have yet: " + file.string());
-  return false;
+  Vec2 size = engine_.screenSize();
+  auto backend = makeOffscreenBackend(static_cast<int>(size.x), static_cast<int>(size.y));
+  if (!backend) return false;
+  paint(*backend);
+  if (!savePng(backend->capture(), file)) {
+    log("Cannot write the screenshot " + file.string());
+    return false;
+  }
+  log("Screenshot written to " + file.string());
+  return true;
 }
 
 void Systems::runWindow(const std::function<void(Engine&)>& beforeFrame, std::optional<long> frames) {
-  log("This build has no window yet; running headless");
-  for (long frame = 1; frame <= frames.value_or(600) && !engine_.quitRequested(); ++frame) {
+  auto window = Window::open(options_.scene.empty() ? "Rebound" : options_.scene, engine_.screenSize());
+  std::unique_ptr<RenderBackend> backend;
+  if (window) {
+    Vec2 size = engine_.screenSize();
+    backend = makeWindowBackend(window->handle(), static_cast<int>(size.x), static_cast<int>(size.y));
+  }
+  if (!backend) {
+    log("No window; running headless");
+    for (long frame = 1; frame <= frames.value_or(600) && !engine_.quitRequested(); ++frame) {
+      if (beforeFrame) beforeFrame(engine_);
+      engine_.step(options_.dt);
+    }
+    return;
+  }
+  using clock = std::chrono::steady_clock;
+  auto last = clock::now();
+  for (long frame = 1; !frames || frame <= *frames; ++frame) {
+    if (!window->pumpEvents(engine_.input())) engine_.requestQuit();
+    if (engine_.quitRequested()) break;
+    auto now = clock::now();
+    double dt = std::chrono::duration<double>(now - last).count();
+    last = now;
     if (beforeFrame) beforeFrame(engine_);
-    engine_.step(options_.dt);
+    engine_.step(dt);
+    paint(*backend);
+    // Without vertical sync the target frame rate paces the loop.
+    const Clock& c = engine_.clock();
+    if (c.vSyncCount == 0 && c.targetFrameRate > 0) {
+      auto next = now + std::chrono::duration<double>(1.0 / c.targetFrameRate);
+      std::this_thread::sleep_until(next);
+    }
   }
 }
 

@@ -1,9 +1,10 @@
 // The engine's systems for a program: scene files, user interface, physics, animation,
-// tweening, audio and rendering, installed into one engine.
+// tweening, audio and rendering, installed into one engine; the window loop and screenshots.
 #pragma once
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/app/CommandLine.h"
@@ -11,19 +12,26 @@
 
 namespace engine {
 
+class RenderBackend;
+class AudioSystem;
+
 class Systems {
  public:
   Systems(Engine& engine, const AppOptions& options);
   ~Systems();
 
-  // Writes the current screen to a PNG file; false (with a log line) when it cannot.
+  // Draws the current frame offscreen and writes it to a PNG file; false (with a log line) on failure.
   bool screenshot(const std::filesystem::path& file);
-  // The windowed loop: events, frames paced by the target frame rate or vertical sync, drawing.
+  // The windowed loop: events, frames paced by vertical sync or the target frame rate, drawing.
+  // Falls back to a headless run (with a log line) when no window can be opened.
   void runWindow(const std::function<void(Engine&)>& beforeFrame, std::optional<long> frames);
 
  private:
+  void paint(RenderBackend& backend);
+
   Engine& engine_;
   AppOptions options_;
+  AudioSystem* audio_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,0 +1,162 @@
+#include "platform/app/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+
+std::unique_ptr<Window> Window::open(const std::string& title, Vec2 screenSize) {
+  SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive as touches, not as a mouse
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    log(std::string("Cannot open a window: ") + SDL_GetError());
+    return nullptr;
+  }
+  // Half the engine screen by default: 540 × 960 for the 1080 × 1920 portrait screen.
+  int width = static_cast<int>(screenSize.x / 2), height = static_cast<int>(screenSize.y / 2);
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && height > usable.h - 40) {
+    height = std::max(320, usable.h - 80);
+    width = static_cast<int>(static_cast<float>(height) * screenSize.x / screenSize.y);
+  }
+  SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!w) {
+    log(std::string("Cannot open a window: ") + SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  SDL_StartTextInput();
+  return std::unique_ptr<Window>(new Window(w, screenSize));
+}
+
+Window::~Window() {
+  SDL_StopTextInput();
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// The letterboxed viewport of the engine screen inside the window, in window coordinates.
+namespace {
+SDL_FRect viewport(SDL_Window* window, Vec2 screen) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  float scale = std::min(static_cast<float>(w) / screen.x, static_cast<float>(h) / screen.y);
+  float vw = screen.x * scale, vh = screen.y * scale;
+  return {(static_cast<float>(w) - vw) * 0.5f, (static_cast<float>(h) - vh) * 0.5f, vw, vh};
+}
+}  // namespace
+
+Vec2 Window::toScreen(float x, float y) const {
+  SDL_FRect v = viewport(window_, screen_);
+  float sx = (x - v.x) / v.w * screen_.x;
+  float sy = (y - v.y) / v.h * screen_.y;
+  return {sx, screen_.y - sy};  // the engine's y points up
+}
+
+Vec2 Window::fromNormalized(float x, float y) const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return toScreen(x * static_cast<float>(w), y * static_cast<float>(h));
+}
+
+KeyCode keyCodeFromSdl(int key) {
+  if (key >= 32 && key < 127) {
+    if (key >= 'A' && key <= 'Z') key += 'a' - 'A';
+    return static_cast<KeyCode>(key);
+  }
+  switch (key) {
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_RETURN: return KeyCode::Return;
+    case SDLK_ESCAPE: return KeyCode::Escape;
+    case SDLK_DELETE: return KeyCode::Delete;
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_INSERT: return KeyCode::Insert;
+    case SDLK_HOME: return KeyCode::Home;
+    case SDLK_END: return KeyCode::End;
+    case SDLK_PAGEUP: return KeyCode::PageUp;
+    case SDLK_PAGEDOWN: return KeyCode::PageDown;
+    case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
+    case SDLK_KP_PERIOD: return KeyCode::KeypadPeriod;
+    case SDLK_KP_DIVIDE: return KeyCode::KeypadDivide;
+    case SDLK_KP_MULTIPLY: return KeyCode::KeypadMultiply;
+    case SDLK_KP_MINUS: return KeyCode::KeypadMinus;
+    case SDLK_KP_PLUS: return KeyCode::KeypadPlus;
+    case SDLK_RSHIFT: return KeyCode::RightShift;
+    case SDLK_LSHIFT: return KeyCode::LeftShift;
+    case SDLK_RCTRL: return KeyCode::RightControl;
+    case SDLK_LCTRL: return KeyCode::LeftControl;
+    case SDLK_RALT: return KeyCode::RightAlt;
+    case SDLK_LALT: return KeyCode::LeftAlt;
+    case SDLK_RGUI: return KeyCode::RightMeta;
+    case SDLK_LGUI: return KeyCode::LeftMeta;
+    default: break;
+  }
+  if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
+  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad1) + (key - SDLK_KP_1));
+  if (key == SDLK_KP_0) return KeyCode::Keypad0;
+  return KeyCode::None;
+}
+
+bool Window::pumpEvents(InputState& input) {
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.releaseAll();
+        break;
+      case SDL_KEYDOWN:
+        if (!e.key.repeat)
+          if (KeyCode k = keyCodeFromSdl(e.key.keysym.sym); k != KeyCode::None) input.pressKey(k);
+        break;
+      case SDL_KEYUP:
+        if (KeyCode k = keyCodeFromSdl(e.key.keysym.sym); k != KeyCode::None) input.releaseKey(k);
+        break;
+      case SDL_TEXTINPUT:
+        input.typeText(e.text.text);
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID)
+          input.moveMouse(toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
+        int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+        input.moveMouse(toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        if (e.type == SDL_MOUSEBUTTONDOWN) input.pressMouse(button);
+        else input.releaseMouse(button);
+        break;
+      }
+      case SDL_MOUSEWHEEL:
+        input.scrollWheel({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
+        break;
+      case SDL_FINGERDOWN:
+        input.touchDown(static_cast<int>(e.tfinger.fingerId), fromNormalized(e.tfinger.x, e.tfinger.y));
+        break;
+      case SDL_FINGERMOTION:
+        input.touchMove(static_cast<int>(e.tfinger.fingerId), fromNormalized(e.tfinger.x, e.tfinger.y));
+        break;
+      case SDL_FINGERUP:
+        input.touchUp(static_cast<int>(e.tfinger.fingerId), fromNormalized(e.tfinger.x, e.tfinger.y));
+        break;
+      default:
+        break;
+    }
+  }
+  return open;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+// A 2D affine transform from a shape's local space to screen space.
+#pragma once
+
+#include <cmath>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+
+struct Affine2 {
+  Vec2 xAxis{1, 0};  // image of the local unit x vector
+  Vec2 yAxis{0, 1};  // image of the local unit y vector
+  Vec2 origin{0, 0};  // image of the local origin
+
+  constexpr Vec2 transformPoint(Vec2 p) const { return origin + xAxis * p.x + yAxis * p.y; }
+  constexpr Vec2 transformVector(Vec2 v) const { return xAxis * v.x + yAxis * v.y; }
+  // The transform that applies `inner` first, then this one.
+  constexpr Affine2 operator*(const Affine2& inner) const {
+    return {transformVector(inner.xAxis), transformVector(inner.yAxis), transformPoint(inner.origin)};
+  }
+  constexpr bool isTranslation() const { return xAxis == Vec2{1, 0} && yAxis == Vec2{0, 1}; }
+
+  static constexpr Affine2 translation(Vec2 offset) { return {{1, 0}, {0, 1}, offset}; }
+  static constexpr Affine2 scaling(Vec2 factors) { return {{factors.x, 0}, {0, factors.y}, {0, 0}}; }
+  static Affine2 rotation(float degrees) {
+    float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
+    return {{c, s}, {-s, c}, {0, 0}};
+  }
+  // The x/y part of a 3D transform: what a flat shape at z = 0 looks like seen straight on.
+  static constexpr Affine2 fromMat4(const Mat4& m) { return {{m.m[0], m.m[1]}, {m.m[4], m.m[5]}, {m.m[12], m.m[13]}}; }
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+// Fonts by asset path, each loaded once; a font that cannot be loaded falls back to the default.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/render/Font.h"
+#include "platform/render/FontFace.h"
+
+namespace engine {
+
+class FontLibrary {
+ public:
+  static constexpr std::string_view kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+  // The bold face is the file named like the font with "-Bold" before the extension, when present.
+  const Font& font(std::string_view assetPath);
+  const Font& defaultFont();
+
+ private:
+  std::optional<Font> loadFamily(std::string_view assetPath);
+
+  std::map<std::string, Font, std::less<>> fonts_;
+  std::vector<std::unique_ptr<FontFace>> faces_;
+};
+
+}  // namespace engine

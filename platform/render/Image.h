@@ -1,0 +1,27 @@
+// A picture in memory: 8-bit RGBA pixels, rows from the top, as PNG files and SDL surfaces hold them.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
+
+  static Image filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
+  std::uint8_t* pixel(int x, int y) { return rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4; }
+  const std::uint8_t* pixel(int x, int y) const {
+    return rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4;
+  }
+};
+
+// Any picture format SDL_image reads; nothing when the file is missing or unreadable.
+std::optional<Image> loadImage(const std::filesystem::path& path);
+bool savePng(const Image& image, const std::filesystem::path& path);
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+// Flat-shaded meshes seen through a camera, sorted back to front (painter's order) into a DrawList.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/CameraView.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Mesh.h"
+
+namespace engine {
+
+class MeshPainter {
+ public:
+  // Light travels along this direction: from above, the left and behind the viewer.
+  static constexpr Vec3 kLightDirection{0.36f, -0.72f, 0.59f};
+
+  // Collects the mesh's faces that are in sight and face the camera.
+  void add(const Mesh& mesh, const Mat4& model, const CameraView& camera);
+  // Draws what was collected, farthest face first, and starts over.
+  void draw(DrawList& list);
+
+ private:
+  struct Face {
+    Vec2 corners[3];
+    float depth;
+    Color color;
+    std::uint32_t order;  // ties keep the order faces came in
+  };
+  std::vector<Face> faces_;
+};
+
+}  // namespace engine

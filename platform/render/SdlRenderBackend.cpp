@@ -1,0 +1,238 @@
+#include "platform/render/SdlRenderBackend.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+namespace {
+
+// SDL's software blitters are fastest between surfaces of its native ARGB layout (about twice as
+// fast as RGBA for tinted, blended copies), and every GPU renderer takes it too.
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
+std::uint8_t toByte(float channel) { return static_cast<std::uint8_t>(clamp01(channel) * 255.0f + 0.5f); }
+
+// Two triangles (a, b, c), (a, c, d) over an axis-aligned rectangle in one colour, its texture
+// coordinates aligned the same way: what the shape builders and text make of every upright quad.
+struct UprightQuad {
+  Rect rect;
+  Rect uv;
+  Color color;
+};
+
+std::optional<UprightQuad> uprightQuad(const DrawList& list, std::uint32_t first) {
+  const std::uint32_t* i = list.indices().data() + first;
+  if (i[3] != i[0] || i[4] != i[2]) return std::nullopt;
+  const Vertex &a = list.vertices()[i[0]], &b = list.vertices()[i[1]], &c = list.vertices()[i[2]],
+               &d = list.vertices()[i[5]];
+  bool upright = a.position.x == b.position.x && b.position.y == c.position.y && c.position.x == d.position.x &&
+                 d.position.y == a.position.y && a.position.x < c.position.x && a.position.y < c.position.y;
+  bool uvAligned = a.uv.x == b.uv.x && b.uv.y == c.uv.y && c.uv.x == d.uv.x && d.uv.y == a.uv.y &&
+                   a.uv.x < c.uv.x && a.uv.y < c.uv.y;
+  bool oneColor = a.color == b.color && a.color == c.color && a.color == d.color;
+  if (!upright || !uvAligned || !oneColor) return std::nullopt;
+  return UprightQuad{{a.position.x, a.position.y, c.position.x - a.position.x, c.position.y - a.position.y},
+                     {a.uv.x, a.uv.y, c.uv.x - a.uv.x, c.uv.y - a.uv.y},
+                     a.color};
+}
+
+class SdlRenderBackend final : public RenderBackend {
+ public:
+  // Owns the renderer and `target`, the surface a software renderer draws on (null for a window).
+  SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* target, int width, int height, SDL_ScaleMode scaling)
+      : renderer_(renderer), target_(target), width_(width), height_(height), scaling_(scaling) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
+  ~SdlRenderBackend() override {
+    for (const Uploaded& u : textures_)
+      if (u.texture) SDL_DestroyTexture(u.texture);
+    SDL_DestroyRenderer(renderer_);
+    if (target_) SDL_FreeSurface(target_);
+  }
+  SdlRenderBackend(const SdlRenderBackend&) = delete;
+  SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+  Vec2 screenSize() const override { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+
+  void beginFrame(Color background) override {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // letterbox bars around the engine screen
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, toByte(background.r), toByte(background.g), toByte(background.b),
+                           toByte(background.a));
+    SDL_RenderFillRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
+
+  void draw(const DrawList& list, const TextureStore& textures) override {
+    // SDL is y-down with texture rows from the top; the engine is y-up on both counts.
+    vertices_.resize(list.vertices().size());
+    for (std::size_t i = 0; i < vertices_.size(); ++i) {
+      const Vertex& v = list.vertices()[i];
+      vertices_[i] = {{v.position.x, height_ - v.position.y},
+                      {toByte(v.color.r), toByte(v.color.g), toByte(v.color.b), toByte(v.color.a)},
+                      {v.uv.x, 1.0f - v.uv.y}};
+    }
+    for (const DrawCommand& command : list.commands()) {
+      setClip(command.clip);
+      drawCommand(list, command, texture(command.texture, textures));
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
+
+  void endFrame() override { SDL_RenderPresent(renderer_); }
+
+  Image capture() override {
+    // The drawn area in real pixels: the engine screen, scaled and letterboxed in a window.
+    SDL_Rect viewport{};
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    int w = static_cast<int>(viewport.w * scaleX), h = static_cast<int>(viewport.h * scaleY);
+    Image image = Image::filled(w, h, 0, 0, 0, 0);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), w * 4) != 0)
+      log(std::string("Render: cannot read the frame back: ") + SDL_GetError());
+    return image;
+  }
+
+ private:
+  struct Uploaded {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t version = 0;
+  };
+
+  // SDL's software triangles sample textures slightly off (a span of n texels shows n - 1 of them),
+  // which breaks small text, so upright quads, the bulk of any frame, go through exact copies.
+  void drawCommand(const DrawList& list, const DrawCommand& command, SDL_Texture* texture) {
+    const std::vector<std::uint32_t>& indices = list.indices();
+    std::uint32_t end = command.firstIndex + command.indexCount, pending = command.firstIndex;
+    for (std::uint32_t i = command.firstIndex; i + 3 <= end;) {
+      std::optional<UprightQuad> quad = texture && i + 6 <= end ? uprightQuad(list, i) : std::nullopt;
+      if (!quad) {
+        i += 3;
+        continue;
+      }
+      drawTriangles(indices, pending, i, texture);
+      copyQuad(*quad, texture);
+      i += 6;
+      pending = i;
+    }
+    drawTriangles(indices, pending, end, texture);
+  }
+
+  void drawTriangles(const std::vector<std::uint32_t>& indices, std::uint32_t first, std::uint32_t end,
+                     SDL_Texture* texture) {
+    if (first >= end) return;
+    if (texture) {
+      SDL_SetTextureColorMod(texture, 255, 255, 255);  // vertex colours alone tint triangles
+      SDL_SetTextureAlphaMod(texture, 255);
+    }
+    // Signed and unsigned ints may alias, and indices never reach 2³¹.
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       reinterpret_cast<const int*>(indices.data()) + first, static_cast<int>(end - first));
+  }
+
+  void copyQuad(const UprightQuad& quad, SDL_Texture* texture) {
+    int textureWidth = 0, textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    // Texture rows run from the top, and so does SDL's y.
+    int left = static_cast<int>(std::lround(quad.uv.x * textureWidth));
+    int right = static_cast<int>(std::lround(quad.uv.xMax() * textureWidth));
+    int top = static_cast<int>(std::lround((1 - quad.uv.yMax()) * textureHeight));
+    int bottom = static_cast<int>(std::lround((1 - quad.uv.y) * textureHeight));
+    if (right <= left || bottom <= top) return;
+    SDL_Rect source{left, top, right - left, bottom - top};
+    SDL_FRect destination{quad.rect.x, height_ - quad.rect.yMax(), quad.rect.width, quad.rect.height};
+    SDL_SetTextureColorMod(texture, toByte(quad.color.r), toByte(quad.color.g), toByte(quad.color.b));
+    SDL_SetTextureAlphaMod(texture, toByte(quad.color.a));
+    SDL_RenderCopyF(renderer_, texture, &source, &destination);
+  }
+
+  void setClip(const std::optional<Rect>& clip) {
+    if (!clip) {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      return;
+    }
+    int left = static_cast<int>(std::lround(clip->x)), right = static_cast<int>(std::lround(clip->xMax()));
+    int top = static_cast<int>(std::lround(height_ - clip->yMax()));
+    int bottom = static_cast<int>(std::lround(height_ - clip->y));
+    SDL_Rect rect{left, top, right - left, bottom - top};
+    SDL_RenderSetClipRect(renderer_, &rect);
+  }
+
+  // The white texture draws as plain vertex colour, which needs no texture at all.
+  SDL_Texture* texture(TextureId id, const TextureStore& textures) {
+    if (id == kWhiteTexture || id >= textures.count()) return nullptr;
+    if (textures_.size() <= id) textures_.resize(id + 1);
+    Uploaded& uploaded = textures_[id];
+    if (uploaded.texture && uploaded.version == textures.version(id)) return uploaded.texture;
+    const Image& image = textures.image(id);
+    int w = 0, h = 0;
+    if (uploaded.texture) SDL_QueryTexture(uploaded.texture, nullptr, nullptr, &w, &h);
+    if (!uploaded.texture || w != image.width || h != image.height) {
+      if (uploaded.texture) SDL_DestroyTexture(uploaded.texture);
+      uploaded.texture = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STREAMING, image.width,
+                                           image.height);
+      if (!uploaded.texture) {
+        log("Render: cannot create a " + std::to_string(image.width) + "x" + std::to_string(image.height) +
+            " texture: " + SDL_GetError());
+        return nullptr;
+      }
+      SDL_SetTextureBlendMode(uploaded.texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(uploaded.texture, scaling_);
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(uploaded.texture, nullptr, &pixels, &pitch) == 0) {
+      SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4,
+                        kPixelFormat, pixels, pitch);
+      SDL_UnlockTexture(uploaded.texture);
+    }
+    uploaded.version = textures.version(id);
+    return uploaded.texture;
+  }
+
+  SDL_Renderer* renderer_;
+  SDL_Surface* target_;
+  int width_, height_;
+  SDL_ScaleMode scaling_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<Uploaded> textures_;
+};
+
+}  // namespace
+
+std::unique_ptr<RenderBackend> makeWindowBackend(SDL_Window* window, int width, int height) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+  if (!renderer) {
+    log(std::string("Render: cannot create a renderer for the window: ") + SDL_GetError());
+    return nullptr;
+  }
+  // Logical size scales the engine screen to the window's drawable pixels, letterboxed.
+  SDL_RenderSetLogicalSize(renderer, width, height);
+  return std::make_unique<SdlRenderBackend>(renderer, nullptr, width, height, SDL_ScaleModeLinear);
+}
+
+std::unique_ptr<RenderBackend> makeOffscreenBackend(int width, int height) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kPixelFormat);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!renderer) {
+    log("Render: cannot make a " + std::to_string(width) + "x" + std::to_string(height) +
+        " offscreen picture: " + SDL_GetError());
+    if (surface) SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  // Nearest sampling: SDL's software linear scaling allocates a buffer for every blended copy and
+  // costs a fifth more; at the engine's own resolution most pictures are drawn unscaled anyway.
+  return std::make_unique<SdlRenderBackend>(renderer, surface, width, height, SDL_ScaleModeNearest);
+}
+
+}  // namespace engine

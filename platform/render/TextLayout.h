@@ -1,0 +1,87 @@
+// Text laid out in a rectangle: UTF-8 decoding, rich-text markup, word wrapping, alignment and
+// line spacing; then glyph quads for a DrawList, measurement and caret positions.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/Affine2.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Font.h"
+#include "platform/render/GlyphAtlas.h"
+
+namespace engine {
+
+enum class TextAlignment {
+  upperLeft, upperCenter, upperRight,
+  middleLeft, middleCenter, middleRight,
+  lowerLeft, lowerCenter, lowerRight,
+};
+
+struct TextSettings {
+  const Font* font = nullptr;  // none lays out nothing
+  float size = 14;             // em height in pixels
+  Color color = Color::white();
+  TextAlignment alignment = TextAlignment::upperLeft;
+  bool wrap = true;            // off: lines break only at line feeds and may run past the edges
+  float lineSpacing = 1;       // times the font's line height from one line to the next
+  bool richText = true;        // off: markup shows as written
+};
+
+// Where a text cursor stands: the bottom of its line and the line's height, in local space.
+struct Caret {
+  Vec2 bottom;
+  float height = 0;
+};
+
+class TextLayout {
+ public:
+  // Lays `text` out inside `bounds` (local space); wrapping breaks at the bounds' width. Buffers
+  // are kept from one build to the next, so rebuilding every frame does not allocate.
+  void build(std::string_view text, const TextSettings& settings, const Rect& bounds);
+
+  // Width of the widest line and height of all lines: the text's preferred size.
+  Vec2 size() const { return size_; }
+  // Characters as caret indices count them: decoded code points, markup excluded.
+  std::size_t characterCount() const { return characters_.size(); }
+  // The caret before character `index`; past the end, after the last one.
+  Caret caret(std::size_t index) const;
+
+  void draw(DrawList& list, const Affine2& transform, GlyphAtlas& atlas) const;
+
+ private:
+  struct Character {
+    char32_t codepoint;
+    const FontFace* face;
+    int glyph;
+    float size;
+    Color color;
+    bool embolden, italic;
+    float advance;
+    float kerning;  // against the character before, when both share face and size
+    float x;        // pen position from the start of its line
+  };
+  struct Line {
+    std::size_t first, end;
+    float width;
+    LineMetrics metrics;
+    float left, baseline;
+  };
+
+  void readCharacters(std::string_view text, const TextSettings& settings);
+  void breakLines(bool wrap, float width);
+  void endLine(std::size_t first, std::size_t end);
+  void place(const TextSettings& settings, const Rect& bounds);
+
+  std::vector<Character> characters_;
+  std::vector<Line> lines_;
+  LineMetrics baseMetrics_;
+  Vec2 size_;
+};
+
+// The preferred size of `text` when wrapped at `wrapWidth` (zero or less: no wrapping).
+Vec2 measureText(std::string_view text, const TextSettings& settings, float wrapWidth);
+
+}  // namespace engine
