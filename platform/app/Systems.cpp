@@ -7,14 +7,15 @@
 
 #include "platform/app/Window.h"
 #include "platform/audio/AudioService.h"
-#include "platform/core/Camera.h"
 #include "platform/core/Log.h"
 #include "platform/render/Image.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/render/SdlRenderBackend.h"
 
 namespace engine {
 
-Systems::Systems(Engine& engine, const AppOptions& options) : engine_(engine), options_(options) {
+Systems::Systems(Engine& engine, const AppOptions& options)
+    : engine_(engine), options_(options), renderer_(std::make_unique<SceneRenderer>()) {
   bool silent = options.headless || options.mute;
   audio_ = &installAudio(engine, silent ? AudioOutput::Silent : AudioOutput::Device);
 }
@@ -22,9 +23,7 @@ Systems::Systems(Engine& engine, const AppOptions& options) : engine_(engine), o
 Systems::~Systems() = default;
 
 void Systems::paint(RenderBackend& backend) {
-  Camera* camera = Camera::main();
-  backend.beginFrame(camera ? camera->background : Color::black());
-  backend.endFrame();
+  if (engine_.scenes().hasActive()) renderer_->render(engine_.scene(), backend);
 }
 
 bool Systems::screenshot(const std::filesystem::path& file) {

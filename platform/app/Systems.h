@@ -14,6 +14,7 @@ namespace engine {
 
 class RenderBackend;
 class AudioSystem;
+class SceneRenderer;
 
 class Systems {
  public:
@@ -32,6 +33,7 @@ class Systems {
   Engine& engine_;
   AppOptions options_;
   AudioSystem* audio_ = nullptr;
+  std::unique_ptr<SceneRenderer> renderer_;
 };
 
 }  // namespace engine

@@ -1,0 +1,38 @@
+#include "platform/render/SceneRenderer.h"
+
+#include "platform/core/Camera.h"
+#include "platform/core/Scene.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace engine {
+
+SceneRenderer::SceneRenderer() : atlas_(textures_), stars_(7, 600) {}
+
+void SceneRenderer::drawWorld(Scene& scene, Vec2 screen) {
+  Camera* camera = Camera::main();
+  if (!camera) return;
+  CameraView view;
+  view.position = camera->transform().position();
+  view.rotation = camera->transform().rotation();
+  view.fieldOfView = camera->fieldOfView;
+  view.nearPlane = camera->nearClip;
+  view.farPlane = camera->farClip;
+  view.screenSize = screen;
+  stars_.draw(list_, view);
+  renderers_.clear();
+  scene.findObjectsByType<MeshRenderer>(renderers_);
+  for (MeshRenderer* r : renderers_)
+    if (r->isActiveAndEnabled()) meshes_.add(r->mesh(), r->transform().localToWorld(), view);
+  meshes_.draw(list_);
+}
+
+void SceneRenderer::render(Scene& scene, RenderBackend& backend) {
+  Camera* camera = Camera::main();
+  backend.beginFrame(camera ? camera->background : Color::black());
+  list_.clear();
+  drawWorld(scene, backend.screenSize());
+  backend.draw(list_, textures_);
+  backend.endFrame();
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+// Turns the active scene into a frame: the camera's background (a star field that shows the
+// camera turning), the world's meshes through the main camera, then the user interface.
+#pragma once
+
+#include <vector>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/GlyphAtlas.h"
+#include "platform/render/MeshPainter.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/StarField.h"
+#include "platform/render/TextureStore.h"
+
+namespace engine {
+
+class Scene;
+class MeshRenderer;
+
+class SceneRenderer {
+ public:
+  SceneRenderer();
+  void render(Scene& scene, RenderBackend& backend);
+
+  TextureStore& textures() { return textures_; }
+  FontLibrary& fonts() { return fonts_; }
+
+ private:
+  void drawWorld(Scene& scene, Vec2 screen);
+
+  TextureStore textures_;
+  FontLibrary fonts_;
+  GlyphAtlas atlas_;
+  StarField stars_;
+  MeshPainter meshes_;
+  DrawList list_;
+  std::vector<MeshRenderer*> renderers_;
+};
+
+}  // namespace engine
