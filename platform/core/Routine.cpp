@@ -220,7 +220,7 @@ void RoutineRunner::enqueue(std::uint32_t index, const detail::WaitAwaiter& wait
   Entry e{index, s.generation};
   switch (wait.kind) {
     case detail::WaitKind::NextFrame:
-      nextFrame_.push_back(e);
+      nextFrame_.push_back({e, *clock_.frameCount});
       break;
     case detail::WaitKind::EndOfFrame:
       endOfFrame_.push_back(e);
@@ -233,18 +233,26 @@ void RoutineRunner::enqueue(std::uint32_t index, const detail::WaitAwaiter& wait
       break;
     case detail::WaitKind::RoutineEnd:
       if (running(wait.target)) endWaits_.push_back({{wait.target.index_, wait.target.generation_}, e});
-      else nextFrame_.push_back(e);  // already over: carry on at the next frame
+      else nextFrame_.push_back({e, *clock_.frameCount});  // already over: carry on at the next frame
       break;
   }
 }
 
 void RoutineRunner::resumeNextFrame() {
+  // A wait that began earlier in this frame (in an update, say) ends in the next one.
   std::swap(nextFrame_, nextFrameWork_);
-  for (std::size_t i = 0; i < nextFrameWork_.size(); ++i) resume(nextFrameWork_[i]);
+  std::uint64_t frame = *clock_.frameCount;
+  for (std::size_t i = 0; i < nextFrameWork_.size(); ++i) {
+    const FrameEntry& f = nextFrameWork_[i];
+    if (f.frameIssued == frame) nextFrame_.push_back(f);
+    else resume(f.routine);
+  }
   nextFrameWork_.clear();
 }
 
 namespace {
+constexpr std::size_t kPrefetchDistance = 8;
+
 // Waits are given in float seconds; this absorbs their rounding against the double clock.
 constexpr double kWakeTolerance = 1e-5;
 
@@ -284,10 +292,19 @@ void RoutineRunner::resumeTimed() {
   resumeTimedHeap(realHeap_, realIncoming_, *clock_.realTime);
 }
 
+void RoutineRunner::prefetch(Entry e) const {
+  const Slot& s = slots_[e.index];
+  if (s.handle) __builtin_prefetch(s.handle.address());
+}
+
 void RoutineRunner::resumeEndOfFrame() {
   inEndOfFramePass_ = true;
   std::swap(endOfFrame_, endOfFrameWork_);
-  for (std::size_t i = 0; i < endOfFrameWork_.size(); ++i) resume(endOfFrameWork_[i]);
+  for (std::size_t i = 0, n = endOfFrameWork_.size(); i < n; ++i) {
+    // Routine frames live apart; fetching a few ahead hides the cache misses of long passes.
+    if (i + kPrefetchDistance < n) prefetch(endOfFrameWork_[i + kPrefetchDistance]);
+    resume(endOfFrameWork_[i]);
+  }
   endOfFrameWork_.clear();
   inEndOfFramePass_ = false;
 }

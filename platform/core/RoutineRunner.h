@@ -65,6 +65,7 @@ class RoutineRunner {
 
   std::uint32_t allocateSlot(Routine::Handle h, Component* owner);
   void resume(Entry e);
+  void prefetch(Entry e) const;
   void runSlot(std::uint32_t index);
   void release(std::uint32_t index);
   void notifyEnd(Entry ended);
@@ -80,7 +81,11 @@ class RoutineRunner {
   std::uint64_t sequence_ = 0;
   bool inEndOfFramePass_ = false;
 
-  std::vector<Entry> nextFrame_, nextFrameWork_;
+  struct FrameEntry {
+    Entry routine;
+    std::uint64_t frameIssued;
+  };
+  std::vector<FrameEntry> nextFrame_, nextFrameWork_;
   std::vector<Entry> endOfFrame_, endOfFrameWork_;
   std::vector<TimedEntry> gameHeap_, gameIncoming_, realHeap_, realIncoming_, deferred_;
   std::vector<EndWait> endWaits_;

@@ -71,6 +71,24 @@ TEST_F(Routines, EndOfFrameWaitFromFrameCodeResumesThisFrameFromThePassItselfThe
   EXPECT_EQ(events, (std::vector<std::string>{"update1", "late1", "e1", "update2", "late2", "e2"}));
 }
 
+TEST_F(Routines, ANextFrameWaitBegunInAnUpdateEndsInTheNextFrame) {
+  auto body = [this]() -> Routine {
+    mark("a");
+    co_await WaitForNextFrame{};
+    mark("b");
+  };
+  struct Starter : Component {
+    std::function<void()> go;
+    void onUpdate() override {
+      if (go) std::exchange(go, nullptr)();
+    }
+  };
+  auto& starter = host->object().addComponent<Starter>();
+  starter.go = [&] { host->startRoutine(body()); };
+  f.frames(2);
+  EXPECT_EQ(events, (std::vector<std::string>{"update1", "a1", "late1", "update2", "b2", "late2"}));
+}
+
 TEST_F(Routines, GameSecondsFollowTheScaledClockAndRealSecondsTheUnscaledOne) {
   int game = 0, real = 0;
   auto gameWait = [&]() -> Routine {
