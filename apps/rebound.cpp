@@ -1,9 +1,35 @@
-// Rebound: the arcade game.
+// Rebound: the arcade game. With a display it opens a window; headless, the autoplay bot plays.
+#include <cstdio>
+#include <memory>
+
+#include "game/AutoplayBot.h"
+#include "game/GameController.h"
 #include "platform/app/App.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
 
 int main(int argc, char** argv) {
+  std::unique_ptr<AutoplayBot> bot;
   engine::AppDefinition app;
   app.program = "rebound";
-  app.summary = "Rebound, a one-screen arcade game: hold to slow down, bounce to score, dodge the enemies.";
+  app.summary =
+      "Rebound, a one-screen arcade game: hold the screen to slow the craft down, bounce to score,\n"
+      "dodge the enemies. Headless, the autoplay bot plays and a summary is printed at the end.";
+  app.defaultScene = "Game";
+  app.defaultHeadlessFrames = 3600;
+  app.onStart = [&](engine::Engine&, const engine::AppOptions& options) {
+    if (options.headless) bot = std::make_unique<AutoplayBot>(options.seed);
+  };
+  app.beforeFrame = [&](engine::Engine& engine) {
+    if (bot) return bot->beforeFrame(engine);
+    // Escape leaves the game from its main screen.
+    auto* game = engine.scene().findFirstObjectByType<GameController>();
+    bool onMainScreen = game && game->MainScreen && game->MainScreen->activeInHierarchy();
+    if (onMainScreen && engine::Input::getKeyDown(engine::KeyCode::Escape)) engine.requestQuit();
+  };
+  app.onFinish = [&](engine::Engine& engine, const engine::AppOptions&) {
+    if (bot) std::fputs(bot->report(engine).c_str(), stdout);
+    return 0;
+  };
   return engine::runApp(argc, argv, app);
 }

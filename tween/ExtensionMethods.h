@@ -6,6 +6,9 @@
 
 #include "platform/core/Math.h"
 #include "tween/Easing.h"
+// The other members of the namespace, so that this one include brings all of it.
+#include "tween/CurveTools.h"
+#include "tween/Shortcuts.h"
 
 namespace DeziDUzadu::ExtensionMethods {
 

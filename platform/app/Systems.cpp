@@ -6,16 +6,24 @@
 #include <thread>
 
 #include "platform/app/Window.h"
+#include "platform/anim/AnimationService.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/Log.h"
+#include "platform/physics2d/PhysicsWorld2D.h"
 #include "platform/render/Image.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SdlRenderBackend.h"
+#include "platform/tweening/TweenRunner.h"
+#include "platform/ui/UiSystem.h"
 
 namespace engine {
 
 Systems::Systems(Engine& engine, const AppOptions& options)
     : engine_(engine), options_(options), renderer_(std::make_unique<SceneRenderer>()) {
+  installPhysics2D(engine);
+  ui::installUi(engine);
+  installAnimation(engine);
+  installTweening(engine);
   bool silent = options.headless || options.mute;
   audio_ = &installAudio(engine, silent ? AudioOutput::Silent : AudioOutput::Device);
 }

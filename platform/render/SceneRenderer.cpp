@@ -6,7 +6,13 @@
 
 namespace engine {
 
-SceneRenderer::SceneRenderer() : atlas_(textures_), stars_(7, 600) {}
+SceneRenderer::SceneRenderer() : atlas_(textures_), stars_(7, 600), ui_(textures_, fonts_, atlas_), measurer_(ui_) {
+  ui::setTextMeasurer(&measurer_);
+}
+
+SceneRenderer::~SceneRenderer() {
+  if (&ui::textMeasurer() == &measurer_) ui::setTextMeasurer(nullptr);
+}
 
 void SceneRenderer::drawWorld(Scene& scene, Vec2 screen) {
   Camera* camera = Camera::main();
@@ -31,6 +37,7 @@ void SceneRenderer::render(Scene& scene, RenderBackend& backend) {
   backend.beginFrame(camera ? camera->background : Color::black());
   list_.clear();
   drawWorld(scene, backend.screenSize());
+  ui_.paint(scene, list_);
   backend.draw(list_, textures_);
   backend.endFrame();
 }

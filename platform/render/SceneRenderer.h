@@ -1,5 +1,6 @@
 // Turns the active scene into a frame: the camera's background (a star field that shows the
-// camera turning), the world's meshes through the main camera, then the user interface.
+// camera turning), the world's meshes through the main camera, then the user interface. While it
+// exists, user-interface texts are measured with its fonts.
 #pragma once
 
 #include <vector>
@@ -10,7 +11,9 @@
 #include "platform/render/MeshPainter.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/StarField.h"
+#include "platform/render/TextMeasure.h"
 #include "platform/render/TextureStore.h"
+#include "platform/render/UiPainter.h"
 
 namespace engine {
 
@@ -20,6 +23,7 @@ class MeshRenderer;
 class SceneRenderer {
  public:
   SceneRenderer();
+  ~SceneRenderer();
   void render(Scene& scene, RenderBackend& backend);
 
   TextureStore& textures() { return textures_; }
@@ -33,6 +37,8 @@ class SceneRenderer {
   GlyphAtlas atlas_;
   StarField stars_;
   MeshPainter meshes_;
+  UiPainter ui_;
+  FontTextMeasurer measurer_;
   DrawList list_;
   std::vector<MeshRenderer*> renderers_;
 };

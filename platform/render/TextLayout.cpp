@@ -77,12 +77,12 @@ void TextLayout::readCharacters(std::string_view text, const TextSettings& setti
       }
     }
     char32_t c = decodeUtf8(text, offset);
-    bool bold = style.boldDepth > 0;
+    bool bold = settings.bold || style.boldDepth > 0;
     Character ch{};
     ch.codepoint = c;
     ch.face = bold && font.bold ? font.bold : font.regular;
     ch.embolden = bold && !font.bold;
-    ch.italic = style.italicDepth > 0;
+    ch.italic = settings.italic || style.italicDepth > 0;
     ch.size = style.sizeDepth > 0 ? style.sizes[style.sizeDepth - 1] : settings.size;
     ch.color = style.colorDepth > 0 ? style.colors[style.colorDepth - 1] : settings.color;
     ch.color.a *= style.colorDepth > 0 ? settings.color.a : 1.0f;  // markup keeps the text's fading
@@ -166,14 +166,15 @@ void TextLayout::place(const TextSettings& settings, const Rect& bounds) {
   }
 }
 
+std::size_t TextLayout::lineOf(std::size_t index) const {
+  for (std::size_t i = 0; i < lines_.size(); ++i)
+    if (index < lines_[i].end) return i;
+  return lines_.empty() ? 0 : lines_.size() - 1;
+}
+
 Caret TextLayout::caret(std::size_t index) const {
   if (lines_.empty()) return {};
-  const Line* line = &lines_.back();
-  for (const Line& candidate : lines_)
-    if (index < candidate.end) {
-      line = &candidate;
-      break;
-    }
+  const Line* line = &lines_[lineOf(index)];
   float x;
   if (index < line->end) {
     x = characters_[std::max(index, line->first)].x;

@@ -28,6 +28,8 @@ struct TextSettings {
   bool wrap = true;            // off: lines break only at line feeds and may run past the edges
   float lineSpacing = 1;       // times the font's line height from one line to the next
   bool richText = true;        // off: markup shows as written
+  bool bold = false;           // the whole text, as if inside <b>
+  bool italic = false;         // the whole text, as if inside <i>
 };
 
 // Where a text cursor stands: the bottom of its line and the line's height, in local space.
@@ -48,6 +50,8 @@ class TextLayout {
   std::size_t characterCount() const { return characters_.size(); }
   // The caret before character `index`; past the end, after the last one.
   Caret caret(std::size_t index) const;
+  // The line (from 0, top first) that holds character `index`; past the end, the last line.
+  std::size_t lineOf(std::size_t index) const;
 
   void draw(DrawList& list, const Affine2& transform, GlyphAtlas& atlas) const;
 

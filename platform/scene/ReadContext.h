@@ -21,6 +21,10 @@ using Json = nlohmann::json;
 // What a value of the document is, for messages: a number, "fast", an object, ...
 std::string describeJson(const Json& value);
 
+// Text fit for a one-line message: control characters and line breaks become <U+000A>, bytes
+// that are not UTF-8 <0xFF>.
+std::string printable(std::string_view text);
+
 class ReadContext {
  public:
   explicit ReadContext(Scene* scene) : scene_(scene) {}

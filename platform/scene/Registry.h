@@ -11,6 +11,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -132,9 +133,16 @@ class TypeBuilder {
       };
     type_.fields.push_back(std::move(access));
     readers_.push_back({std::move(name), [getter, setter](Component& c, const Json& j, ReadContext& ctx) {
-                          V v = std::invoke(getter, static_cast<const T&>(c));
-                          if (!ValueCodec<V>::read(j, v, ctx)) return false;
-                          std::invoke(setter, static_cast<T&>(c), v);
+                          // References in the value are resolved after this returns: the value
+                          // lives on with a last resolver, which hands it to the setter again.
+                          auto v = std::make_shared<V>(std::invoke(getter, static_cast<const T&>(c)));
+                          if (!ValueCodec<V>::read(j, *v, ctx)) return false;
+                          std::invoke(setter, static_cast<T&>(c), *v);
+                          if constexpr (Remappable<V>)
+                            ctx.defer([&c, setter, v](ReadContext&) {
+                              std::invoke(setter, static_cast<T&>(c), *v);
+                              return true;
+                            });
                           return true;
                         }});
     return *this;

@@ -155,9 +155,9 @@ bool readObjectList(const Json& doc, std::string_view key, Scene& scene, bool is
 }
 
 std::string parseFault(const std::string& what) {
-  // Drop the library's "[json.exception.parse_error.101] " prefix.
+  // Drop the library's "[json.exception.parse_error.101] " prefix; what it last read may be any bytes.
   auto close = what.find("] ");
-  return close == std::string::npos ? what : what.substr(close + 2);
+  return printable(close == std::string::npos ? what : what.substr(close + 2));
 }
 
 std::optional<std::string> readFileText(const std::string& path, std::string& text) {
@@ -223,6 +223,7 @@ std::optional<std::string> readBuildList(std::vector<BuildEntry>& out, const std
     ctx.expected("{\"scenes\": [names...]}", doc);
     return label + ": " + ctx.error();
   }
+  if (!checkMembers(doc, {"scenes"}, "a build list", ctx)) return label + ": " + ctx.error();
   {
     ReadContext::Step step(ctx, "scenes");
     if (!ValueCodec<std::vector<std::string>>::read(doc["scenes"], names, ctx)) return label + ": " + ctx.error();

@@ -162,9 +162,13 @@ bool readListeners(const Json& j, std::vector<SceneListener>& out, ReadContext& 
       ReadContext::Step s(ctx, "method");
       return ctx.expected("a method name", entry.value("method", Json()));
     }
-    ctx.defer([&listener = out[i], entry](ReadContext& c) {
-      std::string target = entry["target"].get<std::string>();
-      std::string method = entry["method"].get<std::string>();
+    // An array or object argument is refused by its kind alone, and copying a deeply nested one
+    // would recurse as deep as it goes.
+    std::optional<Json> argument;
+    if (auto a = entry.find("argument"); a != entry.end())
+      argument = a->is_array() ? Json::array() : a->is_object() ? Json::object() : *a;
+    ctx.defer([&listener = out[i], target = entry["target"].get<std::string>(),
+               method = entry["method"].get<std::string>(), argument = std::move(argument)](ReadContext& c) {
       auto found = resolveReference(target, c);
       if (!found) return false;
       Object* object = found->component ? static_cast<Object*>(found->component) : found->object;
@@ -173,9 +177,9 @@ bool readListeners(const Json& j, std::vector<SceneListener>& out, ReadContext& 
       if (!m) return c.fail("'" + target + "' has no scene method '" + method + "'");
       listener.target = receiving.receiver;
       listener.method = m;
-      if (entry.contains("argument")) {
+      if (argument) {
         ReadContext::Step s(c, "argument");
-        if (!readArgument(entry["argument"], m->argument, listener.argument, c)) return false;
+        if (!readArgument(*argument, m->argument, listener.argument, c)) return false;
       }
       return true;
     });

@@ -61,7 +61,8 @@ struct ValueCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     }
     long double v = j.is_number_unsigned() ? static_cast<long double>(j.get<std::uint64_t>())
                                            : static_cast<long double>(j.get<double>());
-    if (j.is_number_integer()) v = static_cast<long double>(j.get<std::int64_t>());
+    // is_number_integer() holds for unsigned numbers too, which int64 would wrap above 2^63.
+    if (j.is_number_integer() && !j.is_number_unsigned()) v = static_cast<long double>(j.get<std::int64_t>());
     if (v < static_cast<long double>(std::numeric_limits<T>::min()) ||
         v > static_cast<long double>(std::numeric_limits<T>::max()))
       return ctx.fail("number " + j.dump() + " is out of range");

@@ -1,0 +1,15 @@
+#include "game/BestScoreLabel.h"
+
+#include "game/GameController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/store/KeyValueStore.h"
+#include "platform/scene/Registry.h"
+
+void BestScoreLabel::onStart() {
+  if (label) label->setText(prefix + std::to_string(engine::persistentStore().getInt(GameController::Bestscore, 0)));
+}
+
+REGISTER_COMPONENT(BestScoreLabel) {
+  t.field("label", &BestScoreLabel::label);
+  t.field("prefix", &BestScoreLabel::prefix);
+}

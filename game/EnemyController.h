@@ -1,0 +1,12 @@
+// An enemy: a random speed and colour when it is made, then a straight run towards its local left.
+#pragma once
+
+#include "platform/core/Component.h"
+
+class EnemyController : public engine::Component {
+ public:
+  float speed = 0;  // along the local right axis, units per second (negative: leftwards)
+
+  void onCreate() override;
+  void onUpdate() override;
+};

@@ -1,0 +1,11 @@
+#include "game/ScoreLine.h"
+
+#include "platform/core/Scene.h"
+#include "platform/physics2d/Collider2D.h"
+#include "platform/scene/Registry.h"
+
+void ScoreLine::onTriggerEnter2D(engine::Collider2D& other) {
+  if (other.object().compareTag("ENEMY")) object().scene().destroy(other.object());
+}
+
+REGISTER_COMPONENT(ScoreLine) {}

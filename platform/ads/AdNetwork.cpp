@@ -1,0 +1,214 @@
+#include "platform/ads/AdNetwork.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "platform/ads/AdOverlay.h"
+#include "platform/ads/MobileAdsEventExecutor.h"
+#include "platform/ads/UserActions.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace engine::ads {
+namespace {
+
+// The network lives as long as its engine: the engine's phase handler owns it, and this only
+// watches, so that a new engine gets a new network.
+std::weak_ptr<AdNetwork>& installedNetwork() {
+  static std::weak_ptr<AdNetwork> network;
+  return network;
+}
+
+// "9B30FF" as a colour; nothing for anything else.
+std::optional<Color> parseHexColour(const std::string& text) {
+  if (text.size() != 6 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return std::nullopt;
+  unsigned long rgb = std::stoul(text, nullptr, 16);
+  return Color((rgb >> 16 & 0xFF) / 255.0f, (rgb >> 8 & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f);
+}
+
+}  // namespace
+
+AdNetwork::AdNetwork(Engine& engine, AdNetworkSettings settings)
+    : engine_(engine),
+      settings_(std::move(settings)),
+      random_(settings_.seed),
+      presenter_(std::make_unique<AdOverlay>(*this)),
+      video_(*this) {}
+
+AdNetwork::~AdNetwork() {
+  if (initThread_.joinable()) initThread_.join();
+  MobileAdsEventExecutor::clear();
+}
+
+AdNetwork* AdNetwork::installed() { return installedNetwork().lock().get(); }
+
+AdNetwork& AdNetwork::current() {
+  if (AdNetwork* network = installed()) return *network;
+  return installAdNetwork(Engine::current(), adsSettings().network);
+}
+
+void AdNetwork::initialize(std::function<void(const InitializationStatus&)> onComplete) {
+  if (initThread_.joinable()) initThread_.join();
+  InitializationStatus status{true, "Simulated ad network ready"};
+  initThread_ = std::thread([onComplete = std::move(onComplete), status] {
+    try {
+      onComplete(status);
+    } catch (const std::exception& e) {
+      // The log belongs to the main thread.
+      MobileAdsEventExecutor::ExecuteInUpdate(
+          [message = std::string("The initialisation callback failed: ") + e.what()] { log(message); });
+    }
+  });
+}
+
+void AdNetwork::load(const std::shared_ptr<SimulatedAd>& ad, const AdRequest& request) {
+  if (ad->state == AdState::Destroyed) return;
+  if (ad->state == AdState::Showing) {
+    log("Cannot load an advertisement while it is on screen");
+    return;
+  }
+  ad->request = request;
+  ad->state = AdState::Loading;
+  ad->fills = !ad->adUnitId.empty() && random_.value01() < settings_.fillRate;
+  ad->loadDue = engine_.clock().unscaledTime + random_.range(settings_.loadLatency.min, settings_.loadLatency.max);
+  if (std::find(loading_.begin(), loading_.end(), ad) == loading_.end()) loading_.push_back(ad);
+  if (ad->format == AdFormat::Banner && std::find(banners_.begin(), banners_.end(), ad) == banners_.end())
+    banners_.push_back(ad);
+}
+
+void AdNetwork::fill(SimulatedAd& ad) {
+  const auto& titles = settings_.advertisers;
+  ad.creative.title = titles.empty() ? std::string() : titles[random_.range(0, static_cast<int>(titles.size()))];
+  ad.creative.pictureSeed = random_.next();
+  const std::string* background = ad.request.extra("color_bg");
+  std::optional<Color> colour = background ? parseHexColour(*background) : std::nullopt;
+  ad.creative.background = colour.value_or(Color(random_.value01(), random_.value01(), random_.value01()));
+  ad.creative.test = ad.testMode || ad.request.hasTestDevice(AdRequest::TestDeviceSimulator);
+}
+
+void AdNetwork::settleLoads(double now) {
+  // Listeners may ask for new loads while they hear of these; those join the list and wait for
+  // the next frame.
+  for (std::size_t i = 0, count = loading_.size(); i < count; ++i) {
+    std::shared_ptr<SimulatedAd> ad = loading_[i];
+    if (ad->state != AdState::Loading || ad->loadDue > now) continue;
+    if (ad->fills) {
+      fill(*ad);
+      ad->state = AdState::Loaded;
+      if (ad->listener) ad->listener->adLoaded();
+    } else {
+      ad->state = AdState::FailedToLoad;
+      const char* reason = ad->adUnitId.empty() ? "Invalid request: no ad unit id." : "No fill.";
+      if (ad->listener) ad->listener->adFailedToLoad(reason);
+    }
+  }
+  std::erase_if(loading_, [](const auto& ad) { return ad->state != AdState::Loading; });
+}
+
+void AdNetwork::show(const std::shared_ptr<SimulatedAd>& ad) {
+  auto refuse = [&](const std::string& reason) {
+    if (ad->listener) ad->listener->adFailedToShow(reason);
+  };
+  if (!ad->fullScreen()) return;
+  if (!ad->loaded()) return refuse("The advertisement is not loaded.");
+  if (fullScreen_) return refuse("Another advertisement is on screen.");
+  bool rewarded = ad->rewarded();
+  fullScreen_.emplace(ad, rewarded ? 0 : settings_.interstitialCloseDelay, rewarded ? settings_.rewardDuration : 0);
+  ad->state = AdState::Showing;
+  if (pauseOnBackground_ && engine_.platform() == RuntimePlatform::IPhonePlayer) {
+    pausedTimeScale_ = engine_.clock().timeScale;
+    engine_.clock().timeScale = 0;
+  }
+  if (ad->listener) ad->listener->adOpening();
+}
+
+void AdNetwork::dismiss() {
+  if (pausedTimeScale_) engine_.clock().timeScale = *pausedTimeScale_;
+  pausedTimeScale_.reset();
+  fullScreen_.reset();
+}
+
+void AdNetwork::closeFullScreen() {
+  if (!fullScreen_ || !fullScreen_->closeOffered()) return;
+  std::shared_ptr<SimulatedAd> ad = fullScreen_->record();
+  ad->state = AdState::Used;
+  dismiss();
+  if (ad->listener) ad->listener->adClosed();
+}
+
+void AdNetwork::clickFullScreen() {
+  if (!fullScreen_ || fullScreen_->clicked()) return;
+  fullScreen_->markClicked();
+  SimulatedAd& ad = fullScreen_->ad();
+  if (ad.listener) ad.listener->adLeavingApplication();
+}
+
+std::shared_ptr<SimulatedAd> AdNetwork::visibleBanner() const {
+  for (auto it = banners_.rbegin(); it != banners_.rend(); ++it)
+    if ((*it)->loaded() && !(*it)->hidden) return *it;
+  return nullptr;
+}
+
+void AdNetwork::clickBanner() {
+  if (!shownBanner_ || bannerTapped_) return;
+  bannerTapped_ = true;
+  away_ = {shownBanner_, settings_.user.reactionTime};
+  std::shared_ptr<SimulatedAd> ad = shownBanner_;
+  if (ad->listener) ad->listener->adOpening();
+  if (ad->listener) ad->listener->adLeavingApplication();
+}
+
+void AdNetwork::advanceFullScreen(double dt) {
+  if (!fullScreen_) return;
+  std::shared_ptr<SimulatedAd> ad = fullScreen_->record();
+  if (ad->state == AdState::Destroyed) return dismiss();
+  if (fullScreen_->advance(dt) && ad->listener) ad->listener->userEarnedReward(settings_.reward);
+  if (!fullScreen_) return;
+  switch (chooseAction(settings_.user, *fullScreen_)) {
+    case UserAction::Click: return clickFullScreen();
+    case UserAction::Close: return closeFullScreen();
+    case UserAction::None: return;
+  }
+}
+
+void AdNetwork::advanceBanner(double dt) {
+  std::erase_if(banners_, [](const auto& ad) { return ad->state == AdState::Destroyed; });
+  if (away_.banner && (away_.returnIn -= dt) <= 1e-6) {
+    std::shared_ptr<SimulatedAd> ad = std::move(away_.banner);
+    if (ad->listener) ad->listener->adClosed();
+  }
+  std::shared_ptr<SimulatedAd> onScreen = visibleBanner();
+  if (onScreen != shownBanner_) {
+    shownBanner_ = std::move(onScreen);
+    bannerShownFor_ = 0;
+    bannerTapped_ = false;
+    return;
+  }
+  if (!shownBanner_) return;
+  bannerShownFor_ += dt;
+  if (!bannerTapped_ && tapsBanner(settings_.user, bannerShownFor_)) clickBanner();
+}
+
+void AdNetwork::update() {
+  if (initThread_.joinable()) initThread_.join();
+  MobileAdsEventExecutor::runQueued();
+  const Clock& clock = engine_.clock();
+  settleLoads(clock.unscaledTime);
+  advanceFullScreen(clock.unscaledDeltaTime);
+  advanceBanner(clock.unscaledDeltaTime);
+  if (presenter_) presenter_->present(fullScreen(), shownBanner_);
+}
+
+AdNetwork& installAdNetwork(Engine& engine, AdNetworkSettings settings) {
+  // The engine keeps a replaced network until it stops; it must not leave its drawing behind.
+  if (auto replaced = installedNetwork().lock()) replaced->setPresenter(nullptr);
+  auto network = std::make_shared<AdNetwork>(engine, std::move(settings));
+  installedNetwork() = network;
+  engine.addPhaseHandler(FramePhase::Events, [network] {
+    if (installedNetwork().lock() == network) network->update();
+  });
+  return *network;
+}
+
+}  // namespace engine::ads

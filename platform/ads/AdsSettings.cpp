@@ -1,0 +1,159 @@
+#include "platform/ads/AdsSettings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <initializer_list>
+
+#include "platform/core/Assets.h"
+#include "platform/core/Log.h"
+#include "platform/scene/ValueCodec.h"
+
+namespace engine::ads {
+
+REGISTER_STRUCT(AdUnitIds) {
+  t.field("android", &AdUnitIds::android);
+  t.field("other", &AdUnitIds::other);
+  t.field("test", &AdUnitIds::test);
+}
+REGISTER_STRUCT(SecondsRange) {
+  t.field("min", &SecondsRange::min);
+  t.field("max", &SecondsRange::max);
+}
+REGISTER_STRUCT(Reward) {
+  t.field("type", &Reward::Type);
+  t.field("amount", &Reward::Amount);
+}
+[[maybe_unused]] static const bool behaviourNames = scene::registerEnum<UserBehaviour>(
+    "UserBehaviour", {{"watch", 0}, {"closeEarly", 1}, {"clickThrough", 2}, {"none", 3}});
+REGISTER_STRUCT(SimulatedUser) {
+  t.field("behaviour", &SimulatedUser::behaviour);
+  t.field("reactionTime", &SimulatedUser::reactionTime);
+}
+REGISTER_STRUCT(AdNetworkSettings) {
+  t.field("seed", &AdNetworkSettings::seed);
+  t.field("loadLatency", &AdNetworkSettings::loadLatency);
+  t.field("fillRate", &AdNetworkSettings::fillRate);
+  t.field("interstitialCloseDelay", &AdNetworkSettings::interstitialCloseDelay);
+  t.field("rewardDuration", &AdNetworkSettings::rewardDuration);
+  t.field("reward", &AdNetworkSettings::reward);
+  t.field("advertisers", &AdNetworkSettings::advertisers);
+  t.field("videoPlacements", &AdNetworkSettings::videoPlacements);
+  t.field("defaultPlacement", &AdNetworkSettings::defaultPlacement);
+  t.field("user", &AdNetworkSettings::user);
+}
+REGISTER_STRUCT(AdsSettings) {
+  t.field("allowAds", &AdsSettings::allowAds);
+  t.field("testAds", &AdsSettings::testAds);
+  t.field("banner", &AdsSettings::banner);
+  t.field("interstitial", &AdsSettings::interstitial);
+  t.field("rewarded", &AdsSettings::rewarded);
+  t.field("testDevice", &AdsSettings::testDevice);
+  t.field("keyword", &AdsSettings::keyword);
+  t.field("videoGameId", &AdsSettings::videoGameId);
+  t.field("network", &AdsSettings::network);
+}
+
+namespace {
+
+using scene::Json;
+using scene::ReadContext;
+using Path = std::initializer_list<std::string_view>;
+
+bool digits(std::string_view text, std::size_t count) {
+  return text.size() == count && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// The network's form: "ca-app-pub-" + 16-digit publisher + "/" + 10-digit unit.
+bool isAdUnitId(std::string_view id) {
+  constexpr std::string_view prefix = "ca-app-pub-";
+  if (id.size() != prefix.size() + 16 + 1 + 10 || !id.starts_with(prefix)) return false;
+  id.remove_prefix(prefix.size());
+  return digits(id.substr(0, 16), 16) && id[16] == '/' && digits(id.substr(17), 10);
+}
+
+bool isDeviceId(std::string_view id) {
+  return id.size() == 32 && std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isxdigit(c); });
+}
+
+// Records `expected` as the fault at `path`, quoting what the document holds there.
+bool faultAt(ReadContext& ctx, const Json& at, const std::string_view* key, const std::string_view* end,
+             std::string_view expected) {
+  if (key == end) return ctx.expected(expected, at);
+  ReadContext::Step step(ctx, *key);
+  auto found = at.is_object() ? at.find(std::string(*key)) : at.end();
+  if (found == at.end()) {
+    if (key + 1 == end) return ctx.fail("expected " + std::string(expected) + ", but it is missing");
+    return faultAt(ctx, Json(), key + 1, end, expected);
+  }
+  return faultAt(ctx, *found, key + 1, end, expected);
+}
+
+bool require(bool ok, ReadContext& ctx, const Json& doc, Path path, std::string_view expected) {
+  return ok || faultAt(ctx, doc, path.begin(), path.end(), expected);
+}
+
+bool checkValues(const AdsSettings& s, const Json& doc, ReadContext& ctx) {
+  constexpr std::string_view adUnit = "an ad unit identifier \"ca-app-pub-<16 digits>/<10 digits>\"";
+  const std::pair<std::string_view, const AdUnitIds*> formats[] = {
+      {"banner", &s.banner}, {"interstitial", &s.interstitial}, {"rewarded", &s.rewarded}};
+  for (const auto& [format, ids] : formats)
+    if (!require(isAdUnitId(ids->android), ctx, doc, {format, "android"}, adUnit) ||
+        !require(isAdUnitId(ids->other), ctx, doc, {format, "other"}, adUnit) ||
+        !require(isAdUnitId(ids->test), ctx, doc, {format, "test"}, adUnit))
+      return false;
+  const AdNetworkSettings& n = s.network;
+  const auto& placements = n.videoPlacements;
+  bool namedPlacements = !placements.empty() && std::none_of(placements.begin(), placements.end(),
+                                                             [](const std::string& p) { return p.empty(); });
+  return require(isDeviceId(s.testDevice), ctx, doc, {"testDevice"}, "a device identifier of 32 hexadecimal digits") &&
+         require(!s.keyword.empty(), ctx, doc, {"keyword"}, "a targeting keyword") &&
+         require(digits(s.videoGameId, 7), ctx, doc, {"videoGameId"}, "a game identifier of 7 digits") &&
+         require(n.loadLatency.min >= 0, ctx, doc, {"network", "loadLatency", "min"}, "0 seconds or more") &&
+         require(n.loadLatency.max >= n.loadLatency.min, ctx, doc, {"network", "loadLatency", "max"},
+                 "at least the minimum latency") &&
+         require(n.fillRate >= 0 && n.fillRate <= 1, ctx, doc, {"network", "fillRate"}, "a share from 0 to 1") &&
+         require(n.interstitialCloseDelay >= 0, ctx, doc, {"network", "interstitialCloseDelay"}, "0 seconds or more") &&
+         require(n.rewardDuration >= 0, ctx, doc, {"network", "rewardDuration"}, "0 seconds or more") &&
+         require(!n.advertisers.empty(), ctx, doc, {"network", "advertisers"}, "at least one advertiser title") &&
+         require(namedPlacements, ctx, doc, {"network", "videoPlacements"}, "a list of placement names") &&
+         require(std::find(placements.begin(), placements.end(), n.defaultPlacement) != placements.end(), ctx, doc,
+                 {"network", "defaultPlacement"}, "one of the video placements") &&
+         require(n.user.reactionTime >= 0, ctx, doc, {"network", "user", "reactionTime"}, "0 seconds or more");
+}
+
+}  // namespace
+
+std::optional<std::string> readAdsSettings(std::string_view text, const std::string& label, AdsSettings& out) {
+  Json doc;
+  try {
+    doc = Json::parse(text.begin(), text.end());
+  } catch (const Json::exception& e) {
+    // Without the library's "[json.exception.parse_error.101] " prefix.
+    std::string what = e.what();
+    auto close = what.find("] ");
+    return label + ": " + (close == std::string::npos ? what : what.substr(close + 2));
+  }
+  ReadContext ctx(nullptr);
+  AdsSettings read;
+  if (!scene::ValueCodec<AdsSettings>::read(doc, read, ctx) || !checkValues(read, doc, ctx))
+    return label + ": " + ctx.error();
+  out = std::move(read);
+  return std::nullopt;
+}
+
+const AdsSettings& adsSettings() {
+  static const AdsSettings settings = [] {
+    constexpr const char* path = "settings/ads.json";
+    AdsSettings s;
+    auto text = assets::read(path);
+    if (!text) {
+      log(std::string(path) + ": cannot be read; ads are off");
+      return s;
+    }
+    if (auto fault = readAdsSettings(*text, path, s)) log(*fault + "; ads are off");
+    return s;
+  }();
+  return settings;
+}
+
+}  // namespace engine::ads

@@ -1,0 +1,75 @@
+// The advertising settings, read from the asset "settings/ads.json": every ad unit identifier,
+// the test device, the targeting keyword, the second service's game identifier, whether ads
+// run at all, and how the simulated ad network and its simulated user behave. A faulty file is
+// refused with one message naming the file, the JSON path and what is wrong.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ads/AdEventArgs.h"
+
+namespace engine::ads {
+
+// The identifiers of one format: for Android, for every other platform, and for testing.
+struct AdUnitIds {
+  std::string android;
+  std::string other;
+  std::string test;
+};
+
+struct SecondsRange {
+  float min = 0;
+  float max = 0;
+};
+
+// What the simulated user does with an advertisement on screen when no person is there.
+enum class UserBehaviour {
+  Watch,         // waits for the end (the close button, or the reward) and closes
+  CloseEarly,    // closes at the first chance, forfeiting a reward
+  ClickThrough,  // taps the advertisement (and a banner once), then watches
+  None,          // does nothing: a person at the screen closes the advertisement
+};
+
+struct SimulatedUser {
+  UserBehaviour behaviour = UserBehaviour::Watch;
+  float reactionTime = 1;  // seconds between a chance to act and the act
+};
+
+struct AdNetworkSettings {
+  std::uint64_t seed = 1;
+  SecondsRange loadLatency{0.5f, 2};  // real seconds from a load request to its outcome
+  float fillRate = 1;                 // share of loads that get an advertisement
+  float interstitialCloseDelay = 5;   // seconds before an interstitial can be closed
+  float rewardDuration = 15;          // seconds of a rewarded advertisement until its reward
+  Reward reward;                      // granted by a rewarded advertisement watched to its end
+  std::vector<std::string> advertisers;  // titles of the creatives
+  // The second service's rewarded-video placements, and the one that readiness asks about.
+  std::vector<std::string> videoPlacements;
+  std::string defaultPlacement;
+  SimulatedUser user;
+};
+
+struct AdsSettings {
+  bool allowAds = false;
+  bool testAds = false;
+  AdUnitIds banner;
+  AdUnitIds interstitial;
+  AdUnitIds rewarded;
+  std::string testDevice;   // 32 hexadecimal digits
+  std::string keyword;
+  std::string videoGameId;  // the second service's game identifier: seven digits
+  AdNetworkSettings network;
+};
+
+// Reads and checks settings text. Returns the fault ("label: /json/pointer: what is wrong").
+std::optional<std::string> readAdsSettings(std::string_view text, const std::string& label, AdsSettings& out);
+
+// The settings of "settings/ads.json", read on first use. A missing or faulty file is one log
+// line; the settings are then the defaults above, with ads switched off.
+const AdsSettings& adsSettings();
+
+}  // namespace engine::ads

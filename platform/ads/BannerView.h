@@ -1,0 +1,31 @@
+// A banner advertisement: shown at its position once loaded, until hidden or destroyed.
+#pragma once
+
+#include <string>
+
+#include "platform/ads/AdSize.h"
+#include "platform/ads/NetworkAd.h"
+
+namespace engine::ads {
+
+class BannerView : public NetworkAd {
+ public:
+  BannerView(std::string adUnitId, AdSize size, AdPosition position);
+
+  void LoadAd(const AdRequest& request) { load(request); }
+  void Hide() { record().hidden = true; }
+  void Show() { record().hidden = false; }
+  void Destroy() { destroy(); }
+
+  AdSize size() const { return record().size; }
+  AdPosition position() const { return record().position; }
+  // "BannerView(<ad unit>, 320x50, Bottom)"
+  std::string toString() const;
+
+  AdSignal<> OnAdLeavingApplication;
+
+ private:
+  void adLeavingApplication() override { OnAdLeavingApplication.raise(); }
+};
+
+}  // namespace engine::ads

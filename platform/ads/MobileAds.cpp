@@ -1,0 +1,13 @@
+#include "platform/ads/MobileAds.h"
+
+#include "platform/ads/AdNetwork.h"
+
+namespace engine::ads {
+
+void MobileAds::Initialize(std::function<void(const InitializationStatus&)> onComplete) {
+  AdNetwork::current().initialize(std::move(onComplete));
+}
+
+void MobileAds::SetiOSAppPauseOnBackground(bool pause) { AdNetwork::current().setPauseOnBackground(pause); }
+
+}  // namespace engine::ads

@@ -1,0 +1,69 @@
+// The headless harness of tests, bots and screenshots: an engine with every system installed,
+// a captured log, scenes loaded from the build list, from a file or built in code, frames at
+// given frame times, and input injected as a player would give it.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/app/Systems.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace engine {
+
+class Harness {
+ public:
+  struct Options {
+    std::uint64_t seed = 1;
+    std::optional<std::filesystem::path> storeFile;  // none: the store lives in memory
+    bool echoLog = false;                            // also print the log to standard error
+  };
+
+  Harness();
+  explicit Harness(Options options);
+  ~Harness();
+
+  Engine& engine() { return engine_; }
+  Scene& scene() { return engine_.scene(); }
+
+  // A scene of the build list by name, or a scene file by path. False (with the fault in the
+  // log) when it was refused.
+  bool load(std::string_view scene);
+  Scene& build(const std::function<void(Scene&)>& fill, std::string name = "Built");
+
+  void step(double dt = 1.0 / 60.0) { engine_.step(dt); }
+  void steps(int count, double dt = 1.0 / 60.0);
+  // Steps until `done` holds or `limit` frames have run; whether it held.
+  bool stepUntil(const std::function<bool()>& done, int limit, double dt = 1.0 / 60.0);
+
+  // Input, applied at the start of the next frame.
+  void pointerDown(Vec2 screen);
+  void pointerUp();
+  // Presses and releases the mouse on the middle of `object`'s rectangle over two frames.
+  void click(const SceneObject& object);
+  void key(KeyCode key);  // down in the next frame, up in the one after
+
+  const std::vector<std::string>& logLines() const { return log_; }
+  bool logContains(std::string_view fragment) const;
+  std::size_t logCount(std::string_view fragment) const;
+  void clearLog() { log_.clear(); }
+
+  bool screenshot(const std::filesystem::path& file) { return systems_.screenshot(file); }
+
+ private:
+  std::vector<std::string> log_;
+  LogSink previousLog_;
+  Options options_;
+  Engine engine_;
+  Systems systems_;
+};
+
+// The middle of an object's rectangle on the screen (its position when it has no rectangle).
+Vec2 screenCenterOf(const SceneObject& object);
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+// An axis-aligned trigger box. Without a size it covers the object's rectangle.
+#pragma once
+
+#include "platform/physics2d/Collider2D.h"
+
+namespace engine {
+
+class BoxCollider2D : public Collider2D {
+ public:
+  // Local width and height; (0, 0) takes the rectangle of a user-interface object (its centre,
+  // whatever the pivot, plus the offset).
+  Vec2 size;
+
+  Shape2D worldShape() const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "platform/physics2d/Collider2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Transform.h"
+#include "platform/scene/Registry.h"
+
+namespace engine {
+
+std::vector<Collider2D*>& Collider2D::live() {
+  static std::vector<Collider2D*> colliders;
+  return colliders;
+}
+
+void Collider2D::onEnable() {
+  auto& list = live();
+  liveIndex_ = static_cast<std::int32_t>(list.size());
+  list.push_back(this);
+  hasPrevious_ = false;
+}
+
+void Collider2D::onDisable() {
+  auto& list = live();
+  // The last collider takes the free place: a scene of thousands tears down in linear time.
+  Collider2D* last = list.back();
+  list[static_cast<std::size_t>(liveIndex_)] = last;
+  last->liveIndex_ = liveIndex_;
+  list.pop_back();
+  liveIndex_ = -1;
+}
+
+Shape2D Collider2D::worldBox(Vec2 localCenter, Vec2 localHalfExtents) const {
+  const Mat4& m = transform().localToWorld();
+  Shape2D s;
+  s.kind = Shape2D::Kind::Box;
+  s.center = m.transformPoint(Vec3{localCenter + offset}).xy();
+  s.halfExtents = {std::fabs(m.m[0]) * localHalfExtents.x + std::fabs(m.m[4]) * localHalfExtents.y,
+                   std::fabs(m.m[1]) * localHalfExtents.x + std::fabs(m.m[5]) * localHalfExtents.y};
+  return s;
+}
+
+Shape2D Collider2D::worldCircle(Vec2 localCenter, float localRadius) const {
+  const Mat4& m = transform().localToWorld();
+  Shape2D s;
+  s.kind = Shape2D::Kind::Circle;
+  s.center = m.transformPoint(Vec3{localCenter + offset}).xy();
+  float scale = std::max(Vec2{m.m[0], m.m[1]}.length(), Vec2{m.m[4], m.m[5]}.length());
+  s.radius = std::fabs(localRadius) * scale;
+  return s;
+}
+
+}  // namespace engine
+
+using engine::Collider2D;
+
+REGISTER_COMPONENT(Collider2D) { t.field("offset", &Collider2D::offset); }

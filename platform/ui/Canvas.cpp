@@ -1,0 +1,65 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/scene/Registry.h"
+
+namespace engine::ui {
+namespace {
+std::vector<Canvas*>& registry() {
+  static std::vector<Canvas*> list;
+  return list;
+}
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::all() { return registry(); }
+
+void Canvas::onEnable() {
+  registry().push_back(this);
+  if (isRootCanvas() && Engine::exists()) fitScreen(Engine::current().screenSize());
+}
+
+void Canvas::onDisable() { std::erase(registry(), this); }
+
+void Canvas::setScaleFactor(float factor) {
+  if (!(factor > 0) || factor == scaleFactor_) return;
+  scaleFactor_ = factor;
+  if (isActiveAndEnabled() && isRootCanvas() && Engine::exists()) fitScreen(Engine::current().screenSize());
+}
+
+bool Canvas::isRootCanvas() const {
+  SceneObject* parent = object().parent();
+  return !parent || !parent->getComponentInParent<Canvas>();
+}
+
+Canvas& Canvas::rootCanvas() {
+  Canvas* root = this;
+  for (SceneObject* o = object().parent(); o; o = o->parent())
+    if (Canvas* c = o->getComponent<Canvas>()) root = c;
+  return *root;
+}
+
+void Canvas::fitScreen(Vec2 screen) {
+  RectTransform* r = rectTransform();
+  if (!r) return;
+  // Only writes what differs: a write marks the whole tree's placement dirty.
+  Vec2 size = screen / scaleFactor_;
+  Vec3 centre{screen.x * 0.5f, screen.y * 0.5f, 0};
+  Vec3 scale{scaleFactor_, scaleFactor_, 1};
+  if (r->sizeDelta() != size) r->setSizeDelta(size);
+  if (r->pivot() != Vec2{0.5f, 0.5f}) r->setPivot({0.5f, 0.5f});
+  if (r->localRotation() != Quat{}) r->setLocalRotation({});
+  if (r->localScale() != scale) r->setLocalScale(scale);
+  if (r->position() != centre) r->setPosition(centre);
+}
+
+}  // namespace engine::ui
+
+using engine::ui::Canvas;
+
+REGISTER_COMPONENT(Canvas) {
+  t.property("sortingOrder", &Canvas::sortingOrder, &Canvas::setSortingOrder);
+  t.property("overrideSorting", &Canvas::overrideSorting, &Canvas::setOverrideSorting);
+}

@@ -1,0 +1,19 @@
+// The tints of a control's target graphic in each state, and how they change.
+#pragma once
+
+#include "platform/core/Math.h"
+
+namespace engine::ui {
+
+struct ColorBlock {
+  Color normalColor = Color::white();
+  Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
+  Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+  Color selectedColor{0.96f, 0.96f, 0.96f, 1};
+  Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+  float colorMultiplier = 1;  // every tint is multiplied by it (values above 1 brighten)
+  float fadeDuration = 0.1f;  // real seconds; 0 changes at once
+  constexpr bool operator==(const ColorBlock&) const = default;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,33 @@
+// Sizes its own rectangle from the layout sizes of its object (a text, an image, a layout
+// group): along each axis not at all, to the min size, or to the preferred size.
+#pragma once
+
+#include "platform/ui/LayoutInterfaces.h"
+#include "platform/ui/UiBehaviour.h"
+
+namespace engine::ui {
+
+class ContentSizeFitter : public UiBehaviour, public ILayoutSelfController {
+ public:
+  enum class FitMode { Unconstrained, MinSize, PreferredSize };
+
+  FitMode horizontalFit() const { return fit_[0]; }
+  void setHorizontalFit(FitMode mode) { change(0, mode); }
+  FitMode verticalFit() const { return fit_[1]; }
+  void setVerticalFit(FitMode mode) { change(1, mode); }
+
+  void setLayoutHorizontal() override { fit(0); }
+  void setLayoutVertical() override { fit(1); }
+
+  void onEnable() override { markDirty(); }
+  void onDisable() override { markDirty(); }
+
+ private:
+  void change(int axis, FitMode mode);
+  void fit(int axis);
+  void markDirty();
+
+  FitMode fit_[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,89 @@
+#include "platform/ui/EventSystem.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Registry.h"
+#include "platform/ui/EventHandlers.h"
+#include "platform/ui/ExecuteEvents.h"
+
+namespace engine::ui {
+namespace {
+
+// Enabled event systems, and the last one made (which waits for its scene to wake when it was
+// made while the scene was being built).
+std::vector<EventSystem*>& liveSystems() {
+  static std::vector<EventSystem*> list;
+  return list;
+}
+Ref<EventSystem>& lastMade() {
+  static Ref<EventSystem> made;
+  return made;
+}
+
+}  // namespace
+
+EventSystem* EventSystem::find() {
+  if (!Engine::exists() || !Engine::current().scenes().hasActive()) return nullptr;
+  Scene& scene = Engine::current().scene();
+  for (EventSystem* system : liveSystems())
+    if (&system->object().scene() == &scene) return system;
+  if (EventSystem* made = lastMade().get(); made && &made->object().scene() == &scene && made->enabled()) return made;
+  return nullptr;
+}
+
+EventSystem& EventSystem::current() {
+  if (EventSystem* found = find()) return *found;
+  if (!Engine::exists() || !Engine::current().scenes().hasActive())
+    throw std::logic_error("there is no active scene to hold an event system");
+  EventSystem& made = Engine::current().scene().createObject("EventSystem").addComponent<EventSystem>();
+  lastMade() = &made;
+  return made;
+}
+
+void EventSystem::onEnable() { liveSystems().push_back(this); }
+void EventSystem::onDisable() { std::erase(liveSystems(), this); }
+
+void EventSystem::onStart() {
+  if (SceneObject* first = firstSelected_.get()) setSelectedGameObject(first);
+}
+
+void EventSystem::setSelectedGameObject(SceneObject* object) {
+  if (selecting_) {
+    log("Attempting to select " + (object ? object->name() : std::string("nothing")) +
+        " while already selecting an object.");
+    return;
+  }
+  if (object == selected_.get()) return;
+  selecting_ = true;
+  selectionEvent_.reset();
+  execute<IDeselectHandler>(selected_.get(), [&](IDeselectHandler& h) { h.onDeselect(selectionEvent_); });
+  selected_ = object;
+  execute<ISelectHandler>(object, [&](ISelectHandler& h) { h.onSelect(selectionEvent_); });
+  selecting_ = false;
+}
+
+void EventSystem::deselectIfSelectionChanged(SceneObject* pressed) {
+  if (handlerObject<ISelectHandler>(pressed) != selected_.get()) setSelectedGameObject(nullptr);
+}
+
+void EventSystem::process() {
+  updateEvent_.reset();
+  execute<IUpdateSelectedHandler>(selected_.get(), [&](IUpdateSelectedHandler& h) { h.onUpdateSelected(updateEvent_); });
+  if (sendNavigationEvents_ && !updateEvent_.used()) navigation_.process(*this);
+  pointers_.process(*this, object().scene());
+}
+
+}  // namespace engine::ui
+
+using engine::ui::EventSystem;
+
+REGISTER_COMPONENT(EventSystem) {
+  t.property("pixelDragThreshold", &EventSystem::pixelDragThreshold, &EventSystem::setPixelDragThreshold);
+  t.property("sendNavigationEvents", &EventSystem::sendNavigationEvents, &EventSystem::setSendNavigationEvents);
+  t.property("firstSelected", &EventSystem::firstSelected, &EventSystem::setFirstSelected);
+}

@@ -1,0 +1,20 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/scene/Registry.h"
+#include "platform/ui/LayoutRebuilder.h"
+
+namespace engine::ui {
+
+void Graphic::setLayoutDirty() {
+  if (RectTransform* rect = rectTransform(); rect && isActiveAndEnabled()) markLayoutForRebuild(*rect);
+}
+
+}  // namespace engine::ui
+
+using engine::ui::Graphic;
+
+REGISTER_COMPONENT(Graphic) {
+  t.property("color", &Graphic::color, &Graphic::setColor);
+  t.property("raycastTarget", &Graphic::raycastTarget, &Graphic::setRaycastTarget);
+}

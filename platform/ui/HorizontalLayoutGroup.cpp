@@ -1,0 +1,5 @@
+#include "platform/ui/HorizontalLayoutGroup.h"
+
+#include "platform/scene/Registry.h"
+
+REGISTER_COMPONENT(engine::ui::HorizontalLayoutGroup) { t.base<engine::ui::HorizontalOrVerticalLayoutGroup>(); }

@@ -1,0 +1,7 @@
+#include "platform/ui/Mask.h"
+
+#include "platform/scene/Registry.h"
+
+using engine::ui::Mask;
+
+REGISTER_COMPONENT(Mask) { t.property("showMaskGraphic", &Mask::showMaskGraphic, &Mask::setShowMaskGraphic); }

@@ -1,0 +1,21 @@
+#include "platform/ui/MeshGraphic.h"
+
+#include "platform/core/RectTransform.h"
+#include "platform/scene/Registry.h"
+
+namespace engine::ui {
+
+const UIMesh& MeshGraphic::mesh() {
+  Rect r = rectTransform() ? rectTransform()->rect() : Rect{};
+  if (dirty_ || r != builtFor_) {
+    mesh_.clear();
+    populateMesh(mesh_);
+    builtFor_ = r;
+    dirty_ = false;
+  }
+  return mesh_;
+}
+
+}  // namespace engine::ui
+
+REGISTER_COMPONENT(engine::ui::MeshGraphic) { t.base<engine::ui::Graphic>(); }

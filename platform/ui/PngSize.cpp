@@ -1,0 +1,22 @@
+#include "platform/ui/PngSize.h"
+
+#include <cstdint>
+
+namespace engine::ui {
+namespace {
+std::uint32_t bigEndian32(std::string_view b, std::size_t at) {
+  auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + i])); };
+  return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+}
+}  // namespace
+
+std::optional<Vec2> pngPixelSize(std::string_view bytes) {
+  constexpr std::string_view signature("\x89PNG\r\n\x1a\n", 8);
+  // Signature, then the first chunk, which must be IHDR: length, type, width, height.
+  if (bytes.size() < 24 || bytes.substr(0, 8) != signature || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+  std::uint32_t width = bigEndian32(bytes, 16), height = bigEndian32(bytes, 20);
+  if (width == 0 || height == 0 || width > (1u << 24) || height > (1u << 24)) return std::nullopt;
+  return Vec2{static_cast<float>(width), static_cast<float>(height)};
+}
+
+}  // namespace engine::ui

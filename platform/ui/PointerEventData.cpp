@@ -1,0 +1,11 @@
+#include "platform/ui/PointerEventData.h"
+
+#include "platform/ui/RectTransformUtility.h"
+
+namespace engine::ui {
+
+bool PointerEventData::localPosition(const RectTransform& rect, Vec2& local) const {
+  return RectTransformUtility::screenPointToLocalPointInRectangle(rect, position, nullptr, local);
+}
+
+}  // namespace engine::ui

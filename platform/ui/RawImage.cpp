@@ -1,0 +1,11 @@
+#include "platform/ui/RawImage.h"
+
+#include "platform/scene/Registry.h"
+
+using engine::ui::RawImage;
+
+REGISTER_COMPONENT(RawImage) {
+  t.base<engine::ui::Graphic>();
+  t.property("texture", &RawImage::texture, &RawImage::setTexture);
+  t.property("uvRect", &RawImage::uvRect, &RawImage::setUvRect);
+}

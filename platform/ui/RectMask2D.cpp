@@ -1,0 +1,5 @@
+#include "platform/ui/RectMask2D.h"
+
+#include "platform/scene/Registry.h"
+
+REGISTER_COMPONENT(engine::ui::RectMask2D) {}

@@ -1,0 +1,5 @@
+#include "platform/ui/VerticalLayoutGroup.h"
+
+#include "platform/scene/Registry.h"
+
+REGISTER_COMPONENT(engine::ui::VerticalLayoutGroup) { t.base<engine::ui::HorizontalOrVerticalLayoutGroup>(); }

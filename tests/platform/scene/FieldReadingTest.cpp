@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+#include "platform/core/Engine.h"
+#include "platform/scene/Registry.h"
+#include "platform/scene/SceneLoader.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+struct Route {
+  std::string label;
+  Ref<SceneObject> place;
+};
+REGISTER_STRUCT(Route) {
+  t.field("label", &Route::label);
+  t.field("place", &Route::place);
+}
+
+// Values behind setters, whose references are resolved once every object exists.
+struct Guide : Component {
+  Ref<SceneObject> target() const { return target_; }
+  void setTarget(Ref<SceneObject> target) { target_ = target; }
+  const Route& route() const { return route_; }
+  void setRoute(const Route& route) { route_ = route; }
+
+ private:
+  Ref<SceneObject> target_;
+  Route route_;
+};
+REGISTER_COMPONENT(Guide) {
+  t.property("target", &Guide::target, &Guide::setTarget);
+  t.property("route", &Guide::route, &Guide::setRoute);
+}
+
+struct Counter : Component {
+  int small = 0;
+  std::int64_t wide = 0;
+  std::uint64_t huge = 0;
+  std::uint32_t index = 0;
+};
+REGISTER_COMPONENT(Counter) {
+  t.field("small", &Counter::small);
+  t.field("wide", &Counter::wide);
+  t.field("huge", &Counter::huge);
+  t.field("index", &Counter::index);
+}
+
+class FieldReading : public ::testing::Test {
+ protected:
+  std::optional<std::string> load(const std::string& text) {
+    std::optional<std::string> fault;
+    f.load([&](Scene& s) { fault = scene::loadSceneText(s, text, "test.json"); });
+    return fault;
+  }
+  testing_support::EngineFixture f;
+};
+
+TEST_F(FieldReading, PropertiesGetTheirReferencesResolved) {
+  auto fault = load(R"({"objects": [
+      {"name": "Guide", "components": [{"type": "Guide", "target": "/Goal", "route": {"label": "home", "place": "/Goal/Door"}}]},
+      {"name": "Goal", "children": [{"name": "Door"}]}]})");
+  ASSERT_FALSE(fault) << *fault;
+  auto* guide = f.scene().find("Guide")->getComponent<Guide>();
+  EXPECT_EQ(guide->target().get(), f.scene().find("Goal"));
+  EXPECT_EQ(guide->route().label, "home");
+  EXPECT_EQ(guide->route().place.get(), f.scene().find("Goal/Door"));
+}
+
+TEST_F(FieldReading, WholeNumbersBeyondSixtyThreeBitsAreReadExactlyOrRefused) {
+  struct Case {
+    const char* field;
+    const char* number;
+    const char* fault;  // nullptr: accepted
+  };
+  const Case cases[] = {
+      {"huge", "18446744073709551615", nullptr},
+      {"wide", "-9223372036854775808", nullptr},
+      {"wide", "9223372036854775808", "number 9223372036854775808 is out of range"},
+      {"wide", "18446744073709551615", "number 18446744073709551615 is out of range"},
+      {"small", "18446744073709551615", "number 18446744073709551615 is out of range"},
+      {"small", "4294967295", "number 4294967295 is out of range"},
+      {"index", "18446744073709551614", "number 18446744073709551614 is out of range"},
+      {"index", "-1", "number -1 is out of range"},
+  };
+  for (const Case& c : cases) {
+    auto fault = load(std::string(R"({"objects": [{"name": "A", "components": [{"type": "Counter", ")") + c.field +
+                      "\": " + c.number + "}]}]}");
+    if (!c.fault) {
+      EXPECT_FALSE(fault) << c.field << " " << c.number << ": " << *fault;
+      continue;
+    }
+    ASSERT_TRUE(fault) << c.field << " " << c.number << " was accepted";
+    EXPECT_EQ(*fault, std::string("test.json: /objects/0/components/0/") + c.field + ": " + c.fault);
+  }
+  ASSERT_FALSE(load(R"({"objects": [{"name": "A", "components": [
+      {"type": "Counter", "huge": 18446744073709551615, "wide": -9223372036854775808}]}]})"));
+  auto* counter = f.scene().find("A")->getComponent<Counter>();
+  EXPECT_EQ(counter->huge, std::numeric_limits<std::uint64_t>::max());
+  EXPECT_EQ(counter->wide, std::numeric_limits<std::int64_t>::min());
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+#include "platform/tweening/Tweens.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/tweening/TweenRunner.h"
+#include "platform/ui/Slider.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// Eases its object's scale towards a new target every frame, as the game's craft does.
+struct Grower : Component {
+  void onUpdate() override { Tweens::scale(object(), 1.7f, 1); }
+};
+
+struct Dial : Component {
+  float reading = 0;
+};
+
+class TweensTest : public ::testing::Test {
+ protected:
+  TweensTest() : runner(installTweening(f.engine())) { f.load([](Scene&) {}); }
+  SceneObject& object(const char* name = "Label") { return f.scene().createObject(name); }
+  testing_support::EngineFixture f;
+  TweenRunner& runner;
+};
+
+TEST_F(TweensTest, ATweenReachesItsTargetAfterItsDurationAndCallsBackOnce) {
+  SceneObject& label = object();
+  int completed = 0;
+  Tweens::scale(label, {2, 2, 2}, 0.3f).setOnComplete([&] { ++completed; });
+  f.frames(17);
+  EXPECT_LT(label.transform().localScale().x, 2);
+  EXPECT_EQ(completed, 0);
+  f.frame();
+  EXPECT_EQ(label.transform().localScale(), (Vec3{2, 2, 2}));
+  EXPECT_EQ(completed, 1);
+  f.frames(10);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(runner.runningCount(), 0u);
+}
+
+TEST_F(TweensTest, TheDefaultEasingIsAQuadraticEaseOut) {
+  SceneObject& piece = object();
+  piece.transform().setLocalPosition({0, 40, 0});
+  Tweens::moveLocal(piece, {100, 40, 0}, 1);
+  f.frame(0.25);
+  EXPECT_FLOAT_EQ(piece.transform().localPosition().x, 43.75f);
+  f.frame(0.25);
+  EXPECT_FLOAT_EQ(piece.transform().localPosition().x, 75);
+  EXPECT_FLOAT_EQ(piece.transform().localPosition().y, 40);
+
+  const Ease all[] = {Ease::Linear,  Ease::InQuad, Ease::OutQuad,   Ease::InOutQuad, Ease::InCubic, Ease::OutCubic,
+                      Ease::InOutCubic, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InBack, Ease::OutBack};
+  for (Ease e : all) {
+    EXPECT_NEAR(eased(e, 0), 0, 1e-6) << static_cast<int>(e);
+    EXPECT_NEAR(eased(e, 1), 1, 1e-6) << static_cast<int>(e);
+  }
+  EXPECT_FLOAT_EQ(eased(Ease::Linear, 0.3f), 0.3f);
+  EXPECT_FLOAT_EQ(eased(Ease::InQuad, 0.5f), 0.25f);
+  EXPECT_FLOAT_EQ(eased(Ease::InOutQuad, 0.25f), 0.125f);
+  EXPECT_LT(eased(Ease::InBack, 0.2f), 0);
+  EXPECT_GT(eased(Ease::OutBack, 0.8f), 1);
+}
+
+TEST_F(TweensTest, TweensRunOnGameTime) {
+  SceneObject& piece = object();
+  Tweens::moveLocal(piece, {100, 0, 0}, 1).setEase(Ease::Linear);
+  Time::setTimeScale(0.5f);
+  f.frame(0.25);
+  EXPECT_FLOAT_EQ(piece.transform().localPosition().x, 12.5f);
+  Time::setTimeScale(0);
+  f.frame(0.25);
+  EXPECT_FLOAT_EQ(piece.transform().localPosition().x, 12.5f);
+}
+
+TEST_F(TweensTest, AnyFloatWithOrWithoutSnappingToWholeValues) {
+  Dial& dial = object().addComponent<Dial>();
+  std::vector<float> smooth, snapped;
+  Tweens::value(&dial, [&](float v) { smooth.push_back(v); }, 0, 10, 1).setEase(Ease::Linear);
+  Tweens::value(&dial, [&](float v) { snapped.push_back(v); }, 0, 10, 1).setEase(Ease::Linear).setSnapping();
+  f.frames(10, 0.1);
+  ASSERT_EQ(snapped.size(), 10u);
+  EXPECT_NEAR(smooth[2], 3, 1e-4);
+  for (float v : snapped) EXPECT_EQ(v, std::round(v));
+  EXPECT_EQ(snapped.back(), 10);
+}
+
+TEST_F(TweensTest, ATweenWhoseTargetIsDestroyedEndsQuietly) {
+  SceneObject& doomed = object();
+  Dial& dial = object("Dial").addComponent<Dial>();
+  int completed = 0, written = 0;
+  Tweens::scale(doomed, 3, 1).setOnComplete([&] { ++completed; });
+  Tweens::value(&dial, [&](float) { ++written; }, 0, 1, 1).setOnComplete([&] { ++completed; });
+  f.frame();
+  f.scene().destroy(doomed);
+  f.scene().destroy(dial);
+  f.frames(120);
+  EXPECT_EQ(completed, 0);
+  EXPECT_EQ(written, 2);  // the frame before the destruction and the frame it was asked in
+  EXPECT_EQ(runner.runningCount(), 0u);
+}
+
+TEST_F(TweensTest, ACompletionCallbackChainsTheNextTweenAsTheGamesPulseDoes) {
+  SceneObject& label = object();
+  std::vector<float> scales;
+  Tweens::scale(label, {2, 2, 2}, 0.3f).setOnComplete([&label] { Tweens::scale(label, {1, 1, 1}, 0.3f); });
+  for (int i = 0; i < 40; ++i) {
+    f.frame();
+    scales.push_back(label.transform().localScale().x);
+  }
+  EXPECT_EQ(scales[17], 2);           // the first half ends in its 18th frame
+  EXPECT_LT(scales[18], 2);           // the second starts stepping in the next one
+  EXPECT_FLOAT_EQ(scales[18], 2 - eased(Ease::OutQuad, 1.0f / 18));
+  EXPECT_EQ(scales[35], 1);           // and ends 18 frames later
+  EXPECT_EQ(scales.back(), 1);
+  EXPECT_TRUE(std::is_sorted(scales.begin() + 18, scales.end(), std::greater<float>()));
+}
+
+TEST_F(TweensTest, TheLastTweenStartedWinsAndCancelEndsAnObjectsTweens) {
+  SceneObject& piece = object();
+  Dial& dial = piece.addComponent<Dial>();
+  Tweens::moveLocal(piece, {100, 0, 0}, 1);
+  Tweens::moveLocal(piece, {-100, 0, 0}, 1);
+  f.frames(2, 0.25);
+  EXPECT_FLOAT_EQ(piece.transform().localPosition().x, -75);
+
+  int completed = 0;
+  Tweens::value(&dial, [&](float v) { dial.reading = v; }, 0, 1, 1).setOnComplete([&] { ++completed; });
+  TweenHandle other = Tweens::scale(object("Other"), 2, 1);
+  Tweens::cancel(piece);
+  f.frames(70);
+  EXPECT_EQ(completed, 0);
+  EXPECT_EQ(dial.reading, 0);
+  EXPECT_FLOAT_EQ(piece.transform().localPosition().x, -75);
+  EXPECT_FALSE(other.running());
+  EXPECT_EQ(f.scene().find("Other")->transform().localScale().x, 2);
+}
+
+TEST_F(TweensTest, HandlesReportAndCancelTheirTween) {
+  SceneObject& piece = object();
+  TweenHandle move = Tweens::moveLocal(piece, {10, 0, 0}, 1);
+  EXPECT_TRUE(move.running());
+  f.frame(0.25);
+  move.cancel();
+  EXPECT_FALSE(move.running());
+  float stopped = piece.transform().localPosition().x;
+  f.frame(0.25);
+  EXPECT_EQ(piece.transform().localPosition().x, stopped);
+  EXPECT_FALSE(TweenHandle().setOnComplete([] {}).running());
+}
+
+TEST_F(TweensTest, ATweenStartedEveryFrameEasesTowardsTheLatestTarget) {
+  SceneObject& craft = object("Craft");
+  craft.addComponent<Grower>();
+  f.frame();
+  float first = craft.transform().localScale().x;
+  EXPECT_GT(first, 1);  // started in the update, stepped in the same frame
+  f.frames(300);
+  EXPECT_NEAR(craft.transform().localScale().x, 1.7f, 1e-3);
+  EXPECT_LE(runner.runningCount(), 61u);
+}
+
+TEST_F(TweensTest, ASlidersValueTweensFromItsCurrentValueWithItsListenersTold) {
+  SceneObject& bar = object("LevelSlider");
+  bar.makeRect();
+  auto& slider = bar.addComponent<ui::Slider>();
+  slider.setMaxValue(19);
+  slider.setValue(4);
+  std::vector<float> heard;
+  slider.onValueChanged.addListener([&](float v) { heard.push_back(v); });
+  Tweens::value(slider, 12, 0.3f);
+  f.frames(18);
+  EXPECT_EQ(slider.value(), 12);
+  ASSERT_EQ(heard.size(), 18u);
+  EXPECT_FLOAT_EQ(heard[0], 4 + 8 * eased(Ease::OutQuad, 1.0f / 18));
+}
+
+TEST_F(TweensTest, AnAudioSourcesPitchTweensFromItsCurrentValue) {
+  auto& music = object("Music").addComponent<AudioSource>();
+  music.setPitch(1);
+  Tweens::pitch(music, 1.5f, 1);
+  f.frames(2, 0.25);
+  EXPECT_FLOAT_EQ(music.pitch(), 1.375f);
+  f.frames(2, 0.25);
+  EXPECT_EQ(music.pitch(), 1.5f);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// A headless engine with the user interface installed, a scene built in code, and injected
+// pointer and keyboard input, one frame per action.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiSystem.h"
+#include "tests/support/EngineFixture.h"
+
+namespace ui_test {
+
+using namespace engine;
+using namespace engine::ui;
+
+class UiFixture {
+ public:
+  UiFixture() { installUi(f.engine()); }
+
+  // Loads a scene with one canvas (screen-sized, scale 1) and hands it to `build`.
+  template <class Build>
+  void load(Build&& build) {
+    f.load([&](Scene& s) {
+      scene = &s;
+      canvas = &s.createObject("Canvas");
+      canvas->makeRect();
+      canvas->addComponent<Canvas>();
+      build(s);
+    });
+  }
+
+  // An object whose rectangle is `area` measured from its parent's bottom-left corner.
+  SceneObject& box(const std::string& name, SceneObject* parent, Rect area) {
+    SceneObject& o = scene->createObject(name, parent ? parent : canvas);
+    RectTransform& r = o.makeRect();
+    r.setAnchors({0, 0}, {0, 0});
+    r.setPivot({0, 0});
+    r.setAnchoredPosition(area.min());
+    r.setSizeDelta(area.size());
+    return o;
+  }
+  Image& image(const std::string& name, SceneObject* parent, Rect area) {
+    return box(name, parent, area).addComponent<Image>();
+  }
+
+  void frame(double dt = 1.0 / 60.0) { f.frame(dt); }
+  void frames(int n, double dt = 1.0 / 60.0) { f.frames(n, dt); }
+
+  // Mouse actions, each followed by one frame.
+  void moveTo(Vec2 p) {
+    f.engine().input().moveMouse(p);
+    frame();
+  }
+  void press(Vec2 p) {
+    f.engine().input().moveMouse(p);
+    f.engine().input().pressMouse(0);
+    frame();
+  }
+  void release(Vec2 p) {
+    f.engine().input().moveMouse(p);
+    f.engine().input().releaseMouse(0);
+    frame();
+  }
+  void click(Vec2 p) {
+    press(p);
+    release(p);
+  }
+  void tap(KeyCode key) {
+    f.engine().input().pressKey(key);
+    frame();
+    f.engine().input().releaseKey(key);
+    frame();
+  }
+  void type(const std::string& text) {
+    f.engine().input().typeText(text);
+    frame();
+  }
+
+  EventSystem& events() { return EventSystem::current(); }
+  InputState& input() { return f.engine().input(); }
+
+  testing_support::EngineFixture f;
+  Scene* scene = nullptr;  // the loaded scene (also while it is being built)
+  SceneObject* canvas = nullptr;
+};
+
+}  // namespace ui_test

@@ -1,0 +1,279 @@
+#include "tween/TweenManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "tests/support/EngineFixture.h"
+
+namespace DeziDUzadu {
+namespace {
+
+using engine::Color;
+using engine::Scene;
+using engine::Time;
+using engine::Vec2;
+using engine::Vec3;
+using TweenRepeat = Tween::TweenRepeat;
+
+// A point of the frame: its number, and whether the late update had passed (the end-of-frame pass).
+struct Moment {
+  std::uint64_t frame;
+  bool atEnd;
+  bool operator==(const Moment&) const = default;
+};
+
+struct FrameProbe : engine::Component {
+  std::uint64_t lateFrame = 0;
+  std::function<void()> duringUpdate;
+  void onUpdate() override {
+    if (duringUpdate) std::exchange(duringUpdate, nullptr)();
+  }
+  void onLateUpdate() override { lateFrame = Time::frameCount(); }
+};
+
+class TweenManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f.load([&](Scene& s) { probe = &s.createObject("Probe").addComponent<FrameProbe>(); });
+    // Frame 1, so that the clocks read a frame time as they do in a running game.
+    f.frame(dt);
+  }
+  Moment now() const { return {Time::frameCount(), probe->lateFrame == Time::frameCount()}; }
+  // A float tween that records every value written and every completion.
+  std::shared_ptr<Tween> recorded(float from, float to, float length, TweenRepeat repeat = TweenRepeat::Once,
+                                  bool unscaled = false) {
+    return std::make_shared<Tween>([this](float v) { record(v); }, from, to, length, EasingTypes::Linear, unscaled,
+                                   repeat, [this] {
+                                     completions.push_back(now());
+                                     writtenAtCompletion.push_back(values.size());
+                                   });
+  }
+  void record(float v) {
+    values.push_back(v);
+    moments.push_back(now());
+  }
+  // Runs `action` from ordinary frame code: inside the update of the next frame.
+  void duringNextUpdate(std::function<void()> action) {
+    probe->duringUpdate = std::move(action);
+    f.frame(dt);
+  }
+  TweenManager& manager() { return TweenManager::instance(); }
+
+  double dt = 0.25;  // exact in binary, so step counts are exact
+  testing_support::EngineFixture f;
+  FrameProbe* probe = nullptr;
+  std::vector<float> values;
+  std::vector<Moment> moments;
+  std::vector<Moment> completions;
+  std::vector<std::size_t> writtenAtCompletion;
+};
+
+TEST_F(TweenManagerTest, AtSixtyFramesASecondTheStartingFrameCountsTwiceAndTheCallbackFollowsTheLastValue) {
+  dt = 1.0 / 60.0;
+  duringNextUpdate([&] { manager().playTween(recorded(0, 10, 1)); });
+  ASSERT_EQ(values.size(), 2u);
+  EXPECT_NEAR(values[0], 10.0 / 60, 1e-4);
+  EXPECT_EQ(moments[0], (Moment{2, false})) << "the first step runs inside the starting call";
+  EXPECT_NEAR(values[1], 20.0 / 60, 1e-4);
+  EXPECT_EQ(moments[1], (Moment{2, true})) << "the second at the end of the same frame";
+
+  f.frames(70, dt);
+  ASSERT_GE(values.size(), 60u);
+  for (std::size_t i = 1; i < values.size(); ++i) {
+    EXPECT_EQ(moments[i], (Moment{i + 1, true})) << i;
+    if (i + 1 < values.size()) {
+      EXPECT_NEAR(values[i] - values[i - 1], 10.0 / 60, 1e-3) << i;
+    }
+  }
+  EXPECT_EQ(values.back(), 10.0f);
+  EXPECT_LT(values[values.size() - 2], 10.0f);
+  EXPECT_EQ(completions, (std::vector<Moment>{{moments.back().frame + 1, true}}));
+}
+
+struct RepeatCase {
+  TweenRepeat repeat;
+  std::vector<float> values;
+  std::vector<std::uint64_t> completedInFrames;
+  std::vector<std::size_t> writtenAtCompletion;  // the callback runs before the next cycle's first step
+};
+
+class RepeatTest : public TweenManagerTest, public ::testing::WithParamInterface<RepeatCase> {};
+
+// Started in frame 2 at four frames a second, one cycle of one second: steps in the update and at
+// the end of frame 2, then at the end of frames 3 and 4; the cycle completes at the end of frame 5,
+// where a repeating tween's next cycle takes its first step.
+TEST_P(RepeatTest, EachCycleCompletesOneFrameAfterItsLastValueAndTheNextOneStartsInTheSamePass) {
+  duringNextUpdate([&] { manager().playTween(recorded(0, 10, 1, GetParam().repeat)); });
+  f.frames(9, dt);
+  EXPECT_EQ(values, GetParam().values);
+  std::vector<Moment> expected;
+  for (std::uint64_t frame : GetParam().completedInFrames) expected.push_back({frame, true});
+  EXPECT_EQ(completions, expected);
+  EXPECT_EQ(writtenAtCompletion, GetParam().writtenAtCompletion);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tweens, RepeatTest,
+    ::testing::Values(
+        RepeatCase{TweenRepeat::Once, {2.5f, 5, 7.5f, 10}, {5}, {4}},
+        RepeatCase{TweenRepeat::PingPong, {2.5f, 5, 7.5f, 10, 7.5f, 5, 2.5f, 0, 2.5f, 5, 7.5f}, {5, 9}, {4, 8}},
+        RepeatCase{TweenRepeat::Loop, {2.5f, 5, 7.5f, 10, 2.5f, 5, 7.5f, 10, 2.5f, 5, 7.5f}, {5, 9}, {4, 8}}));
+
+TEST_F(TweenManagerTest, StoppingDuringTheFirstCycleEndsEverything) {
+  engine::RoutineHandle h = manager().playTween(recorded(0, 10, 1, TweenRepeat::PingPong));
+  f.frame(dt);
+  manager().stopTween(h);
+  f.frames(10, dt);
+  EXPECT_EQ(values, (std::vector<float>{2.5f, 5}));
+  EXPECT_TRUE(completions.empty());
+  EXPECT_EQ(f.engine().routines().runningCount(), 0u);
+}
+
+TEST_F(TweenManagerTest, TheHandleNamesTheFirstCycleOnlyWhileStopAllTweensStopsEveryCycle) {
+  auto t = recorded(0, 10, 1, TweenRepeat::PingPong);
+  engine::RoutineHandle h = manager().playTween(t);
+  f.frames(5, dt);
+  manager().stopTween(h);
+  f.frame(dt);
+  std::size_t written = values.size();
+  EXPECT_EQ(values.back(), 2.5f) << "the second cycle runs on";
+
+  manager().stopAllTweens();
+  f.frames(8, dt);
+  EXPECT_EQ(values.size(), written);
+  EXPECT_EQ(completions.size(), 1u);
+  EXPECT_EQ(t->from, 10) << "stopped after an odd number of cycles, the ends stay exchanged";
+  EXPECT_EQ(t->to, 0);
+}
+
+TEST_F(TweenManagerTest, ATweenOfNoLengthCompletesInsideTheCallWithoutWriting) {
+  for (float length : {0.0f, -1.0f}) {
+    completions.clear();
+    engine::RoutineHandle h = manager().playTween(recorded(0, 10, length));
+    EXPECT_EQ(completions.size(), 1u) << length;
+    EXPECT_FALSE(h.running());
+  }
+  f.frames(3, dt);
+  EXPECT_TRUE(values.empty());
+  EXPECT_EQ(completions.size(), 1u);
+}
+
+TEST_F(TweenManagerTest, ARepeatingTweenOfNoLengthIsRefusedWhenItStarts) {
+  for (TweenRepeat repeat : {TweenRepeat::PingPong, TweenRepeat::Loop})
+    EXPECT_THROW(manager().playTween(recorded(0, 10, 0, repeat)), std::invalid_argument);
+  EXPECT_TRUE(values.empty());
+  EXPECT_TRUE(completions.empty());
+  EXPECT_EQ(f.engine().routines().runningCount(), 0u);
+}
+
+TEST_F(TweenManagerTest, ATweenThatCannotRunIsRefusedWhenItStarts) {
+  auto t = recorded(0, 10, 1);
+  t->type = static_cast<Tween::TweenType>(9);
+  EXPECT_THROW(manager().playTween(t), std::out_of_range) << "a type outside the five kinds";
+  EXPECT_TRUE(values.empty());
+
+  auto pause = std::make_shared<Tween>(1.0f);
+  pause->type = Tween::TweenType::f;
+  EXPECT_THROW(manager().playTween(pause), std::invalid_argument) << "a pause made a float tween has no clock";
+  EXPECT_EQ(f.engine().routines().runningCount(), 0u);
+}
+
+TEST_F(TweenManagerTest, EveryKindWritesItsEasedValueThroughItsSetter) {
+  std::vector<Vec2> v2;
+  std::vector<Vec3> v3;
+  std::vector<Color> c;
+  manager().playTween(std::make_shared<Tween>([&](Vec2 v) { v2.push_back(v); }, Vec2(0, 4), Vec2(4, 0), 0.5f));
+  manager().playTween(std::make_shared<Tween>([&](Vec3 v) { v3.push_back(v); }, Vec3(0, 0, 0), Vec3(2, 4, 8), 0.5f,
+                                              EasingTypes::QuadraticIn));
+  manager().playTween(std::make_shared<Tween>([&](Color v) { c.push_back(v); }, Color::black(), Color::white(), 0.5f));
+  f.frames(3, dt);
+  EXPECT_EQ(v2, (std::vector<Vec2>{{2, 2}, {4, 0}}));
+  EXPECT_EQ(v3, (std::vector<Vec3>{{0.5f, 1, 2}, {2, 4, 8}}));
+  EXPECT_EQ(c, (std::vector<Color>{{0.5f, 0.5f, 0.5f, 1}, Color::white()}));
+}
+
+TEST_F(TweenManagerTest, TheUnscaledClockRunsWhileTheTimeScaleIsZero) {
+  Time::setTimeScale(0);
+  std::vector<float> scaled;
+  duringNextUpdate([&] {
+    manager().playTween(std::make_shared<Tween>([&](float v) { scaled.push_back(v); }, 0, 10, 1));
+    manager().playTween(recorded(0, 10, 1, TweenRepeat::Once, true));
+  });
+  f.frames(4, dt);
+  EXPECT_EQ(values, (std::vector<float>{2.5f, 5, 7.5f, 10}));
+  EXPECT_EQ(completions.size(), 1u);
+  EXPECT_EQ(scaled, std::vector<float>(6, 0.0f)) << "the scaled tween keeps writing its start";
+}
+
+TEST_F(TweenManagerTest, AChainRunsItsTweensInTurnWithPausesOnTheGameClock) {
+  std::vector<std::pair<char, Moment>> writes;
+  auto move = [&](char name) {
+    return std::make_shared<Tween>([&, name](float) { writes.push_back({name, now()}); }, 0, 1, 0.5f);
+  };
+  duringNextUpdate([&] { manager().chainTweens({move('a'), std::make_shared<Tween>(0.5f), move('b')}); });
+  f.frames(6, dt);
+  // 'a' completes at the end of frame 3 (game time 0.75); the pause lasts until game time 1.25, in frame 5.
+  using W = std::pair<char, Moment>;
+  EXPECT_EQ(writes, (std::vector<W>{{'a', {2, false}}, {'a', {2, true}}, {'b', {5, false}}, {'b', {5, true}}}));
+}
+
+TEST_F(TweenManagerTest, APauseInAChainFollowsTheScaledClockEvenBesideUnscaledTweens) {
+  Time::setTimeScale(0.5f);
+  manager().chainTweens({std::make_shared<Tween>(0.5f), recorded(0, 10, 0.25f, TweenRepeat::Once, true)});
+  f.frames(3, dt);
+  EXPECT_TRUE(values.empty()) << "half a second of game time takes four frames at half speed";
+  f.frame(dt);
+  EXPECT_EQ(values, (std::vector<float>{10}));
+}
+
+TEST_F(TweenManagerTest, ARepeatingTweenHoldsUpAChainForItsFirstCycleOnly) {
+  std::vector<float> after;
+  auto next = std::make_shared<Tween>([&](float v) { after.push_back(v); }, 0, 1, 1);
+  manager().chainTweens({recorded(0, 10, 0.5f, TweenRepeat::Loop), next});
+  f.frames(2, dt);
+  EXPECT_EQ(values, (std::vector<float>{5, 10, 5}));
+  EXPECT_EQ(after, (std::vector<float>{0.25f})) << "the next tween starts as the first cycle completes";
+  f.frame(dt);
+  EXPECT_EQ(values.back(), 10.0f) << "while the loop runs on beside it";
+  EXPECT_EQ(after.back(), 0.5f);
+}
+
+TEST_F(TweenManagerTest, OnlyStopAllTweensStopsAChain) {
+  manager().chainTweens({recorded(0, 10, 0.5f), recorded(10, 0, 0.5f)});
+  manager().stopAllTweens();
+  f.frames(4, dt);
+  EXPECT_EQ(values, (std::vector<float>{5}));
+  EXPECT_TRUE(completions.empty());
+
+  std::size_t before = f.engine().routines().runningCount();
+  manager().chainTweens({});
+  EXPECT_EQ(f.engine().routines().runningCount(), before) << "an empty chain ends at once";
+}
+
+TEST_F(TweenManagerTest, DisposeNeverCreatesAManagerAndTheNextAccessMakesANewOne) {
+  std::size_t objects = f.scene().objectCount();
+  TweenManager::Dispose();
+  EXPECT_FALSE(TweenManager::HasInstance());
+  EXPECT_EQ(f.scene().objectCount(), objects);
+
+  std::int64_t first = manager().instanceId();
+  manager().playTween(recorded(0, 10, 1));
+  TweenManager::Dispose();
+  f.frame(dt);
+  EXPECT_EQ(values, (std::vector<float>{2.5f})) << "Dispose stops the running tweens at once";
+  EXPECT_FALSE(TweenManager::HasInstance());
+
+  manager().playTween(recorded(0, 10, 1));
+  EXPECT_NE(manager().instanceId(), first);
+  f.frame(dt);
+  EXPECT_EQ(values, (std::vector<float>{2.5f, 2.5f, 5}));
+}
+
+}  // namespace
+}  // namespace DeziDUzadu
