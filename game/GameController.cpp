@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "game/AdsController.h"
 #include "game/PlayerController.h"
+#include "platform/ads/Advertisement.h"
+#include "platform/ads/AdsSettings.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
@@ -30,6 +33,7 @@ void GameController::onStart() {
   Clock& clock = Engine::current().clock();
   clock.vSyncCount = 0;
   clock.targetFrameRate = 60;
+  ads::Advertisement::Initialize(ads::adsSettings().videoGameId, false);
   if (levelText) levelText->setText("Level: " + std::to_string(level));
   if (levelSlider) levelSlider->setValue(0);
   if (_GameScreenBestScoreText) {
@@ -119,6 +123,32 @@ std::size_t GameController::draw(std::size_t count) {
   return static_cast<std::size_t>(Random::range(0, static_cast<int>(count)));
 }
 
+void GameController::ShowAd() {
+  if (AdsController::instance) AdsController::instance->ShowInterstitialAd();
+}
+
+void GameController::showAdRewarded() {
+  if (!ads::Advertisement::IsReady()) return;
+  Ref<GameController> self(this);  // the result may come after this component is gone
+  ads::Advertisement::Show("rewardedVideo", {[self](ads::ShowResult result) {
+                             if (self) self->handleAdResult(result);
+                           }});
+}
+
+void GameController::handleAdResult(ads::ShowResult result) {
+  switch (result) {
+    case ads::ShowResult::Finished:
+      StartGame();
+      break;
+    case ads::ShowResult::Failed:
+      log("player failed to see the ad");
+      break;
+    case ads::ShowResult::Skipped:
+      log("player did not see the ad");
+      break;
+  }
+}
+
 bool GameController::placeCopy(const Ref<SceneObject>& point, const Ref<SceneObject>& model) {
   if (!point || !model) {
     log("GameController: a spawn point or a template is missing; spawning stops");
@@ -190,4 +220,6 @@ REGISTER_COMPONENT(GameController) {
   t.method("RestartGame", &GameController::RestartGame);
   t.method("IncreaseScore", &GameController::IncreaseScore);
   t.method("OnToggleValueChange", &GameController::OnToggleValueChange);
+  t.method("ShowAd", &GameController::ShowAd);
+  t.method("showAdRewarded", &GameController::showAdRewarded);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/ShowOptions.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -45,12 +46,17 @@ class GameController : public engine::Component {
   void RestartGame();
   void IncreaseScore();
   void OnToggleValueChange();
+  // Shows an interstitial advertisement through the advertising controller.
+  void ShowAd();
+  // Shows the second service's rewarded video; watching it to the end resumes the run.
+  void showAdRewarded();
 
   void onStart() override;
   void onUpdate() override;
 
  private:
   void IncreaseLevel();
+  void handleAdResult(engine::ads::ShowResult result);
   engine::Routine SpawnEnemy();
   engine::Routine SpawnScore();
   engine::Routine SpawnPower();

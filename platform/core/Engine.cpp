@@ -13,7 +13,8 @@ Engine* Engine::current_ = nullptr;
 Engine::Engine(EngineSettings settings)
     : settings_(std::move(settings)),
       random_(settings_.seed),
-      routines_({&clock_.time, &clock_.unscaledTime, &clock_.frameCount}) {
+      routines_({&clock_.time, &clock_.unscaledTime, &clock_.frameCount}),
+      previous_(current_) {
   current_ = this;
   clock_.maximumDeltaTime = settings_.maximumDeltaTime;
   store_ = std::make_unique<KeyValueStore>(settings_.storeFile ? KeyValueStore::open(*settings_.storeFile)
@@ -21,9 +22,12 @@ Engine::Engine(EngineSettings settings)
 }
 
 Engine::~Engine() {
+  // The scene's components are torn down in this engine, whichever engine is current.
+  Engine* restore = current_ == this ? previous_ : current_;
+  current_ = this;
   scenes_.unload();
   store_->flush();
-  if (current_ == this) current_ = nullptr;
+  current_ = restore;
 }
 
 void Engine::addPhaseHandler(FramePhase phase, std::function<void()> handler) {

@@ -105,6 +105,7 @@ class Engine {
   std::vector<DelayedCall> delayed_;
   std::uint64_t delayedSequence_ = 0;
   bool quitRequested_ = false;
+  Engine* previous_;  // current before this one; engines nest, one runs at a time
 };
 
 // Clock readings of the current engine.

@@ -123,7 +123,12 @@ def screens():
             obj("BestScore", rect((0.5, 1, 0.5, 1), (0, -360), (600, 150)), [text("0", 130, INK, bold=True)]),
             button("ResumeButton", rect((0.5, 0.5, 0.5, 0.5), (0, -40), (620, 150)), "RESUME", MINT, "ResumeGame", "pictures/iconResume.png")(over),
             button("RestartButton", rect((0.5, 0.5, 0.5, 0.5), (0, -220), (620, 150)), "RESTART", SKY, "RestartGame", "pictures/iconRestart.png")(over),
-            obj("AdButtons", rect((0.5, 0, 0.5, 0), (0, 110), (620, 120))),
+            obj("AdButtons", rect((0.5, 0, 0.5, 0), (0, 120), (620, 130)), children=[
+                button("WatchAdButton", rect((0, 0.5, 0, 0.5), (150, 0), (300, 120), (0.5, 0.5)), "CONTINUE", SUN,
+                       "showAdRewarded", "pictures/iconAd.png", 40)(over + "/AdButtons"),
+                button("AdButton", rect((1, 0.5, 1, 0.5), (-150, 0), (300, 120), (0.5, 0.5)), "AD", VIOLET,
+                       "ShowAd", "pictures/iconAd.png", 40)(over + "/AdButtons"),
+            ]),
         ]),
     ], active=False)
     return [game_screen, main_screen, game_over]
@@ -199,6 +204,7 @@ def scene():
             obj("MusicMenu", components=[{"type": "AudioSource", "clip": "sounds/MusicMenu.wav", "loop": True, "volume": 0.55}]),
             obj("MusicRun", active=False,
                 components=[{"type": "AudioSource", "clip": "sounds/MusicRun.wav", "loop": True, "volume": 0.6}]),
+            obj("Ads", components=[{"type": "AdsController"}]),
             obj("LevelUpSound", components=[{"type": "AudioSource", "clip": "sounds/LevelUp.wav", "playOnAwake": False}]),
             obj("GameController", components=[{
                 "type": "GameController",

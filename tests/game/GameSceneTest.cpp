@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "game/AutoplayBot.h"
+#include "platform/core/Object.h"
+#include "platform/core/store/KeyValueStore.h"
+#include "platform/physics2d/BoxCollider2D.h"
+#include "tests/game/GameFixture.h"
+
+using namespace engine;
+using game_testing::GameScene;
+
+namespace {
+
+TEST(GameScene, TheBotPlaysRunsThatEndAndScoreWhileNothingPilesUp) {
+  GameScene g;
+  ASSERT_TRUE(g.loaded);
+  AutoplayBot bot(7, true);
+  std::size_t peakObjects = 0, peakLive = 0;
+  for (int frame = 0; frame < 60 * 240; ++frame) {
+    bot.beforeFrame(g.harness.engine());
+    g.harness.step();
+    if (frame > 600) {
+      peakObjects = std::max(peakObjects, g.harness.scene().objectCount());
+      peakLive = std::max(peakLive, ObjectTable::liveCount());
+    }
+  }
+  const auto& summary = bot.summary();
+  EXPECT_GE(summary.runScores.size(), 1u);
+  EXPECT_GT(summary.bestScore, 0);
+  for (int score : summary.runScores) EXPECT_GT(score, 0);
+  EXPECT_LT(peakObjects, 250u) << "spawned objects leave again";
+  EXPECT_LT(peakLive, 2500u);
+  EXPECT_FALSE(g.harness.logContains("failed"));
+}
+
+TEST(GameScene, TheBestScoreSurvivesTheProgramAndASecondOne) {
+  auto folder = std::filesystem::temp_directory_path() / ("rebound-best-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::string program = std::string(REBOUND_TEST_BINARY_DIR) + "/apps/rebound";
+  auto run = [&](int seed) {
+    std::string command = program + " --headless --frames 2400 --seed " + std::to_string(seed) + " --data-dir " +
+                          folder.string() + " >/dev/null 2>&1";
+    return std::system(command.c_str());
+  };
+  ASSERT_EQ(run(3), 0);
+  int first = KeyValueStore::open(folder / "store.db").getInt("Best");
+  EXPECT_GT(first, 0);
+  ASSERT_EQ(run(4), 0);
+  int second = KeyValueStore::open(folder / "store.db").getInt("Best");
+  EXPECT_GE(second, first) << "the second program started from the stored best";
+  std::filesystem::remove_all(folder);
+}
+
+TEST(GameScene, ContactsWithoutAGameControllerDoNotFail) {
+  engine::Harness h;
+  PlayerController* player = nullptr;
+  h.build([&](Scene& s) {
+    auto& craft = s.createObject("Craft");
+    craft.makeRect();
+    player = &craft.addComponent<PlayerController>();
+  });
+  h.step();
+  auto& enemy = h.scene().createObject("Enemy");
+  enemy.setTag("ENEMY");
+  auto& collider = enemy.addComponent<BoxCollider2D>();
+  for (int i = 0; i < 3; ++i) player->onTriggerEnter2D(collider);
+  h.steps(3);
+  EXPECT_EQ(h.logCount("the scene has no GameController"), 1u);
+}
+
+}  // namespace
