@@ -27,7 +27,9 @@ AppOptions headless() {
 Harness::Harness() : Harness(Options{}) {}
 
 Harness::Harness(Options options)
-    : previousLog_(setLogCapture([this](std::string_view line) { log_.emplace_back(line); })),
+    : previousLog_(setLogCapture([this](std::string_view line) {
+        if (options_.keepLog) log_.emplace_back(line);
+      })),
       options_(options),
       engine_(settingsFrom(options)),
       systems_(engine_, headless()) {

@@ -22,6 +22,7 @@ class Harness {
     std::uint64_t seed = 1;
     std::optional<std::filesystem::path> storeFile;  // none: the store lives in memory
     bool echoLog = false;                            // also print the log to standard error
+    bool keepLog = true;                             // keep the lines for logLines() (off for long runs)
   };
 
   Harness();
@@ -54,6 +55,8 @@ class Harness {
   void clearLog() { log_.clear(); }
 
   bool screenshot(const std::filesystem::path& file) { return systems_.screenshot(file); }
+  // Draws the current frame offscreen, as a screenshot would, without writing it anywhere.
+  void renderOffscreen() { systems_.renderOffscreen(); }
 
  private:
   std::vector<std::string> log_;

@@ -34,12 +34,19 @@ void Systems::paint(RenderBackend& backend) {
   if (engine_.scenes().hasActive()) renderer_->render(engine_.scene(), backend);
 }
 
+void Systems::renderOffscreen() {
+  if (!offscreen_) {
+    Vec2 size = engine_.screenSize();
+    offscreen_ = makeOffscreenBackend(static_cast<int>(size.x), static_cast<int>(size.y));
+    if (!offscreen_) return;
+  }
+  paint(*offscreen_);
+}
+
 bool Systems::screenshot(const std::filesystem::path& file) {
-  Vec2 size = engine_.screenSize();
-  auto backend = makeOffscreenBackend(static_cast<int>(size.x), static_cast<int>(size.y));
-  if (!backend) return false;
-  paint(*backend);
-  if (!savePng(backend->capture(), file)) {
+  renderOffscreen();
+  if (!offscreen_) return false;
+  if (!savePng(offscreen_->capture(), file)) {
     log("Cannot write the screenshot " + file.string());
     return false;
   }

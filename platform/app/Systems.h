@@ -23,6 +23,8 @@ class Systems {
 
   // Draws the current frame offscreen and writes it to a PNG file; false (with a log line) on failure.
   bool screenshot(const std::filesystem::path& file);
+  // Draws the current frame into the offscreen picture that screenshots are taken from.
+  void renderOffscreen();
   // The windowed loop: events, frames paced by vertical sync or the target frame rate, drawing.
   // Falls back to a headless run (with a log line) when no window can be opened.
   void runWindow(const std::function<void(Engine&)>& beforeFrame, std::optional<long> frames);
@@ -34,6 +36,7 @@ class Systems {
   AppOptions options_;
   AudioSystem* audio_ = nullptr;
   std::unique_ptr<SceneRenderer> renderer_;
+  std::unique_ptr<RenderBackend> offscreen_;
 };
 
 }  // namespace engine
