@@ -106,8 +106,8 @@ def screens():
         ]),
     ])
     main_screen = obj("MainScreen", stretch(), [image("pictures/gradientBackground.png", "#1B1E3CDD")], [
-        obj("Badge", rect((0.5, 0.5, 0.5, 0.5), (0, 430), (760, 330)), [image("pictures/title.png", raycast=False, aspect=True)]),
-        obj("Title", rect((0.5, 0.5, 0.5, 0.5), (0, 440), (900, 200)), [text("REBOUND", 150, CLOUD, bold=True)]),
+        obj("Badge", rect((0.5, 0.5, 0.5, 0.5), (0, 430), (940, 410)), [image("pictures/title.png", raycast=False, aspect=True)]),
+        obj("Title", rect((0.5, 0.5, 0.5, 0.5), (0, 428), (900, 200)), [text("REBOUND", 116, CLOUD, bold=True)]),
         obj("Tagline", rect((0.5, 0.5, 0.5, 0.5), (0, 220), (900, 80)), [text("Bounce. Dodge. Survive.", 52, SKY)]),
         button("PlayButton", rect((0.5, 0.5, 0.5, 0.5), (0, -40), (520, 170)), "PLAY", CORAL, "StartGame", "pictures/iconPlay.png", 72)("/Canvas/MainScreen"),
         obj("BestRecord", rect((0.5, 0.5, 0.5, 0.5), (0, -230), (700, 80)),
