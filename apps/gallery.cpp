@@ -1,0 +1,13 @@
+// The toolkit's gallery: a level menu of demonstration scenes, each showing a feature at work.
+#include "platform/app/App.h"
+
+int main(int argc, char** argv) {
+  engine::AppDefinition app;
+  app.program = "gallery";
+  app.summary =
+      "The DeziDUzadu toolkit's gallery: pick a demonstration scene from the menu; every scene has a\n"
+      "way back. --scene NAME opens one directly (with --headless and --screenshot FILE to picture it).";
+  app.defaultScene = "MainMenue";
+  app.defaultHeadlessFrames = 120;
+  return engine::runApp(argc, argv, app);
+}

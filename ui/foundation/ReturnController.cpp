@@ -1,0 +1,16 @@
+#include "ui/foundation/ReturnController.h"
+
+#include "platform/core/Engine.h"
+#include "platform/scene/Registry.h"
+#include "ui/foundation/UIMenu.h"
+
+namespace DeziDUzadu {
+
+REGISTER_COMPONENT(ReturnController) { t.field("returnKey", &ReturnController::returnKey); }
+
+// Only the frame in which the key goes down counts, so holding it returns once.
+void ReturnController::onUpdate() {
+  if (engine::Input::getKeyDown(returnKey)) UIMenu::returnToHigherMenu();
+}
+
+}  // namespace DeziDUzadu

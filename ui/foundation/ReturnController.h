@@ -1,0 +1,16 @@
+// Returns from the current menu to its higher menu when a key goes down, Escape by default.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Input.h"
+
+namespace DeziDUzadu {
+
+class ReturnController : public engine::Component {
+ public:
+  engine::KeyCode returnKey = engine::KeyCode::Escape;
+
+  void onUpdate() override;
+};
+
+}  // namespace DeziDUzadu

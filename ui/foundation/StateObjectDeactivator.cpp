@@ -1,0 +1,22 @@
+#include "ui/foundation/StateObjectDeactivator.h"
+
+namespace DeziDUzadu {
+
+REGISTER_STATE_BEHAVIOUR(StateObjectDeactivator) {
+  t.field("ActivateOnEnter", &StateObjectDeactivator::ActivateOnEnter);
+  t.field("parent", &StateObjectDeactivator::parent);
+}
+
+void StateObjectDeactivator::onStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo&) {
+  if (engine::SceneObject* o = target(animator)) o->setActive(ActivateOnEnter);
+}
+
+void StateObjectDeactivator::onStateExit(engine::Animator& animator, const engine::AnimatorStateInfo&) {
+  if (engine::SceneObject* o = target(animator)) o->setActive(!ActivateOnEnter);
+}
+
+engine::SceneObject* StateObjectDeactivator::target(const engine::Animator& animator) const {
+  return parent ? animator.object().parent() : &animator.object();
+}
+
+}  // namespace DeziDUzadu

@@ -1,0 +1,81 @@
+#include "ui/foundation/UIMenu.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/scene/Registry.h"
+
+namespace DeziDUzadu {
+
+REGISTER_COMPONENT(UIMenu) {
+  t.field("sequential", &UIMenu::sequential);
+  t.field("OnOpen", &UIMenu::OnOpen);
+  t.field("OnClose", &UIMenu::OnClose);
+  t.field("higerMenu", &UIMenu::higerMenu);
+  t.method("openNext", &UIMenu::openNext);
+  t.method("returnToHigherMenuInstanceMethod", &UIMenu::returnToHigherMenuInstanceMethod);
+}
+
+void UIMenu::onCreate() {
+  std::vector<IMenuTransition*> found;
+  object().getComponents(found);
+  if (found.empty()) {
+    engine::log("The menu object carries no transition component: " + object().name());
+    setEnabled(false);
+    return;
+  }
+  // Stable, so that of equally long transitions the last on the object carries completion.
+  std::stable_sort(found.begin(), found.end(),
+                   [](const IMenuTransition* a, const IMenuTransition* b) { return a->length() < b->length(); });
+  animatableToCall.reset(found.back());
+  found.pop_back();
+  animatables.assign(found.begin(), found.end());
+}
+
+void UIMenu::open(Action onFinished) { startTransitions(&IMenuTransition::openAnimation, std::move(onFinished)); }
+
+void UIMenu::close(Action onFinished) { startTransitions(&IMenuTransition::closeAnimation, std::move(onFinished)); }
+
+void UIMenu::startTransitions(Start start, Action onFinished) {
+  IMenuTransition* carrier = animatableToCall.get();
+  if (!carrier) return;
+  for (const engine::Ref<IMenuTransition>& transition : animatables)
+    if (transition) (transition.get()->*start)([] {});
+  (carrier->*start)(std::move(onFinished));
+}
+
+void UIMenu::openNext(UIMenu* next) {
+  if (!animatableToCall) return;
+  if (!next) {
+    engine::log("UIMenu on '" + object().name() + "': openNext needs the menu to open");
+    return;
+  }
+  // The callbacks may run after either menu is gone.
+  engine::Ref<UIMenu> self(this), target(next);
+  auto raiseOpened = [target] {
+    if (target) target->OnOpen.invoke();
+  };
+  if (sequential) {
+    close([self, target, raiseOpened] {
+      if (target) target->open(raiseOpened);
+      if (self) self->OnClose.invoke();
+    });
+  } else {
+    close([self] {
+      if (self) self->OnClose.invoke();
+    });
+    next->open(raiseOpened);
+  }
+  currentMenu = target;
+}
+
+void UIMenu::returnToHigherMenu() {
+  UIMenu* current = currentMenu.get();
+  if (current && current->higerMenu) current->openNext(current->higerMenu.get());
+}
+
+void UIMenu::returnToHigherMenuInstanceMethod() { returnToHigherMenu(); }
+
+}  // namespace DeziDUzadu

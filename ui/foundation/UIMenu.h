@@ -1,0 +1,65 @@
+// A screen of the user interface, opened and closed by the transitions on its own object: all of
+// them start together and the longest one reports completion. Navigation goes from menu to menu
+// with openNext; a return follows the fixed higerMenu links up from the current menu, whatever
+// way the user came.
+//
+//   settings.openNext(&mainMenu);  // closes the settings, then opens the main menu
+//   UIMenu::returnToHigherMenu();  // from the current menu to its higher menu
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneEvent.h"
+#include "ui/foundation/IMenuTransition.h"
+
+namespace DeziDUzadu {
+
+class UIMenu : public engine::Component {
+ public:
+  using Action = IMenuTransition::Action;
+
+  // In openNext: close first and open the next menu once the close is over, or both at once.
+  bool sequential = true;
+  // Raised when this menu has finished opening, or has been closed, through openNext.
+  engine::SceneEvent<> OnOpen;
+  engine::SceneEvent<> OnClose;
+  // The transitions besides the longest one; fixed when the menu is created.
+  std::vector<engine::Ref<IMenuTransition>> animatables;
+
+ private:
+  engine::Ref<IMenuTransition> animatableToCall;
+
+ public:
+  // Where a return from this menu leads; may be empty.
+  engine::Ref<UIMenu> higerMenu;
+
+  // The transition that carries completion: the longest, and of equally long ones the last on
+  // the object. Empty when the menu found no transition.
+  IMenuTransition* AnimatableToCall() const { return animatableToCall.get(); }
+  // The menu that the last openNext went to; empty before the first one and once it is destroyed.
+  static UIMenu* CurrentMenu() { return currentMenu.get(); }
+
+  void onCreate() override;
+
+  // Start every transition; `onFinished` runs when the longest is over. Neither raises an event
+  // nor changes the current menu. On a menu without transitions they do nothing.
+  void open(Action onFinished);
+  void close(Action onFinished);
+  // Closes this menu and opens `next`, which becomes the current menu at once.
+  void openNext(UIMenu* next);
+
+  // From the current menu to its higher menu, if both exist.
+  static void returnToHigherMenu();
+  // The same, for buttons; the menu it is called on plays no part.
+  void returnToHigherMenuInstanceMethod();
+
+ private:
+  using Start = void (IMenuTransition::*)(Action onFinished);
+  void startTransitions(Start start, Action onFinished);
+
+  static inline engine::Ref<UIMenu> currentMenu;
+};
+
+}  // namespace DeziDUzadu
