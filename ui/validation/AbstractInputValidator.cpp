@@ -1,0 +1,14 @@
+#include "ui/validation/AbstractInputValidator.h"
+
+#include "platform/scene/Registry.h"
+#include "ui/validation/NotImplementedError.h"
+
+namespace DeziDUzadu {
+
+bool AbstractInputValidator::validateInput(const std::string&) {
+  throw NotImplementedError(type().name + " does not implement validateInput");
+}
+
+REGISTER_COMPONENT(AbstractInputValidator) { t.field("failurmessage", &AbstractInputValidator::failurmessage); }
+
+}  // namespace DeziDUzadu
