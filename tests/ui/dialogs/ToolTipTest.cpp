@@ -1,0 +1,150 @@
+#include "ui/dialogs/ToolTipManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "tests/ui/dialogs/DialogsFixture.h"
+#include "ui/dialogs/AnimatorToolTip.h"
+#include "ui/dialogs/ToolTip.h"
+#include "ui/dialogs/ToolTipTarget.h"
+
+namespace DeziDUzadu::dialogs_test {
+namespace {
+
+using engine::ui::CanvasGroup;
+using engine::ui::Sprite;
+using engine::ui::Text;
+
+class ToolTipTest : public DialogsFixture {
+ protected:
+  void SetUp() override { loadTemplates(); }
+  ToolTipManager& manager() { return ToolTipManager::instance(); }
+  SceneObject& panel() { return find("Canvas/ToolTip"); }
+  bool panelShown() { return panel().getComponent<engine::Animator>()->getBool("show"); }
+  std::string label(const char* name) { return panel().findChild(name)->getComponent<Text>()->text(); }
+  Sprite picture() { return panel().findChild("Icon")->getComponent<engine::ui::Image>()->sprite(); }
+  engine::Vec3 anchorOf(const char* target) {
+    return find(std::string("Canvas/Shop/") + target + "/TipAnchor").transform().position();
+  }
+};
+
+TEST_F(ToolTipTest, TwoTargetsShareOnePanelWithTheirOwnTextsAndPlaces) {
+  EXPECT_EQ(manager().getToolTip("Info"), panel().getComponent<ToolTip>());
+  EXPECT_FALSE(panelShown());
+
+  moveTo(middleOf(find("Canvas/Shop/Potion")));
+  EXPECT_TRUE(panelShown());
+  EXPECT_EQ(label("Message"), "Restores all health.");
+  EXPECT_EQ(label("Header"), "Potion");
+  EXPECT_EQ(picture(), Sprite::load("pictures/potion.png"));
+  EXPECT_EQ(panel().transform().position(), anchorOf("Potion"));
+  EXPECT_EQ(panel().rectTransform()->pivot(), (Vec2{0, 0}));
+
+  moveTo(middleOf(find("Canvas/Shop/Shield")));
+  EXPECT_TRUE(panelShown());
+  EXPECT_EQ(label("Message"), "Blocks one hit.");
+  EXPECT_EQ(label("Header"), "") << "an empty header clears the header";
+  EXPECT_EQ(picture(), Sprite::load("pictures/potion.png")) << "no picture keeps the last one";
+  EXPECT_EQ(panel().transform().position(), anchorOf("Shield"));
+
+  moveTo({5, 5});
+  EXPECT_FALSE(panelShown());
+  f.frames(4, dt);
+  EXPECT_EQ(panel().getComponent<CanvasGroup>()->alpha(), 0.0f) << "faded out";
+  EXPECT_TRUE(f.log().lines().empty()) << f.log().lines().front();
+}
+
+TEST_F(ToolTipTest, LeavingATargetHidesThePanelByNameWhoeverShowedItLast) {
+  moveTo(middleOf(find("Canvas/Shop/Potion")));
+  moveTo(middleOf(find("Canvas/Shop/Shield")));
+  engine::ui::PointerEventData pointer;
+  find("Canvas/Shop/Potion").getComponent<ToolTipTarget>()->onPointerExit(pointer);
+  EXPECT_FALSE(panelShown());
+}
+
+TEST_F(ToolTipTest, UnknownOrDestroyedPanelsAreAbsentAndNothingIsLogged) {
+  auto& target = *find("Canvas/Shop/Potion").getComponent<ToolTipTarget>();
+  target.ToolTipName = "Nope";
+  moveTo(middleOf(target.object()));
+  moveTo({5, 5});
+  EXPECT_FALSE(panelShown());
+  EXPECT_EQ(label("Message"), "");
+  EXPECT_EQ(manager().getToolTip("info"), nullptr);
+
+  f.scene().destroy(panel());
+  f.frame(dt);
+  EXPECT_EQ(manager().getToolTip("Info"), nullptr);
+  manager().showToolTip("Info", *find("Canvas").rectTransform(), "gone", "gone", {});
+  manager().hideToolTip("Info");
+  EXPECT_TRUE(f.log().lines().empty()) << f.log().lines().front();
+}
+
+TEST_F(ToolTipTest, ASecondPanelWithATakenNameIsLoggedAndNeverShown) {
+  f.load([&](Scene& s) {
+    for (const char* name : {"First", "Second"}) {
+      SceneObject& panel = s.createObject(name);
+      panel.makeRect();
+      panel.addComponent<CanvasGroup>();
+      panel.addComponent<ToolTip>().toolTipName = "Info";
+    }
+  });
+  EXPECT_EQ(f.log().lines(), std::vector<std::string>{"There is already a ToolTip with name Info"});
+  EXPECT_EQ(&manager().getToolTip("Info")->object(), f.scene().find("First"));
+  EXPECT_EQ(&manager().object(), f.scene().find("ToolTipManager")) << "made on first access, and enough";
+}
+
+TEST_F(ToolTipTest, APlainPanelShowsAndHidesByItsCanvasGroupAlphaAlone) {
+  ToolTip* plain = nullptr;
+  SceneObject* spot = nullptr;
+  f.load([&](Scene& s) {
+    spot = &s.createObject("Spot");
+    auto& rect = spot->makeRect();
+    rect.setPivot({1, 0.5f});
+    rect.setAnchoredPosition({300, 200});
+    SceneObject& o = s.createObject("Tip");
+    o.makeRect();
+    auto& group = o.addComponent<CanvasGroup>();
+    group.setAlpha(0);
+    group.setBlocksRaycasts(false);
+    plain = &o.addComponent<ToolTip>();
+    plain->toolTipName = "Plain";
+  });
+  manager().showToolTip("Plain", *spot->rectTransform(), "message", std::nullopt, {});
+  auto& group = *plain->getComponent<CanvasGroup>();
+  EXPECT_EQ(group.alpha(), 1.0f);
+  EXPECT_EQ(plain->transform().position(), spot->transform().position());
+  EXPECT_EQ(plain->rectTransform()->pivot(), (Vec2{1, 0.5f}));
+  manager().hideToolTip("Plain");
+  EXPECT_EQ(group.alpha(), 0.0f);
+  EXPECT_FALSE(group.blocksRaycasts());
+  EXPECT_TRUE(group.interactable());
+  EXPECT_EQ(f.log().lines(), std::vector<std::string>{"ToolTip 'Plain' on 'Tip': no toolTipText"});
+}
+
+TEST_F(ToolTipTest, AnInactivePanelRegistersWhenItIsFirstActivated) {
+  SceneObject* tip = nullptr;
+  f.load([&](Scene& s) {
+    tip = &s.createObject("Tip");
+    tip->setActive(false);
+    tip->addComponent<AnimatorToolTip>().toolTipName = "Late";
+  });
+  EXPECT_EQ(manager().getToolTip("Late"), nullptr);
+  tip->setActive(true);
+  EXPECT_EQ(manager().getToolTip("Late"), tip->getComponent<ToolTip>());
+}
+
+TEST_F(ToolTipTest, ATargetWithoutAPlaceIsLoggedAndShowsNothing) {
+  auto& target = *find("Canvas/Shop/Potion").getComponent<ToolTipTarget>();
+  target.tooltipPosition = nullptr;
+  moveTo(middleOf(target.object()));
+  EXPECT_FALSE(panelShown());
+  EXPECT_EQ(f.log().lines(), std::vector<std::string>{"ToolTipTarget on 'Potion': no tooltipPosition to show Info at"});
+}
+
+}  // namespace
+}  // namespace DeziDUzadu::dialogs_test

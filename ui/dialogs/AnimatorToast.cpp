@@ -1,0 +1,42 @@
+#include "ui/dialogs/AnimatorToast.h"
+
+#include "platform/scene/Registry.h"
+#include "ui/foundation/Scheduler.h"
+
+namespace DeziDUzadu {
+
+struct AnimatorToastFields {
+  static void describe(engine::scene::TypeBuilder<AnimatorToast>& t) {
+    t.base<AnimatorModal>();
+    t.field("toastImage", &AnimatorToast::toastImage);
+  }
+};
+
+REGISTER_COMPONENT(AnimatorToast) { AnimatorToastFields::describe(t); }
+
+void AnimatorToast::display() {
+  showing = true;
+  AnimatorModal::display();
+}
+
+void AnimatorToast::hide() {
+  showing = false;
+  AnimatorModal::hide();
+}
+
+void AnimatorToast::hide(float seconds) {
+  hideTime = seconds;
+  if (hideRoutine) Scheduler::endTask(hideRoutine);
+  // A toast destroyed before its time is skipped.
+  hideRoutine = Scheduler::createTask(
+      [toast = engine::Ref<AnimatorToast>(this)] {
+        if (toast) toast->hide();
+      },
+      hideTime, 1);
+}
+
+void AnimatorToast::changeModalText(engine::ui::Sprite image) {
+  if (engine::ui::Image* picture = part(toastImage, "toastImage")) picture->setSprite(std::move(image));
+}
+
+}  // namespace DeziDUzadu

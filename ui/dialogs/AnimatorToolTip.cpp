@@ -1,0 +1,34 @@
+#include "ui/dialogs/AnimatorToolTip.h"
+
+#include "platform/scene/Registry.h"
+
+namespace DeziDUzadu {
+
+struct AnimatorToolTipFields {
+  static void describe(engine::scene::TypeBuilder<AnimatorToolTip>& t) {
+    t.base<ToolTip>();
+    t.field("animatorBoolAlias", &AnimatorToolTip::animatorBoolAlias);
+  }
+};
+
+REGISTER_COMPONENT(AnimatorToolTip) { AnimatorToolTipFields::describe(t); }
+
+void AnimatorToolTip::onCreate() {
+  boolID = engine::Animator::StringToHash(animatorBoolAlias);
+  animator.reset(getComponent<engine::Animator>());
+  ToolTip::onCreate();
+}
+
+void AnimatorToolTip::show(const engine::RectTransform& target) {
+  placeAt(target);
+  setShown(true);
+}
+
+void AnimatorToolTip::hide() { setShown(false); }
+
+void AnimatorToolTip::setShown(bool shown) {
+  if (animator) animator->setBool(boolID, shown);
+  else logMissing("animator");
+}
+
+}  // namespace DeziDUzadu

@@ -1,0 +1,31 @@
+// A tooltip panel whose showing and hiding an animation state machine on its object plays,
+// through the bool parameter that the scene names.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/anim/Animator.h"
+#include "ui/dialogs/ToolTip.h"
+
+namespace DeziDUzadu {
+
+class AnimatorToolTip : public ToolTip {
+ public:
+  void onCreate() override;
+  void show(const engine::RectTransform& target) override;
+  void hide() override;
+
+ protected:
+  friend struct AnimatorToolTipFields;
+
+  std::string animatorBoolAlias;
+  engine::Ref<engine::Animator> animator;
+
+ private:
+  void setShown(bool shown);
+
+  std::int32_t boolID = 0;
+};
+
+}  // namespace DeziDUzadu

@@ -1,0 +1,42 @@
+// A tooltip panel: a message, an optional header and an optional picture, shown next to a screen
+// element. It registers itself by name with the ToolTipManager when it is created, so one panel
+// serves every ToolTipTarget that names it. This one shows and hides by its canvas group's
+// opacity; the scene decides whether it starts visible.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace DeziDUzadu {
+
+class ToolTip : public engine::Component {
+ public:
+  void onCreate() override;
+  // Puts the panel's pivot where `target`'s is, then shows it.
+  virtual void show(const engine::RectTransform& target);
+  virtual void hide();
+  // An absent header or sprite leaves the one shown; an empty header is shown (cleared).
+  virtual void setup(std::string toolTipMessage, std::optional<std::string> toolTipHeadline,
+                     engine::ui::Sprite toolTipSprite);
+
+  std::string toolTipName;
+  engine::Ref<engine::ui::Text> toolTipText;
+  engine::Ref<engine::ui::Text> toolTipHeader;   // may be absent
+  engine::Ref<engine::ui::Image> toolTipImage;  // may be absent
+
+ protected:
+  // The world position and pivot of `target`.
+  void placeAt(const engine::RectTransform& target);
+  void logMissing(const char* what) const;
+
+ private:
+  engine::Ref<engine::ui::CanvasGroup> cgroup;
+};
+
+}  // namespace DeziDUzadu
