@@ -1,0 +1,29 @@
+#include "ui/items/EasedSlot.h"
+
+#include "platform/scene/Registry.h"
+#include "tween/Shortcuts.h"
+
+namespace DeziDUzadu {
+
+// The scene-set fields are private: the registration reaches them as a friend.
+struct EasedSlotFields {
+  static void describe(engine::scene::TypeBuilder<EasedSlot>& t) {
+    t.base<Slot>();
+    t.field("easing", &EasedSlot::easing);
+    t.field("animationLength", &EasedSlot::animationLength);
+  }
+};
+
+REGISTER_COMPONENT(EasedSlot) { EasedSlotFields::describe(t); }
+
+void EasedSlot::MoveToSlot(IDroppableItem& drop) {
+  ExtensionMethods::MoveTo(drop.holdingObject().transform(), transform().position(), animationLength, easing, false,
+                           Tween::TweenRepeat::Once,
+                           [slot = engine::Ref<EasedSlot>(this), item = engine::Ref<IDroppableItem>(&drop)] {
+                             if (!slot || !item) return;
+                             item->holdingObject().setParent(&slot->object(), true);
+                             item->setBlocked(false);
+                           });
+}
+
+}  // namespace DeziDUzadu

@@ -1,0 +1,39 @@
+#include "ui/items/LevelChangeButton.h"
+
+#include "platform/core/Hierarchy.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/scene/Registry.h"
+#include "ui/items/ILevelChangeRequest.h"
+
+namespace DeziDUzadu {
+
+// The scene-set fields are private: the registration reaches them as a friend.
+struct LevelChangeButtonFields {
+  static void describe(engine::scene::TypeBuilder<LevelChangeButton>& t) {
+    t.field("levelname", &LevelChangeButton::levelname);
+    t.field("levelID", &LevelChangeButton::levelID);
+  }
+};
+
+REGISTER_COMPONENT(LevelChangeButton) { LevelChangeButtonFields::describe(t); }
+
+void LevelChangeButton::onStart() {
+  button.reset(getComponent<engine::ui::Button>());
+  if (!button) {
+    engine::log("LevelChangeButton on '" + object().name() + "' needs a button on its object");
+    return;
+  }
+  button->onClick.addListener([self = engine::Ref<LevelChangeButton>(this)] {
+    if (self) self->requestLevel();
+  });
+}
+
+void LevelChangeButton::requestLevel() {
+  engine::executeUp<ILevelChangeRequest>(&object(), [this](ILevelChangeRequest& changer) {
+    if (levelname.empty()) changer.changeLevelTo(levelID);
+    else changer.changeLevelTo(levelname);
+  });
+}
+
+}  // namespace DeziDUzadu

@@ -1,0 +1,20 @@
+// Scene settings for building a level menu: the level names and the entry template. Nothing in
+// the toolkit reads them; a scene's own code may.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+
+namespace DeziDUzadu {
+
+class LevelMenuHelper : public engine::Component {
+ public:
+  std::vector<std::string> scenes;
+  engine::Ref<engine::SceneObject> levelItemTemplate;
+};
+
+}  // namespace DeziDUzadu

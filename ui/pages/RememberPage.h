@@ -1,0 +1,29 @@
+// Remembers the pager's last requested page in the persistent store and opens it again at the
+// next start. It presets the pager while the scene's components are created, so the pager builds
+// its list twice at startup, both times with the remembered page.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "ui/pages/IStatusChanged.h"
+#include "ui/pages/PageController.h"
+
+namespace DeziDUzadu {
+
+class RememberPage : public engine::Component, public IStatusChanged {
+ public:
+  int lastPage = -1;
+  std::string PrefKey = "OverviewPageControllerKey";
+  engine::Ref<PageController> controller;
+
+  void onCreate() override;
+  // Also at the end of the scene and of the program. The store saves to disk at its own time.
+  void onDisable() override;
+
+  void statusChanged(int newStatus) override { lastPage = newStatus; }
+  void initialize() override {}
+};
+
+}  // namespace DeziDUzadu
