@@ -48,6 +48,13 @@ std::optional<AppOptions> parseCommandLine(int argc, const char* const* argv, st
         return std::nullopt;
       }
       (arg == "--frames" ? o.frames : o.atFrame) = n;
+    } else if (arg == "--shrink") {
+      auto v = value("--shrink");
+      if (!v) return std::nullopt;
+      if (!parseNumber(*v, o.screenshotShrink) || o.screenshotShrink < 1 || o.screenshotShrink > 16) {
+        error = "--shrink needs a whole number from 1 to 16, got '" + *v + "'";
+        return std::nullopt;
+      }
     } else if (arg == "--dt") {
       auto v = value("--dt");
       if (!v) return std::nullopt;
@@ -92,6 +99,7 @@ std::string usage(const std::string& program, const std::string& summary) {
          "  --seed N            seed of the random numbers (default 1)\n"
          "  --screenshot FILE   write the screen to a PNG file (at the last frame, or --at-frame N)\n"
          "  --at-frame N        frame of the screenshot\n"
+         "  --shrink N          make the screenshot N times smaller on each side\n"
          "  --data-dir DIR      folder of the persistent store (default $XDG_DATA_HOME/rebound)\n"
          "  --scene NAME        start in this scene of the build list\n"
          "  --mute              no sound\n"

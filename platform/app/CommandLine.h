@@ -16,6 +16,7 @@ struct AppOptions {
   std::uint64_t seed = 1;
   std::optional<std::filesystem::path> screenshot;
   std::optional<long> atFrame;  // frame of the screenshot (default: the last)
+  int screenshotShrink = 1;     // the screenshot this many times smaller on each side
   std::optional<std::filesystem::path> dataDir;
   std::string scene;
   bool mute = false;

@@ -46,7 +46,7 @@ void Systems::renderOffscreen() {
 bool Systems::screenshot(const std::filesystem::path& file) {
   renderOffscreen();
   if (!offscreen_) return false;
-  if (!savePng(offscreen_->capture(), file)) {
+  if (!savePng(shrink(offscreen_->capture(), options_.screenshotShrink), file)) {
     log("Cannot write the screenshot " + file.string());
     return false;
   }

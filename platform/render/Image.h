@@ -23,5 +23,7 @@ struct Image {
 // Any picture format SDL_image reads; nothing when the file is missing or unreadable.
 std::optional<Image> loadImage(const std::filesystem::path& path);
 bool savePng(const Image& image, const std::filesystem::path& path);
+// The picture made `factor` times smaller on each side, every pixel the average of its block.
+Image shrink(const Image& image, int factor);
 
 }  // namespace engine

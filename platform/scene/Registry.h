@@ -52,8 +52,9 @@ struct MethodTarget {
 };
 MethodTarget findTargetMethod(Object& target, std::string_view name);
 
+// The argument as a value of the parameter's type (a method taking `const std::string&` gets a string).
 template <class A>
-A argumentAs(const SceneArgument& argument) {
+std::decay_t<A> argumentAs(const SceneArgument& argument) {
   using V = std::decay_t<A>;
   if constexpr (std::is_same_v<V, bool>) {
     if (auto* b = std::get_if<bool>(&argument)) return *b;
