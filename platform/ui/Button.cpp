@@ -1,3 +1,4 @@
+// Button: clicks and submits become onClick, and its scene fields.
 #include "platform/ui/Button.h"
 
 #include "platform/scene/Registry.h"

@@ -1,3 +1,4 @@
+// Canvas: the registry of enabled canvases and the fit of a root canvas over the screen.
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
@@ -32,13 +33,6 @@ void Canvas::setScaleFactor(float factor) {
 bool Canvas::isRootCanvas() const {
   SceneObject* parent = object().parent();
   return !parent || !parent->getComponentInParent<Canvas>();
-}
-
-Canvas& Canvas::rootCanvas() {
-  Canvas* root = this;
-  for (SceneObject* o = object().parent(); o; o = o->parent())
-    if (Canvas* c = o->getComponent<Canvas>()) root = c;
-  return *root;
 }
 
 void Canvas::fitScreen(Vec2 screen) {

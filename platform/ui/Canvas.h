@@ -24,7 +24,6 @@ class Canvas : public UiBehaviour {
 
   // No canvas above it.
   bool isRootCanvas() const;
-  Canvas& rootCanvas();
   // A root, or a nested canvas with its own sorting order.
   bool sortsOnItsOwn() const { return overrideSorting_ || isRootCanvas(); }
 

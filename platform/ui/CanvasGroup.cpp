@@ -1,3 +1,4 @@
+// CanvasGroup: inherited interactivity, and telling the controls below when it changes.
 #include "platform/ui/CanvasGroup.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// CanvasScaler: the scale factor for a screen, blended between width and height in log2.
 #include "platform/ui/CanvasScaler.h"
 
 #include <cmath>

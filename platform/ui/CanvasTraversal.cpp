@@ -1,3 +1,4 @@
+// The per-object step shared by the drawing walk and the raycaster, and the canvases' order.
 #include "platform/ui/CanvasTraversal.h"
 
 #include <algorithm>

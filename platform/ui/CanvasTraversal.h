@@ -26,9 +26,9 @@ struct Node {
   bool startsOwnCanvas;  // a live canvas that sorts on its own
   bool graphicHidden;    // a mask that hides its graphic
   bool masksChildren;
-  Rect rect;             // local; empty for an object without a rectangle
-  Rect mask;             // screen space, when it masks its children
-  Inherited self;        // for the object's own graphic
+  Rect rect;       // local; empty for an object without a rectangle
+  Rect mask;       // screen space, when it masks its children
+  Inherited self;  // for the object's own graphic
 };
 
 // `parentSize` is the size of the parent's rectangle: walks pass it down instead of letting

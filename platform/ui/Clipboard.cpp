@@ -1,3 +1,4 @@
+// The installed clipboard, or the in-memory one.
 #include "platform/ui/Clipboard.h"
 
 #include "platform/ui/MemoryClipboard.h"

@@ -1,3 +1,4 @@
+// ContentSizeFitter: sizing its own rectangle from the layout sizes of its object.
 #include "platform/ui/ContentSizeFitter.h"
 
 #include "platform/core/SceneObject.h"
@@ -20,7 +21,8 @@ void ContentSizeFitter::markDirty() {
 void ContentSizeFitter::fit(int axis) {
   RectTransform* rect = rectTransform();
   if (!rect || fit_[axis] == FitMode::Unconstrained) return;
-  float size = fit_[axis] == FitMode::MinSize ? LayoutUtility::minSize(*rect, axis) : LayoutUtility::preferredSize(*rect, axis);
+  float size =
+      fit_[axis] == FitMode::MinSize ? LayoutUtility::minSize(*rect, axis) : LayoutUtility::preferredSize(*rect, axis);
   Axis along = axis == 0 ? Axis::Horizontal : Axis::Vertical;
   float current = axis == 0 ? rect->rect().width : rect->rect().height;
   if (current != size) rect->setSizeWithCurrentAnchors(along, size);

@@ -1,5 +1,6 @@
 // Sizes its own rectangle from the layout sizes of its object (a text, an image, a layout
-// group): along each axis not at all, to the min size, or to the preferred size.
+// group): along each axis not at all, to the min size, or to the preferred size. It fits again
+// when its rectangle is resized from outside (a text's height follows its width).
 #pragma once
 
 #include "platform/ui/LayoutInterfaces.h"
@@ -11,6 +12,8 @@ class ContentSizeFitter : public UiBehaviour, public ILayoutSelfController {
  public:
   enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
+  ContentSizeFitter() { watchRectDimensions(); }
+
   FitMode horizontalFit() const { return fit_[0]; }
   void setHorizontalFit(FitMode mode) { change(0, mode); }
   FitMode verticalFit() const { return fit_[1]; }
@@ -21,6 +24,7 @@ class ContentSizeFitter : public UiBehaviour, public ILayoutSelfController {
 
   void onEnable() override { markDirty(); }
   void onDisable() override { markDirty(); }
+  void onRectDimensionsChanged() override { markDirty(); }
 
  private:
   void change(int axis, FitMode mode);

@@ -1,3 +1,4 @@
+// EventSystem: finding or making the scene's one, the selection rules, and a frame of events.
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
@@ -73,7 +74,8 @@ void EventSystem::deselectIfSelectionChanged(SceneObject* pressed) {
 
 void EventSystem::process() {
   updateEvent_.reset();
-  execute<IUpdateSelectedHandler>(selected_.get(), [&](IUpdateSelectedHandler& h) { h.onUpdateSelected(updateEvent_); });
+  execute<IUpdateSelectedHandler>(selected_.get(),
+                                  [&](IUpdateSelectedHandler& h) { h.onUpdateSelected(updateEvent_); });
   if (sendNavigationEvents_ && !updateEvent_.used()) navigation_.process(*this);
   pointers_.process(*this, object().scene());
 }

@@ -14,6 +14,7 @@ namespace engine::ui {
 class EventSystem : public Component {
  public:
   // The active scene's event system; made (on a new object "EventSystem") when it has none.
+  // Throws std::logic_error when there is no active scene (as while a first scene is built).
   static EventSystem& current();
   // The active scene's event system, or nullptr.
   static EventSystem* find();

@@ -1,3 +1,4 @@
+// Reporting a receiver that failed during an event delivery.
 #include "platform/ui/ExecuteEvents.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// The built-in text measurer: fixed advances, greedy line breaking, carets from columns.
 #include "platform/ui/FixedAdvanceMeasurer.h"
 
 #include <algorithm>
@@ -93,8 +94,8 @@ std::size_t FixedAdvanceMeasurer::characterIndexAt(const Text& text, Vec2 local)
   float advance = breakLines(text, rectOf(text).width);
   float h = lineHeight(text);
   float fromTop = origin(text, 0, advance).y - local.y;
-  auto line = static_cast<std::size_t>(std::clamp(std::floor(h > 0 ? fromTop / h : 0), 0.0f,
-                                                   static_cast<float>(lines_.size() - 1)));
+  auto line = static_cast<std::size_t>(
+      std::clamp(std::floor(h > 0 ? fromTop / h : 0), 0.0f, static_cast<float>(lines_.size() - 1)));
   const Line& l = lines_[line];
   float column = advance > 0 ? std::round((local.x - origin(text, line, advance).x) / advance) : 0;
   return l.first + static_cast<std::size_t>(std::clamp(column, 0.0f, static_cast<float>(l.end - l.first)));

@@ -1,3 +1,4 @@
+// Graphic: its scene fields and the layout notice of a size change.
 #include "platform/ui/Graphic.h"
 
 #include "platform/core/SceneObject.h"

@@ -1,3 +1,4 @@
+// The walk in drawing order over every canvas of a scene.
 #include "platform/ui/GraphicWalk.h"
 
 #include "platform/ui/CanvasTraversal.h"
@@ -26,8 +27,8 @@ void visitObject(SceneObject& object, const traversal::Inherited& above, Vec2 pa
 
 void walkGraphics(Scene& scene, DrawVisitor visit, void* context) {
   for (Canvas* canvas : traversal::canvasesInDrawOrder(scene))
-    visitObject(canvas->object(), traversal::inheritedAt(*canvas), traversal::parentSizeOf(canvas->object()), true, visit,
-                context);
+    visitObject(canvas->object(), traversal::inheritedAt(*canvas), traversal::parentSizeOf(canvas->object()), true,
+                visit, context);
 }
 
 }  // namespace engine::ui::detail

@@ -1,3 +1,4 @@
+// HorizontalLayoutGroup's registration (its behaviour is in its header).
 #include "platform/ui/HorizontalLayoutGroup.h"
 
 #include "platform/scene/Registry.h"

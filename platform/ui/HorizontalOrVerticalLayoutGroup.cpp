@@ -1,3 +1,4 @@
+// Sizes and places a row's or column's children along and across its axis.
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 namespace engine::ui {
 
 HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::childSizes(const RectTransform& child,
-                                                                                      int axis) const {
+                                                                                        int axis) const {
   ChildSizes s;
   if (controlSize_[axis]) {
     s = {LayoutUtility::minSize(child, axis), LayoutUtility::preferredSize(child, axis),

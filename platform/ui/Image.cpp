@@ -1,3 +1,4 @@
+// Image: sprite, slicing and fill settings, and its preferred size.
 #include "platform/ui/Image.h"
 
 #include <algorithm>
@@ -40,7 +41,8 @@ using engine::ui::Image;
 
 [[maybe_unused]] static const bool imageEnums =
     engine::scene::registerEnum<Image::Type>("Image.Type", {{"Simple", 0}, {"Sliced", 1}, {"Filled", 2}}) &&
-    engine::scene::registerEnum<Image::FillMethod>("Image.FillMethod", {{"Horizontal", 0}, {"Vertical", 1}, {"Radial360", 2}});
+    engine::scene::registerEnum<Image::FillMethod>("Image.FillMethod",
+                                                   {{"Horizontal", 0}, {"Vertical", 1}, {"Radial360", 2}});
 
 REGISTER_COMPONENT(Image) {
   t.base<engine::ui::Graphic>();

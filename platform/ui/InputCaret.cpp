@@ -1,3 +1,4 @@
+// InputCaret: the caret bar or the selection boxes, from the text measurer's caret places.
 #include "platform/ui/InputCaret.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// InputField: editing keys, typed text, the clipboard, the caret and the two events.
 #include "platform/ui/InputField.h"
 
 #include <cmath>
@@ -22,8 +23,8 @@ bool controlHeld() {
          Input::getKey(KeyCode::LeftMeta) || Input::getKey(KeyCode::RightMeta);
 }
 
-constexpr KeyCode kEditKeys[] = {KeyCode::Backspace, KeyCode::Delete, KeyCode::LeftArrow,
-                                 KeyCode::RightArrow, KeyCode::Home,  KeyCode::End};
+constexpr KeyCode kEditKeys[] = {KeyCode::Backspace,  KeyCode::Delete, KeyCode::LeftArrow,
+                                 KeyCode::RightArrow, KeyCode::Home,   KeyCode::End};
 
 }  // namespace
 
@@ -32,8 +33,10 @@ void InputField::onEnable() {
   textChanged(false);
 }
 
+// Quietly: a field is also disabled while its scene is torn down, when listeners may be gone.
 void InputField::onDisable() {
-  deactivateInputField();
+  focused_ = false;
+  buffer_.setCaret(buffer_.caret());
   Selectable::onDisable();
 }
 
@@ -171,13 +174,24 @@ bool InputField::editKeys(bool shift) {
   }
   if (!repeat_.fires(static_cast<int>(key), pressed, now())) return false;
   switch (key) {
-    case KeyCode::Backspace: return buffer_.backspace();
-    case KeyCode::Delete: return buffer_.deleteForward();
-    case KeyCode::LeftArrow: buffer_.moveLeft(shift); break;
-    case KeyCode::RightArrow: buffer_.moveRight(shift); break;
-    case KeyCode::Home: buffer_.home(shift); break;
-    case KeyCode::End: buffer_.end(shift); break;
-    default: break;
+    case KeyCode::Backspace:
+      return buffer_.backspace();
+    case KeyCode::Delete:
+      return buffer_.deleteForward();
+    case KeyCode::LeftArrow:
+      buffer_.moveLeft(shift);
+      break;
+    case KeyCode::RightArrow:
+      buffer_.moveRight(shift);
+      break;
+    case KeyCode::Home:
+      buffer_.home(shift);
+      break;
+    case KeyCode::End:
+      buffer_.end(shift);
+      break;
+    default:
+      break;
   }
   return false;
 }
@@ -191,8 +205,10 @@ void InputField::onUpdateSelected(BaseEventData& eventData) {
     changed = buffer_.insert(utf8::printable(typed));
   changed = clipboardKeys() || changed;
   changed = editKeys(shiftHeld()) || changed;
-  if (changed) textChanged(true);
-  else if (buffer_.caret() != caret || buffer_.anchor() != anchor) caretMoved();
+  if (changed)
+    textChanged(true);
+  else if (buffer_.caret() != caret || buffer_.anchor() != anchor)
+    caretMoved();
   if (Input::getKeyDown(KeyCode::Return) || Input::getKeyDown(KeyCode::KeypadEnter)) {
     deactivateInputField();
     return;

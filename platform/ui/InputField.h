@@ -1,10 +1,10 @@
 // A single-line text input. Selected, it edits: typed text (UTF-8, invalid bytes and control
 // characters dropped), Backspace and Delete (one code point, or the selection), Left/Right and
 // Home/End (with Shift: select), Ctrl+A, and Ctrl+C / Ctrl+X / Ctrl+V through the clipboard.
-// Editing keys repeat while held. Return or losing the selection ends editing with onEndEdit;
-// every change of the text raises onValueChanged. The text shows in textComponent, the
-// placeholder while it is empty, and a caret (or the selection) in a child of the text. Text
-// longer than the field is not scrolled: clip it with a RectMask2D on the field.
+// Editing keys repeat while held. Return or losing the selection ends editing with onEndEdit
+// (disabling the field ends it quietly); every change of the text raises onValueChanged. The text shows in
+// textComponent, the placeholder while it is empty, and a caret (or the selection) in a child of the text. Text longer
+// than the field is not scrolled: clip it with a RectMask2D on the field.
 #pragma once
 
 #include <string>

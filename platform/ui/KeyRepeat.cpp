@@ -1,3 +1,4 @@
+// KeyRepeat: the delay-then-interval timing of a held key.
 #include "platform/ui/KeyRepeat.h"
 
 namespace engine::ui {

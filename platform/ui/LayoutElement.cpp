@@ -1,3 +1,4 @@
+// LayoutElement: overriding sizes, and marking the layout when they change.
 #include "platform/ui/LayoutElement.h"
 
 #include "platform/core/SceneObject.h"

@@ -1,3 +1,4 @@
+// LayoutGroup: the fingerprints that notice changed children, and placing a child along an axis.
 #include "platform/ui/LayoutGroup.h"
 
 #include <algorithm>

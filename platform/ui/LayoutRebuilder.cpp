@@ -1,3 +1,4 @@
+// Finding layout roots and rebuilding them: sizes children first, rectangles parents first.
 #include "platform/ui/LayoutRebuilder.h"
 
 #include <algorithm>
@@ -35,8 +36,10 @@ void calculate(SceneObject& o, int axis) {
   if (!o.rectTransform() || (!hasLive<ILayoutElement>(o) && !hasLive<ILayoutGroup>(o))) return;
   for (std::size_t i = 0; i < o.childCount(); ++i) calculate(*o.child(i), axis);
   forEachLive<ILayoutElement>(o, [&](ILayoutElement& e) {
-    if (axis == 0) e.calculateLayoutInputHorizontal();
-    else e.calculateLayoutInputVertical();
+    if (axis == 0)
+      e.calculateLayoutInputHorizontal();
+    else
+      e.calculateLayoutInputVertical();
   });
 }
 
@@ -45,8 +48,10 @@ void calculate(SceneObject& o, int axis) {
 void control(SceneObject& o, int axis) {
   if (!o.rectTransform() || !hasLive<ILayoutController>(o)) return;
   auto apply = [axis](ILayoutController& c) {
-    if (axis == 0) c.setLayoutHorizontal();
-    else c.setLayoutVertical();
+    if (axis == 0)
+      c.setLayoutHorizontal();
+    else
+      c.setLayoutVertical();
   };
   forEachLive<ILayoutController>(o, [&](ILayoutController& c) {
     if (dynamic_cast<ILayoutSelfController*>(&c)) apply(c);

@@ -1,3 +1,4 @@
+// Combining the layout sizes of the elements on one object by priority.
 #include "platform/ui/LayoutUtility.h"
 
 #include <algorithm>
@@ -33,19 +34,25 @@ float property(const RectTransform& rect, Size size, float fallback) {
 }  // namespace
 
 float minSize(const RectTransform& rect, int axis) {
-  return axis == 0 ? property(rect, [](ILayoutElement& e) { return e.minWidth(); }, 0)
-                   : property(rect, [](ILayoutElement& e) { return e.minHeight(); }, 0);
+  return axis == 0 ? property(
+                         rect, [](ILayoutElement& e) { return e.minWidth(); }, 0)
+                   : property(
+                         rect, [](ILayoutElement& e) { return e.minHeight(); }, 0);
 }
 
 float preferredSize(const RectTransform& rect, int axis) {
-  float preferred = axis == 0 ? property(rect, [](ILayoutElement& e) { return e.preferredWidth(); }, 0)
-                              : property(rect, [](ILayoutElement& e) { return e.preferredHeight(); }, 0);
+  float preferred = axis == 0 ? property(
+                                    rect, [](ILayoutElement& e) { return e.preferredWidth(); }, 0)
+                              : property(
+                                    rect, [](ILayoutElement& e) { return e.preferredHeight(); }, 0);
   return std::max(minSize(rect, axis), preferred);
 }
 
 float flexibleSize(const RectTransform& rect, int axis) {
-  return axis == 0 ? property(rect, [](ILayoutElement& e) { return e.flexibleWidth(); }, 0)
-                   : property(rect, [](ILayoutElement& e) { return e.flexibleHeight(); }, 0);
+  return axis == 0 ? property(
+                         rect, [](ILayoutElement& e) { return e.flexibleWidth(); }, 0)
+                   : property(
+                         rect, [](ILayoutElement& e) { return e.flexibleHeight(); }, 0);
 }
 
 bool ignoresLayout(const RectTransform& rect) {

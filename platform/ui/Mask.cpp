@@ -1,3 +1,4 @@
+// Mask's registration (the walks do the clipping).
 #include "platform/ui/Mask.h"
 
 #include "platform/scene/Registry.h"

@@ -1,3 +1,4 @@
+// MeshGraphic: rebuilding the mesh when it is dirty or the rectangle changed size.
 #include "platform/ui/MeshGraphic.h"
 
 #include "platform/core/RectTransform.h"

@@ -1,3 +1,4 @@
+// Arrow keys (with repeat), Return and Escape to the selected object.
 #include "platform/ui/NavigationInput.h"
 
 #include <cmath>

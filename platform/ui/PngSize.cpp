@@ -1,3 +1,4 @@
+// Reading a PNG picture's size from its IHDR chunk.
 #include "platform/ui/PngSize.h"
 
 #include <cstdint>

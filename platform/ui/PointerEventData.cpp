@@ -1,3 +1,4 @@
+// Converting the pointer's position into a rectangle's local space.
 #include "platform/ui/PointerEventData.h"
 
 #include "platform/ui/RectTransformUtility.h"

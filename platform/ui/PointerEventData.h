@@ -36,12 +36,12 @@ class PointerEventData : public BaseEventData {
   RaycastResult pointerCurrentRaycast;  // what the pointer is over now
   RaycastResult pointerPressRaycast;    // what it was over when pressed
 
-  Ref<SceneObject> pointerEnter;     // the object the pointer is over (its enter was sent)
-  Ref<SceneObject> pointerPress;     // the object that received the press
-  Ref<SceneObject> rawPointerPress;  // the object under the pointer at the press
-  Ref<SceneObject> pointerClick;     // the object that a release here would click
-  Ref<SceneObject> lastPress;        // the previous press's receiver, for click counts
-  Ref<SceneObject> pointerDrag;      // the object that receives the drag
+  Ref<SceneObject> pointerEnter;          // the object the pointer is over (its enter was sent)
+  Ref<SceneObject> pointerPress;          // the object that received the press
+  Ref<SceneObject> rawPointerPress;       // the object under the pointer at the press
+  Ref<SceneObject> pointerClick;          // the object that a release here would click
+  Ref<SceneObject> lastPress;             // the previous press's receiver, for click counts
+  Ref<SceneObject> pointerDrag;           // the object that receives the drag
   std::vector<Ref<SceneObject>> hovered;  // the pointer's enter chain
 
   int clickCount = 0;

@@ -1,3 +1,4 @@
+// From mouse and touches to pointer events: press, release, click, drag, drop, hover, wheel.
 #include "platform/ui/PointerInput.h"
 
 #include <algorithm>
@@ -114,7 +115,8 @@ void PointerInput::press(PointerEventData& p, SceneObject* over) {
   p.pointerPressRaycast = p.pointerCurrentRaycast;
   system_->deselectIfSelectionChanged(over);
 
-  SceneObject* pressed = executeHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.onPointerDown(p); });
+  SceneObject* pressed =
+      executeHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.onPointerDown(p); });
   SceneObject* click = handlerObject<IPointerClickHandler>(over);
   if (!pressed) pressed = click;
   double t = now();
@@ -125,9 +127,8 @@ void PointerInput::press(PointerEventData& p, SceneObject* over) {
   p.pointerClick = click;
   p.rawPointerPress = over;
   p.pointerDrag = handlerObject<IDragHandler>(over);
-  execute<IInitializePotentialDragHandler>(p.pointerDrag.get(), [&](IInitializePotentialDragHandler& h) {
-    h.onInitializePotentialDrag(p);
-  });
+  execute<IInitializePotentialDragHandler>(p.pointerDrag.get(),
+                                           [&](IInitializePotentialDragHandler& h) { h.onInitializePotentialDrag(p); });
 }
 
 void PointerInput::release(PointerEventData& p, SceneObject* over, bool touch) {

@@ -1,3 +1,4 @@
+// RawImage's scene fields.
 #include "platform/ui/RawImage.h"
 
 #include "platform/scene/Registry.h"

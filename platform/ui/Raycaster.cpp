@@ -1,3 +1,4 @@
+// The raycast: the walk in reverse drawing order that stops at the first graphic hit.
 #include "platform/ui/Raycaster.h"
 
 #include "platform/ui/CanvasTraversal.h"
@@ -13,18 +14,6 @@ bool takesRay(const traversal::Node& node, Vec2 point) {
   return RectTransformUtility::rectangleContainsScreenPoint(g->object().transform().localToWorld(), node.rect, point);
 }
 
-// The walk visits thousands of small objects spread over the heap, so it asks for the memory
-// of the children a few steps ahead: the object first, its components once it has arrived.
-void prefetchAhead(const SceneObject& parent, std::size_t i) {
-  if (i >= 8) __builtin_prefetch(parent.child(i - 8));
-  if (i < 4) return;
-  const SceneObject* soon = parent.child(i - 4);
-  for (std::size_t c = 0; c < soon->componentCount() && c < 2; ++c) {
-    const char* bytes = reinterpret_cast<const char*>(soon->component(c));
-    for (int line = 0; line < 4; ++line) __builtin_prefetch(bytes + 64 * line);
-  }
-}
-
 // Reverse drawing order: children last to first, then the object itself; a mask that misses
 // the point rules out the whole subtree.
 Graphic* hitObject(SceneObject& object, const traversal::Inherited& above, Vec2 parentSize, bool isCanvasRoot,
@@ -35,7 +24,6 @@ Graphic* hitObject(SceneObject& object, const traversal::Inherited& above, Vec2 
   if (object.childCount() > 0 && (!node.masksChildren || node.mask.contains(point))) {
     traversal::Inherited below = traversal::forChildren(node);
     for (std::size_t i = object.childCount(); i-- > 0;) {
-      prefetchAhead(object, i);
       SceneObject& child = *object.child(i);
       if (!child.activeInHierarchy()) continue;
       if (Graphic* hit = hitObject(child, below, node.rect.size(), false, point)) return hit;

@@ -1,3 +1,4 @@
+// Screen points, world points and rectangles, straight on and through a camera.
 #include "platform/ui/RectTransformUtility.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// ScrollRect: bounds, dragging with rubber banding, wheel, inertia and elastic return.
 #include "platform/ui/ScrollRect.h"
 
 #include <algorithm>
@@ -80,12 +81,16 @@ Vec2 ScrollRect::calculateOffset(Vec2 delta) const {
   if (movementType_ == MovementType::Unrestricted) return offset;
   Vec2 lo = contentBounds_.min + delta, hi = contentBounds_.max + delta;
   if (horizontal_) {
-    if (lo.x > viewBounds_.min.x) offset.x = viewBounds_.min.x - lo.x;
-    else if (hi.x < viewBounds_.max.x) offset.x = viewBounds_.max.x - hi.x;
+    if (lo.x > viewBounds_.min.x)
+      offset.x = viewBounds_.min.x - lo.x;
+    else if (hi.x < viewBounds_.max.x)
+      offset.x = viewBounds_.max.x - hi.x;
   }
   if (vertical_) {
-    if (hi.y < viewBounds_.max.y) offset.y = viewBounds_.max.y - hi.y;
-    else if (lo.y > viewBounds_.min.y) offset.y = viewBounds_.min.y - lo.y;
+    if (hi.y < viewBounds_.max.y)
+      offset.y = viewBounds_.max.y - hi.y;
+    else if (lo.y > viewBounds_.min.y)
+      offset.y = viewBounds_.min.y - lo.y;
   }
   return offset;
 }
@@ -198,7 +203,8 @@ void ScrollRect::onLateUpdate() {
       float& speed = at(velocity_, axis);
       if (movementType_ == MovementType::Elastic && along(offset, axis) != 0) {
         float from = along(content->anchoredPosition(), axis);
-        at(position, axis) = smoothDamp(from, from + along(offset, axis), speed, scrolling_ ? elasticity_ * 3 : elasticity_, dt);
+        at(position, axis) =
+            smoothDamp(from, from + along(offset, axis), speed, scrolling_ ? elasticity_ * 3 : elasticity_, dt);
         if (std::fabs(speed) < 1) speed = 0;
       } else if (inertia_) {
         speed *= std::pow(decelerationRate_, dt);
@@ -215,7 +221,8 @@ void ScrollRect::onLateUpdate() {
     Vec2 measured = (content->anchoredPosition() - previousPosition_) / dt;
     velocity_ = {lerp(velocity_.x, measured.x, dt * 10), lerp(velocity_.y, measured.y, dt * 10)};
   }
-  if (viewBounds_ != previousView_ || contentBounds_ != previousContent_ || content->anchoredPosition() != previousPosition_) {
+  if (viewBounds_ != previousView_ || contentBounds_ != previousContent_ ||
+      content->anchoredPosition() != previousPosition_) {
     rememberState();
     onValueChanged.invoke(normalizedPosition());
   }

@@ -1,3 +1,4 @@
+// Selectable: state tints (instant or faded), navigation by geometry or by name, selection on press.
 #include "platform/ui/Selectable.h"
 
 #include <algorithm>
@@ -96,8 +97,10 @@ void Selectable::evaluateAndTransition(bool instant) {
                           &colors_.selectedColor, &colors_.disabledColor};
   Color target = scaled(*tints[static_cast<int>(currentSelectionState())], colors_.colorMultiplier);
   if (fade_.running()) stopRoutine(fade_);
-  if (instant || colors_.fadeDuration <= 0) g->setTint(target);
-  else fade_ = startRoutine(fadeTint(*g, target, colors_.fadeDuration));
+  if (instant || colors_.fadeDuration <= 0)
+    g->setTint(target);
+  else
+    fade_ = startRoutine(fadeTint(*g, target, colors_.fadeDuration));
 }
 
 Routine Selectable::fadeTint(Graphic& graphic, Color to, float duration) {
@@ -168,11 +171,20 @@ void Selectable::navigateTo(Selectable* target) {
 
 void Selectable::onMove(AxisEventData& eventData) {
   switch (eventData.moveDir) {
-    case MoveDirection::Left: navigateTo(findSelectableOnLeft()); break;
-    case MoveDirection::Right: navigateTo(findSelectableOnRight()); break;
-    case MoveDirection::Up: navigateTo(findSelectableOnUp()); break;
-    case MoveDirection::Down: navigateTo(findSelectableOnDown()); break;
-    case MoveDirection::None: break;
+    case MoveDirection::Left:
+      navigateTo(findSelectableOnLeft());
+      break;
+    case MoveDirection::Right:
+      navigateTo(findSelectableOnRight());
+      break;
+    case MoveDirection::Up:
+      navigateTo(findSelectableOnUp());
+      break;
+    case MoveDirection::Down:
+      navigateTo(findSelectableOnDown());
+      break;
+    case MoveDirection::None:
+      break;
   }
 }
 

@@ -1,3 +1,4 @@
+// Slider: the clamped value, its visuals, pointer dragging and arrow-key steps.
 #include "platform/ui/Slider.h"
 
 #include <algorithm>
@@ -79,9 +80,12 @@ void Slider::updateVisuals() {
   if (RectTransform* fill = fillRect_.get()) {
     Vec2 anchorMin{0, 0}, anchorMax{1, 1};
     Image* image = fill->object().getComponent<Image>();
-    if (image && image->type() == Image::Type::Filled) image->setFillAmount(normalizedValue());
-    else if (reversed()) setAlong(anchorMin, axis(), v);
-    else setAlong(anchorMax, axis(), v);
+    if (image && image->type() == Image::Type::Filled)
+      image->setFillAmount(normalizedValue());
+    else if (reversed())
+      setAlong(anchorMin, axis(), v);
+    else
+      setAlong(anchorMax, axis(), v);
     if (fill->anchorMin() != anchorMin || fill->anchorMax() != anchorMax) fill->setAnchors(anchorMin, anchorMax);
   }
   if (RectTransform* handle = handleRect_.get()) {
@@ -132,7 +136,8 @@ Selectable* Slider::findSelectableOnLeft() const {
   return navigation().mode == Navigation::Mode::Automatic && axis() == 0 ? nullptr : Selectable::findSelectableOnLeft();
 }
 Selectable* Slider::findSelectableOnRight() const {
-  return navigation().mode == Navigation::Mode::Automatic && axis() == 0 ? nullptr : Selectable::findSelectableOnRight();
+  return navigation().mode == Navigation::Mode::Automatic && axis() == 0 ? nullptr
+                                                                         : Selectable::findSelectableOnRight();
 }
 Selectable* Slider::findSelectableOnUp() const {
   return navigation().mode == Navigation::Mode::Automatic && axis() == 1 ? nullptr : Selectable::findSelectableOnUp();

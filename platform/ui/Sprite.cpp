@@ -1,3 +1,4 @@
+// Sprite: loading a picture's size and border once per path, and its scene-file reader.
 #include "platform/ui/Sprite.h"
 
 #include <algorithm>
@@ -31,7 +32,8 @@ SpriteBorder readBorder(const std::string& sidecar) {
   auto json = scene::Json::parse(*text, nullptr, false);
   const scene::Json* border = json.is_object() && json.contains("border") ? &json["border"] : nullptr;
   if (!border || !border->is_array() || border->size() != 4 ||
-      !std::all_of(border->begin(), border->end(), [](const scene::Json& v) { return v.is_number() && v.get<float>() >= 0; })) {
+      !std::all_of(border->begin(), border->end(),
+                   [](const scene::Json& v) { return v.is_number() && v.get<float>() >= 0; })) {
     log("Sprite border file '" + sidecar + "' is not {\"border\": [left, bottom, right, top]}; no border used");
     return {};
   }

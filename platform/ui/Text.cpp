@@ -1,3 +1,4 @@
+// Text: its settings, the layout notices of their changes, and its measured sizes.
 #include "platform/ui/Text.h"
 
 #include <algorithm>
@@ -65,9 +66,15 @@ float Text::preferredHeight() const {
 using engine::ui::Text;
 
 [[maybe_unused]] static const bool textEnums =
-    engine::scene::registerEnum<engine::ui::TextAnchor>(
-        "TextAnchor", {{"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2}, {"MiddleLeft", 3}, {"MiddleCenter", 4},
-                       {"MiddleRight", 5}, {"LowerLeft", 6}, {"LowerCenter", 7}, {"LowerRight", 8}}) &&
+    engine::scene::registerEnum<engine::ui::TextAnchor>("TextAnchor", {{"UpperLeft", 0},
+                                                                       {"UpperCenter", 1},
+                                                                       {"UpperRight", 2},
+                                                                       {"MiddleLeft", 3},
+                                                                       {"MiddleCenter", 4},
+                                                                       {"MiddleRight", 5},
+                                                                       {"LowerLeft", 6},
+                                                                       {"LowerCenter", 7},
+                                                                       {"LowerRight", 8}}) &&
     engine::scene::registerEnum<engine::ui::FontStyle>(
         "FontStyle", {{"Normal", 0}, {"Bold", 1}, {"Italic", 2}, {"BoldAndItalic", 3}}) &&
     engine::scene::registerEnum<engine::ui::HorizontalWrapMode>("HorizontalWrapMode", {{"Wrap", 0}, {"Overflow", 1}}) &&

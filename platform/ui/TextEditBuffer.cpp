@@ -1,3 +1,4 @@
+// TextEditBuffer: edits by code point between a caret and an anchor.
 #include "platform/ui/TextEditBuffer.h"
 
 #include <algorithm>
@@ -77,13 +78,17 @@ bool TextEditBuffer::deleteForward() {
 }
 
 void TextEditBuffer::moveLeft(bool extend) {
-  if (hasSelection() && !extend) setCaret(selectionStart());
-  else setCaret(caret_ > 0 ? caret_ - 1 : 0, extend);
+  if (hasSelection() && !extend)
+    setCaret(selectionStart());
+  else
+    setCaret(caret_ > 0 ? caret_ - 1 : 0, extend);
 }
 
 void TextEditBuffer::moveRight(bool extend) {
-  if (hasSelection() && !extend) setCaret(selectionEnd());
-  else setCaret(caret_ + 1, extend);
+  if (hasSelection() && !extend)
+    setCaret(selectionEnd());
+  else
+    setCaret(caret_ + 1, extend);
 }
 
 void TextEditBuffer::selectAll() {

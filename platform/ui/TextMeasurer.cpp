@@ -1,3 +1,4 @@
+// The installed text measurer, or the built-in one.
 #include "platform/ui/TextMeasurer.h"
 
 #include "platform/ui/FixedAdvanceMeasurer.h"

@@ -12,7 +12,7 @@ class Text;
 
 // Where a caret stands, in the text's local space (relative to its rectangle's pivot).
 struct CaretPlace {
-  Vec2 bottom;      // x of the caret, y of the bottom of its line
+  Vec2 bottom;       // x of the caret, y of the bottom of its line
   float height = 0;  // the line's height
   int line = 0;
 };

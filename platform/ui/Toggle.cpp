@@ -1,3 +1,4 @@
+// Toggle: flipping, its checkmark, and its place in a toggle group.
 #include "platform/ui/Toggle.h"
 
 #include "platform/scene/Registry.h"

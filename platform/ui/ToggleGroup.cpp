@@ -1,3 +1,4 @@
+// ToggleGroup: keeping its toggles exclusive.
 #include "platform/ui/ToggleGroup.h"
 
 #include <algorithm>
@@ -8,7 +9,8 @@
 namespace engine::ui {
 
 void ToggleGroup::registerToggle(Toggle& toggle) {
-  if (std::find(toggles_.begin(), toggles_.end(), Ref<Toggle>(&toggle)) == toggles_.end()) toggles_.emplace_back(&toggle);
+  if (std::find(toggles_.begin(), toggles_.end(), Ref<Toggle>(&toggle)) == toggles_.end())
+    toggles_.emplace_back(&toggle);
 }
 
 void ToggleGroup::unregisterToggle(Toggle& toggle) { std::erase(toggles_, Ref<Toggle>(&toggle)); }
@@ -17,8 +19,10 @@ void ToggleGroup::notifyToggleOn(Toggle& toggle, bool sendCallback) {
   for (std::size_t i = 0; i < toggles_.size(); ++i) {
     Toggle* other = toggles_[i].get();
     if (!other || other == &toggle) continue;
-    if (sendCallback) other->setIsOn(false);
-    else other->setIsOnWithoutNotify(false);
+    if (sendCallback)
+      other->setIsOn(false);
+    else
+      other->setIsOnWithoutNotify(false);
   }
 }
 
@@ -33,14 +37,6 @@ bool ToggleGroup::anyTogglesOn() const { return firstActiveToggle() != nullptr; 
 bool ToggleGroup::anyOtherToggleOn(const Toggle& toggle) const {
   return std::any_of(toggles_.begin(), toggles_.end(),
                      [&](const Ref<Toggle>& t) { return t && t.get() != &toggle && t->isOn(); });
-}
-
-void ToggleGroup::setAllTogglesOff(bool sendCallback) {
-  bool allowed = allowSwitchOff_;
-  allowSwitchOff_ = true;
-  for (std::size_t i = 0; i < toggles_.size(); ++i)
-    if (Toggle* t = toggles_[i].get()) sendCallback ? t->setIsOn(false) : t->setIsOnWithoutNotify(false);
-  allowSwitchOff_ = allowed;
 }
 
 void ToggleGroup::ensureValidState() {

@@ -22,15 +22,14 @@ class ToggleGroup : public UiBehaviour {
   void unregisterToggle(Toggle& toggle);
   bool anyTogglesOn() const;
   bool anyOtherToggleOn(const Toggle& toggle) const;
-  // The first live toggle that is on, or nullptr.
-  Toggle* firstActiveToggle() const;
-  void setAllTogglesOff(bool sendCallback = true);
   // With switching off not allowed: one toggle on (the first, if none), and only one.
   void ensureValidState();
 
   void onStart() override { ensureValidState(); }
 
  private:
+  Toggle* firstActiveToggle() const;
+
   bool allowSwitchOff_ = false;
   std::vector<Ref<Toggle>> toggles_;
 };

@@ -1,7 +1,7 @@
+// UiBehaviour: the role cache and the rectangle-size watchers.
 #include "platform/ui/UiBehaviour.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "platform/core/SceneObject.h"
@@ -19,28 +19,20 @@ std::vector<Watcher>& watchers() {
   return list;
 }
 
-struct RoleEntry {
-  const ComponentType* type = nullptr;
-  UiRole role = UiRole::None;
-};
-
 }  // namespace
 
 void UiBehaviour::onCreate() { object().makeRect(); }
 
 void UiBehaviour::watchRectDimensions() { watchers().push_back({Ref<UiBehaviour>(this)}); }
 
-UiRole uiRoleOf(const Component& component) {
-  // Direct-mapped: a UI rarely has more than a handful of component types, so misses are rare
-  // and a miss only costs the dynamic_cast that the cache saves.
-  static std::array<RoleEntry, 64> cache;
+detail::RoleEntry detail::roleCache[64];
+
+UiRole detail::lookUpRole(const Component& component) {
   const ComponentType* type = &component.type();
-  RoleEntry& entry = cache[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 63];
-  if (entry.type != type) {
-    auto* behaviour = dynamic_cast<const UiBehaviour*>(&component);
-    entry = {type, behaviour ? behaviour->role() : UiRole::None};
-  }
-  return entry.role;
+  auto* behaviour = dynamic_cast<const UiBehaviour*>(&component);
+  UiRole role = behaviour ? behaviour->role() : UiRole::None;
+  roleCache[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 63] = {type, role};
+  return role;
 }
 
 void notifyRectDimensionChanges() {

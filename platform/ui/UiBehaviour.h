@@ -35,8 +35,23 @@ class UiBehaviour : public Component {
   UiRole role_;
 };
 
+namespace detail {
+struct RoleEntry {
+  const ComponentType* type = nullptr;
+  UiRole role = UiRole::None;
+};
+// Direct-mapped by type: a UI rarely has more than a handful of component types, so misses are
+// rare and a miss only costs the dynamic_cast that the cache saves.
+extern RoleEntry roleCache[64];
+UiRole lookUpRole(const Component& component);
+}  // namespace detail
+
 // The role of any component, cached per component type.
-UiRole uiRoleOf(const Component& component);
+inline UiRole uiRoleOf(const Component& component) {
+  const ComponentType* type = &component.type();
+  const detail::RoleEntry& entry = detail::roleCache[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 63];
+  return entry.type == type ? entry.role : detail::lookUpRole(component);
+}
 
 // Calls onRectDimensionsChanged on the watchers whose rectangle changed size since last time.
 void notifyRectDimensionChanges();

@@ -1,3 +1,4 @@
+// The user interface's event and layout phases.
 #include "platform/ui/UiSystem.h"
 
 #include <algorithm>

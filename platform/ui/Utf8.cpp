@@ -1,3 +1,4 @@
+// Decoding, encoding and measuring UTF-8 by code point.
 #include "platform/ui/Utf8.h"
 
 namespace engine::ui::utf8 {
@@ -11,11 +12,16 @@ bool decode(std::string_view text, std::size_t& pos, char32_t& codePoint) {
   unsigned char lead = byte(pos);
   std::size_t extra;
   char32_t cp;
-  if (lead < 0x80) extra = 0, cp = lead;
-  else if ((lead & 0xE0) == 0xC0) extra = 1, cp = lead & 0x1F;
-  else if ((lead & 0xF0) == 0xE0) extra = 2, cp = lead & 0x0F;
-  else if ((lead & 0xF8) == 0xF0) extra = 3, cp = lead & 0x07;
-  else return invalid();
+  if (lead < 0x80)
+    extra = 0, cp = lead;
+  else if ((lead & 0xE0) == 0xC0)
+    extra = 1, cp = lead & 0x1F;
+  else if ((lead & 0xF0) == 0xE0)
+    extra = 2, cp = lead & 0x0F;
+  else if ((lead & 0xF8) == 0xF0)
+    extra = 3, cp = lead & 0x07;
+  else
+    return invalid();
   if (pos + extra >= text.size()) return invalid();
   for (std::size_t i = 1; i <= extra; ++i) {
     if ((byte(pos + i) & 0xC0) != 0x80) return invalid();

@@ -1,3 +1,4 @@
+// VerticalLayoutGroup's registration (its behaviour is in its header).
 #include "platform/ui/VerticalLayoutGroup.h"
 
 #include "platform/scene/Registry.h"

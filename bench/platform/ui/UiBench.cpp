@@ -72,14 +72,35 @@ void BM_RaycastThroughTenThousandGraphics(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastThroughTenThousandGraphics)->Unit(benchmark::kMicrosecond);
 
+// The same grid with the pointer over cells all over it: on average half the graphics lie above
+// the one hit.
+void BM_RaycastOntoOneOfTenThousandGraphics(benchmark::State& state) {
+  setLogToStderr(false);
+  Engine engine;
+  installUi(engine);
+  engine.scenes().loadBuilt("Grid", buildGrid);
+  engine.step(1.0 / 60);
+  Scene& scene = engine.scene();
+  std::uint32_t seed = 7;
+  for (auto _ : state) {
+    seed = seed * 1664525u + 1013904223u;
+    float x = static_cast<float>(seed % 100) * 10 + 4, y = static_cast<float>((seed >> 8) % 100) * 10 + 4;
+    benchmark::DoNotOptimize(raycast(scene, {x, y}));
+  }
+}
+BENCHMARK(BM_RaycastOntoOneOfTenThousandGraphics)->Unit(benchmark::kMicrosecond);
+
 // A pointer event end to end: the mouse moves every frame over the grid's gaps.
 void BM_PointerFrameOverTenThousandGraphics(benchmark::State& state) {
   setLogToStderr(false);
   Engine engine;
   installUi(engine);
   engine.scenes().loadBuilt("Grid", buildGrid);
-  engine.step(1.0 / 60);
   int i = 0;
+  for (int warm = 0; warm < 3; ++warm) {
+    engine.input().moveMouse({505.0f + static_cast<float>(i++ & 1) * 10, 509});
+    engine.step(1.0 / 60);
+  }
   std::uint64_t allocations = bench::allocationCount();
   for (auto _ : state) {
     engine.input().moveMouse({505.0f + static_cast<float>(i++ & 1) * 10, 509});

@@ -1,3 +1,4 @@
+// Buttons: clicks, submits, usability and tints; toggles and toggle groups.
 #include <gtest/gtest.h>
 
 #include "platform/ui/Button.h"
@@ -82,7 +83,7 @@ class Toggles : public ::testing::Test {
     ui.load([&](Scene&) {
       group = &ui.box("Group", nullptr, {0, 0, 500, 100}).addComponent<ToggleGroup>();
       for (int i = 0; i < 3; ++i) {
-        Image& box = ui.image("T" + std::to_string(i), nullptr, {100.0f * i, 0, 100, 100});
+        Image& box = ui.image(std::string(1, static_cast<char>('0' + i)), nullptr, {100.0f * i, 0, 100, 100});
         Image& check = ui.image("Check", &box.object(), {0, 0, 50, 50});
         toggles[i] = &box.object().addComponent<Toggle>();
         toggles[i]->setGraphic(&check);
@@ -90,7 +91,8 @@ class Toggles : public ::testing::Test {
         checks[i] = &check;
       }
     });
-    for (int i = 0; i < 3; ++i) toggles[i]->onValueChanged.addListener([this, i](bool on) { changes.push_back(i * 10 + on); });
+    for (int i = 0; i < 3; ++i)
+      toggles[i]->onValueChanged.addListener([this, i](bool on) { changes.push_back(i * 10 + on); });
   }
   UiFixture ui;
   ToggleGroup* group = nullptr;

@@ -1,3 +1,4 @@
+// Canvases over the screen, the scaler, canvas groups, conversions and size watchers.
 #include <gtest/gtest.h>
 
 #include "platform/core/Camera.h"
@@ -33,8 +34,11 @@ struct ScalerCase {
 
 TEST(Canvas, TheScalerMatchesWidthOrHeightInLogSpace) {
   const ScalerCase cases[] = {
-      {{540, 960}, 0, 0.5f},  {{2160, 1920}, 0, 2},  {{2160, 1920}, 1, 1},
-      {{2160, 1920}, 0.5f, std::sqrt(2.0f)}, {{1080, 960}, 0.5f, std::sqrt(0.5f)},
+      {{540, 960}, 0, 0.5f},
+      {{2160, 1920}, 0, 2},
+      {{2160, 1920}, 1, 1},
+      {{2160, 1920}, 0.5f, std::sqrt(2.0f)},
+      {{1080, 960}, 0.5f, std::sqrt(0.5f)},
   };
   for (const ScalerCase& c : cases) {
     UiFixture ui;

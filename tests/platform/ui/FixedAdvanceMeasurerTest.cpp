@@ -1,3 +1,4 @@
+// The built-in text measurer: wrapping, markup, carets and hits; installing another.
 #include <gtest/gtest.h>
 
 #include "platform/ui/FixedAdvanceMeasurer.h"

@@ -1,3 +1,4 @@
+// Input fields: UTF-8 editing, the two events, selection, clipboard, key repeat, caret.
 #include <gtest/gtest.h>
 
 #include "platform/ui/Clipboard.h"
@@ -78,7 +79,8 @@ TEST_F(InputFields, TypingEditsTheTextAndEndingRaisesEndEdit) {
   key(KeyCode::Delete);
   key(KeyCode::Return);
   EXPECT_FALSE(field->isFocused());
-  EXPECT_EQ(changes, (std::vector<std::string>{"na\xC3\xAFve \xE2\x82\xAC", "na\xC3\xAFve ", "na\xC3\xAFve", "a\xC3\xAFve"}));
+  EXPECT_EQ(changes,
+            (std::vector<std::string>{"na\xC3\xAFve \xE2\x82\xAC", "na\xC3\xAFve ", "na\xC3\xAFve", "a\xC3\xAFve"}));
   EXPECT_EQ(ends, (std::vector<std::string>{"a\xC3\xAFve"}));
   EXPECT_EQ(ui.events().currentSelectedGameObject(), &field->object()) << "still selected, no longer editing";
   key(KeyCode::Return);

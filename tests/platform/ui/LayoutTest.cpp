@@ -1,3 +1,4 @@
+// Layout groups, layout elements and content size fitters, and rebuilding only on change.
 #include <gtest/gtest.h>
 
 #include "platform/ui/ContentSizeFitter.h"
@@ -117,6 +118,22 @@ TEST(ContentSizeFitter, FitsATextToItsPreferredSizeAndFollowsItsChanges) {
   text->setText("hello\nworld!");
   ui.frame();
   EXPECT_EQ(text->rectTransform()->rect().size(), (Vec2{60, 48}));
+}
+
+TEST(ContentSizeFitter, AWrappingTextRefitsItsHeightWhenItsWidthChanges) {
+  UiFixture ui;
+  Text* text = nullptr;
+  ui.load([&](Scene&) {
+    text = &ui.box("Label", nullptr, {0, 0, 100, 10}).addComponent<Text>();
+    text->setFontSize(20);
+    text->setText("one two three");
+    text->object().addComponent<ContentSizeFitter>().setVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+  });
+  ui.frame();
+  EXPECT_EQ(text->rectTransform()->rect().height, 48) << "one two | three";
+  text->rectTransform()->setSizeDelta({60, 48});
+  ui.frames(2);
+  EXPECT_EQ(text->rectTransform()->rect().height, 72) << "one | two | three";
 }
 
 TEST(ContentSizeFitter, AGroupThatFitsItsChildrenGrowsWithThem) {

@@ -1,3 +1,4 @@
+// Navigation between controls: automatic by geometry, explicit, and by arrow keys.
 #include <gtest/gtest.h>
 
 #include "platform/ui/Selectable.h"
@@ -15,7 +16,8 @@ class KeyNavigation : public ::testing::Test {
     ui.load([&](Scene&) {
       const char* names = "ABCDEF";
       for (int i = 0; i < 6; ++i) {
-        Image& image = ui.image(std::string(1, names[i]), nullptr, {100.0f + 200 * (i % 3), 100.0f + 200 * (i / 3), 80, 80});
+        Image& image =
+            ui.image(std::string(1, names[i]), nullptr, {100.0f + 200 * (i % 3), 100.0f + 200 * (i / 3), 80, 80});
         grid[i] = &image.object().addComponent<Selectable>();
       }
     });

@@ -1,3 +1,4 @@
+// Pointer events in order: enter and exit, press, click, drag, drop, wheel, touches.
 #include <gtest/gtest.h>
 
 #include "tests/platform/ui/EventRecorder.h"
@@ -62,7 +63,8 @@ TEST_F(PointerEvents, DragBeginsAfterTheThresholdWithItsFirstMoveAndDropComesBef
   ui.moveTo({240, 30});
   EXPECT_EQ(take(), (Journal{"A.drag"}));
   ui.release({240, 30});
-  EXPECT_EQ(take(), (Journal{"A.up", "B.drop", "A.end"})) << "no click after a drag; the drop goes where the pointer is";
+  EXPECT_EQ(take(), (Journal{"A.up", "B.drop", "A.end"}))
+      << "no click after a drag; the drop goes where the pointer is";
 
   auto& a = *ui.f.scene().find("Canvas/Panel/A")->getComponent<EventRecorder>();
   EXPECT_EQ(a.last.position, (Vec2{240, 30}));
@@ -97,7 +99,8 @@ TEST_F(PointerEvents, EveryFingerIsItsOwnPointer) {
   ui.input().touchDown(1, {20, 20});
   ui.input().touchDown(2, {220, 20});
   ui.frame();
-  EXPECT_EQ(take(), (Journal{"A.enter", "Panel.enter", "A.down", "A.init", "B.enter", "Panel.enter", "B.down", "B.init"}));
+  EXPECT_EQ(take(),
+            (Journal{"A.enter", "Panel.enter", "A.down", "A.init", "B.enter", "Panel.enter", "B.down", "B.init"}));
   ui.input().touchUp(2, {220, 20});
   ui.frame();
   EXPECT_EQ(take(), (Journal{"B.up", "B.click", "B.exit", "Panel.exit"}));
@@ -110,22 +113,24 @@ TEST_F(PointerEvents, EveryFingerIsItsOwnPointer) {
 }
 
 struct SelfDestroyer : Component, ui::IPointerClickHandler {
-  int clicks = 0;
+  int* clicks = nullptr;  // outlives the destroyer
   void onPointerClick(PointerEventData&) override {
-    ++clicks;
+    ++*clicks;
     object().scene().destroy(object());
   }
 };
 
 TEST_F(PointerEvents, AReceiverThatDestroysItselfDoesNotBreakTheDelivery) {
   SceneObject& a = *ui.f.scene().find("Canvas/Panel/A");
-  auto& destroyer = a.addComponent<SelfDestroyer>();
+  int clicks = 0;
+  a.addComponent<SelfDestroyer>().clicks = &clicks;
   ui.click({20, 20});
-  EXPECT_EQ(destroyer.clicks, 1);
+  EXPECT_EQ(clicks, 1);
   EXPECT_EQ(ui.f.scene().find("Canvas/Panel/A"), nullptr);
   take();
   ui.click({20, 20});
-  EXPECT_EQ(take(), (Journal{"Panel.down", "Panel.init", "Panel.up", "Panel.click"})) << "now the panel is under the pointer";
+  EXPECT_EQ(take(), (Journal{"Panel.down", "Panel.init", "Panel.up", "Panel.click"}))
+      << "now the panel is under the pointer";
 }
 
 struct Thrower : Component, ui::IPointerDownHandler {

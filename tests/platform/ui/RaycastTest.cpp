@@ -1,3 +1,4 @@
+// Hit tests and the drawing order: overlaps, masks, groups, canvases, rotated rectangles.
 #include <gtest/gtest.h>
 
 #include <string>

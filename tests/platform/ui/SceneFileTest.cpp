@@ -1,3 +1,4 @@
+// A user interface loaded from a scene file through the component registry.
 #include <gtest/gtest.h>
 
 #include "platform/scene/SceneLoader.h"
@@ -38,13 +39,15 @@ constexpr const char* kMenu = R"({"objects": [
          "children": [{"name": "Fill", "rect": {}, "components": [{"type": "Image"}]}]},
         {"name": "Music", "rect": {}, "components": [
            {"type": "Image"},
-           {"type": "Toggle", "isOn": true, "onValueChanged": [{"target": "/Canvas/Panel/Volume:Slider", "method": "setValue", "argument": 9}]},
+           {"type": "Toggle", "isOn": true,
+            "onValueChanged": [{"target": "/Canvas/Panel/Volume:Slider", "method": "setValue", "argument": 9}]},
            {"type": "LayoutElement", "minHeight": 40}]},
         {"name": "Name", "rect": {}, "components": [
            {"type": "Image"},
            {"type": "InputField", "text": "Ada", "characterLimit": 12, "textComponent": "/Canvas/Panel/Name/Label"},
            {"type": "LayoutElement", "minHeight": 40}],
-         "children": [{"name": "Label", "rect": {"anchors": [0, 0, 1, 1], "sizeDelta": [0, 0]}, "components": [{"type": "Text"}]}]},
+         "children": [{"name": "Label", "rect": {"anchors": [0, 0, 1, 1], "sizeDelta": [0, 0]},
+                       "components": [{"type": "Text"}]}]},
         {"name": "Close", "rect": {}, "components": [
            {"type": "Image"},
            {"type": "Button", "onClick": [{"target": "/Canvas/Panel", "method": "SetActive", "argument": false}]},
@@ -91,8 +94,8 @@ TEST(SceneFile, RefusesBadUiValuesWithOneMessage) {
   UiFixture ui;
   std::optional<std::string> fault;
   ui.f.load([&](Scene& s) {
-    fault = scene::loadSceneText(s, R"({"objects": [{"name": "A", "components": [{"type": "Image", "imageType": "Tiled"}]}]})",
-                                 "bad.json");
+    fault = scene::loadSceneText(
+        s, R"({"objects": [{"name": "A", "components": [{"type": "Image", "imageType": "Tiled"}]}]})", "bad.json");
   });
   ASSERT_TRUE(fault);
   EXPECT_EQ(*fault, R"(bad.json: /objects/0/components/0/imageType: "Tiled" is not a value of Image.Type)");

@@ -1,3 +1,4 @@
+// Scroll views: normalised positions, movement types, dragging, inertia and the wheel.
 #include <gtest/gtest.h>
 
 #include "platform/ui/Button.h"

@@ -1,3 +1,4 @@
+// The selection rules, pressing to select, and keyboard events to the selection.
 #include <gtest/gtest.h>
 
 #include "platform/ui/Button.h"

@@ -1,3 +1,4 @@
+// Sliders: clamping and visuals, pressing and dragging, arrow keys.
 #include <gtest/gtest.h>
 
 #include "platform/ui/Slider.h"

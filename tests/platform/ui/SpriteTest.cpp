@@ -1,3 +1,4 @@
+// Sprites from PNG headers and border files, and what happens when files are missing or bad.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -68,7 +69,8 @@ TEST_F(Sprites, MissingAndBrokenFilesGiveOneLogLineAndNoCrash) {
   Sprite odd = Sprite::load("pictures/odd.png");
   EXPECT_FALSE(odd.missing());
   EXPECT_FALSE(odd.hasBorder());
-  EXPECT_TRUE(log_.contains("Sprite border file 'pictures/odd.sprite.json' is not {\"border\": [left, bottom, right, top]}"));
+  EXPECT_TRUE(
+      log_.contains("Sprite border file 'pictures/odd.sprite.json' is not {\"border\": [left, bottom, right, top]}"));
 }
 
 TEST(PngSize, RefusesWhatIsNotAPngHeader) {
