@@ -4,7 +4,7 @@
 
 #include "platform/scene/Registry.h"
 #include "ui/dialogs/ModalManager.h"
-#include "ui/dialogs/NotImplementedError.h"
+#include "tween/NotImplementedError.h"
 
 namespace DeziDUzadu {
 

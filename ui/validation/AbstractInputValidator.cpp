@@ -1,7 +1,7 @@
 #include "ui/validation/AbstractInputValidator.h"
 
 #include "platform/scene/Registry.h"
-#include "ui/validation/NotImplementedError.h"
+#include "tween/NotImplementedError.h"
 
 namespace DeziDUzadu {
 

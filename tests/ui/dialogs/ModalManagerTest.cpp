@@ -9,7 +9,7 @@
 #include "platform/ui/Text.h"
 #include "tests/ui/dialogs/DialogsFixture.h"
 #include "ui/dialogs/AnimatorModal.h"
-#include "ui/dialogs/NotImplementedError.h"
+#include "tween/NotImplementedError.h"
 
 namespace DeziDUzadu::dialogs_test {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/ui/Text.h"
 #include "tests/ui/dialogs/DialogsFixture.h"
 #include "ui/dialogs/AnimatorToast.h"
-#include "ui/dialogs/NotImplementedError.h"
+#include "tween/NotImplementedError.h"
 
 namespace DeziDUzadu::dialogs_test {
 namespace {

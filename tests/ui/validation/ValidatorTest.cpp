@@ -7,7 +7,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/ui/validation/LongTexts.h"
 #include "ui/validation/LengthValidator.h"
-#include "ui/validation/NotImplementedError.h"
+#include "tween/NotImplementedError.h"
 #include "ui/validation/RegexValidator.h"
 
 using namespace DeziDUzadu;

@@ -1,5 +1,5 @@
-// Signalled by an operation that a component declares through its interface but does not carry
-// out (a dialog without a picture asked to show one).
+// Raised by an operation that a toolkit class declares but does not carry out: a virtual one
+// meant to be overridden, or one of an interface that a component leaves unsupported.
 #pragma once
 
 #include <stdexcept>
