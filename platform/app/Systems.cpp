@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/app/Window.h"
+#include "platform/app/WindowClipboard.h"
 #include "platform/anim/AnimationService.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/Log.h"
@@ -69,6 +70,7 @@ void Systems::runWindow(const std::function<void(Engine&)>& beforeFrame, std::op
     }
     return;
   }
+  WindowClipboard clipboard;
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
   for (long frame = 1; !frames || frame <= *frames; ++frame) {

@@ -1,0 +1,16 @@
+#include "platform/app/WindowClipboard.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+std::string WindowClipboard::text() {
+  char* raw = SDL_GetClipboardText();
+  std::string result = raw ? raw : "";
+  SDL_free(raw);
+  return result;
+}
+
+void WindowClipboard::setText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
+}  // namespace engine
