@@ -4,6 +4,7 @@
 
 #include "game/AutoplayBot.h"
 #include "game/GameController.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/app/App.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
   app.defaultHeadlessFrames = 3600;
   app.onStart = [&](engine::Engine&, const engine::AppOptions& options) {
     if (options.headless) bot = std::make_unique<AutoplayBot>(options.seed);
+    // A person at the window closes advertisements with their close button.
+    else engine::ads::AdNetwork::current().setUser({engine::ads::UserBehaviour::None, 0});
   };
   app.beforeFrame = [&](engine::Engine& engine) {
     if (bot) return bot->beforeFrame(engine);
