@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 // A deque keeps every registered property where it is: clips hold pointers to them.
-std::deque<AnimatedProperty>& registry() {
+std::deque<AnimatedProperty>& propertyRegistry() {
   static std::deque<AnimatedProperty> properties;
   return properties;
 }
@@ -48,13 +48,13 @@ void setLocalEulerZ(Object& o, float degrees) {
 }  // namespace
 
 const AnimatedProperty* findAnimatedProperty(std::string_view name) {
-  for (const AnimatedProperty& p : registry())
+  for (const AnimatedProperty& p : propertyRegistry())
     if (p.name == name) return &p;
   return nullptr;
 }
 
 bool registerAnimatedProperty(AnimatedProperty property) {
-  registry().push_back(std::move(property));
+  propertyRegistry().push_back(std::move(property));
   return true;
 }
 

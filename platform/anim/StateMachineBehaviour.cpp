@@ -5,19 +5,19 @@
 namespace engine {
 namespace {
 // A deque keeps every registered type where it is: prototypes point at them.
-std::deque<StateBehaviourType>& registry() {
+std::deque<StateBehaviourType>& behaviourRegistry() {
   static std::deque<StateBehaviourType> types;
   return types;
 }
 }  // namespace
 
 const StateBehaviourType* findStateBehaviourType(std::string_view name) {
-  for (const StateBehaviourType& t : registry())
+  for (const StateBehaviourType& t : behaviourRegistry())
     if (t.name == name) return &t;
   return nullptr;
 }
 
-void addStateBehaviourType(StateBehaviourType type) { registry().push_back(std::move(type)); }
+void addStateBehaviourType(StateBehaviourType type) { behaviourRegistry().push_back(std::move(type)); }
 
 }  // namespace engine
 

@@ -114,6 +114,8 @@ struct Time {
   static float unscaledDeltaTime() { return static_cast<float>(Engine::current().clock().unscaledDeltaTime); }
   static float time() { return static_cast<float>(Engine::current().clock().time); }
   static float unscaledTime() { return static_cast<float>(Engine::current().clock().unscaledTime); }
+  static double timeAsDouble() { return Engine::current().clock().time; }
+  static double unscaledTimeAsDouble() { return Engine::current().clock().unscaledTime; }
   static float timeScale() { return static_cast<float>(Engine::current().clock().timeScale); }
   static void setTimeScale(float scale) { Engine::current().clock().timeScale = scale < 0 ? 0 : scale; }
   static std::uint64_t frameCount() { return Engine::current().clock().frameCount; }

@@ -31,6 +31,9 @@ struct Vec2 {
   constexpr Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
   constexpr Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
   constexpr bool operator==(const Vec2&) const = default;
+  // Component 0 (x) or 1 (y): for code that works along either axis.
+  constexpr float operator[](int axis) const { return axis == 0 ? x : y; }
+  constexpr float& operator[](int axis) { return axis == 0 ? x : y; }
   float length() const { return std::sqrt(x * x + y * y); }
   constexpr float dot(Vec2 o) const { return x * o.x + y * o.y; }
   Vec2 normalized() const { float l = length(); return l > 1e-12f ? *this / l : Vec2{}; }
@@ -135,6 +138,8 @@ struct Rect {
   constexpr Vec2 max() const { return {x + width, y + height}; }
   constexpr Vec2 size() const { return {width, height}; }
   constexpr Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+  // Larger by `by` on every side (smaller when negative).
+  constexpr Rect grown(float by) const { return {x - by, y - by, width + by * 2, height + by * 2}; }
   constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
   constexpr bool overlaps(const Rect& o) const {
     return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;

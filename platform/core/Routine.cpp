@@ -251,7 +251,7 @@ void RoutineRunner::resumeNextFrame() {
 }
 
 namespace {
-constexpr std::size_t kPrefetchDistance = 8;
+constexpr std::size_t kPassPrefetchDistance = 8;
 
 // Waits are given in float seconds; this absorbs their rounding against the double clock.
 constexpr double kWakeTolerance = 1e-5;
@@ -302,7 +302,7 @@ void RoutineRunner::resumeEndOfFrame() {
   std::swap(endOfFrame_, endOfFrameWork_);
   for (std::size_t i = 0, n = endOfFrameWork_.size(); i < n; ++i) {
     // Routine frames live apart; fetching a few ahead hides the cache misses of long passes.
-    if (i + kPrefetchDistance < n) prefetch(endOfFrameWork_[i + kPrefetchDistance]);
+    if (i + kPassPrefetchDistance < n) prefetch(endOfFrameWork_[i + kPassPrefetchDistance]);
     resume(endOfFrameWork_[i]);
   }
   endOfFrameWork_.clear();

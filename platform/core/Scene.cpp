@@ -173,12 +173,12 @@ void Scene::startPending() {
 
 namespace {
 // Components live apart in memory; fetching a few ahead hides most of the cache misses.
-constexpr std::size_t kPrefetchDistance = 16;
+constexpr std::size_t kUpdatePrefetchDistance = 16;
 
 template <class Hook>
 void dispatch(const std::vector<Component*>& list, const char* name, Hook hook) {
   for (std::size_t i = 0, n = list.size(); i < n; ++i) {
-    if (i + kPrefetchDistance < n) __builtin_prefetch(list[i + kPrefetchDistance]);
+    if (i + kUpdatePrefetchDistance < n) __builtin_prefetch(list[i + kUpdatePrefetchDistance]);
     Component* c = list[i];
     if (c && c->isActiveAndEnabled() && c->hasStarted()) guarded(*c, name, [&] { hook(*c); });
   }

@@ -15,8 +15,6 @@
 namespace engine::ui {
 namespace {
 
-double now() { return Engine::current().clock().unscaledTime; }
-
 bool shiftHeld() { return Input::getKey(KeyCode::LeftShift) || Input::getKey(KeyCode::RightShift); }
 bool controlHeld() {
   return Input::getKey(KeyCode::LeftControl) || Input::getKey(KeyCode::RightControl) ||
@@ -92,12 +90,12 @@ bool InputField::caretVisible() const {
   if (!focused_ || buffer_.hasSelection()) return false;
   if (caretBlinkRate_ <= 0) return true;
   double period = 1.0 / caretBlinkRate_;
-  return std::fmod(now() - blinkStart_, period) < period * 0.5;
+  return std::fmod(Time::unscaledTimeAsDouble() - blinkStart_, period) < period * 0.5;
 }
 
 // Any caret move restarts the blink, so the caret shows while the user works.
 void InputField::caretMoved() {
-  blinkStart_ = Engine::exists() ? now() : 0;
+  blinkStart_ = Engine::exists() ? Time::unscaledTimeAsDouble() : 0;
   if (InputCaret* c = caret_.get()) c->setMeshDirty();
 }
 
@@ -172,7 +170,7 @@ bool InputField::editKeys(bool shift) {
     repeat_.release();
     return false;
   }
-  if (!repeat_.fires(static_cast<int>(key), pressed, now())) return false;
+  if (!repeat_.fires(static_cast<int>(key), pressed, Time::unscaledTimeAsDouble())) return false;
   switch (key) {
     case KeyCode::Backspace:
       return buffer_.backspace();

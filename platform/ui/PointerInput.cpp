@@ -21,8 +21,6 @@ SceneObject* commonRoot(SceneObject* a, SceneObject* b) {
   return nullptr;
 }
 
-double now() { return Engine::current().clock().unscaledTime; }
-
 int depthOf(const SceneObject* o) {
   int depth = 0;
   for (; o; o = o->parent()) ++depth;
@@ -119,7 +117,7 @@ void PointerInput::press(PointerEventData& p, SceneObject* over) {
       executeHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.onPointerDown(p); });
   SceneObject* click = handlerObject<IPointerClickHandler>(over);
   if (!pressed) pressed = click;
-  double t = now();
+  double t = Time::unscaledTimeAsDouble();
   p.clickCount = pressed && pressed == p.lastPress.get() && t - p.clickTime < kDoubleClickTime ? p.clickCount + 1 : 1;
   p.clickTime = t;
   p.pointerPress = pressed;

@@ -12,8 +12,6 @@
 namespace engine::ui {
 namespace {
 
-float& at(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float along(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
 
 // Resistance past the end: the further out, the less the content follows the pointer.
 float rubberDelta(float overStretching, float viewSize) {
@@ -69,9 +67,9 @@ void ScrollRect::updateBounds() const {
   // rests where its pivot puts it instead of sliding about.
   Vec2 size = hi - lo, centre = (lo + hi) * 0.5f, excess = viewBounds_.size() - size;
   for (int axis = 0; axis < 2; ++axis) {
-    if (along(excess, axis) <= 0) continue;
-    at(centre, axis) -= along(excess, axis) * (along(content->pivot(), axis) - 0.5f);
-    at(size, axis) = along(viewBounds_.size(), axis);
+    if (excess[axis] <= 0) continue;
+    centre[axis] -= excess[axis] * (content->pivot()[axis] - 0.5f);
+    size[axis] = viewBounds_.size()[axis];
   }
   contentBounds_ = {centre - size * 0.5f, centre + size * 0.5f};
 }
@@ -108,23 +106,23 @@ void ScrollRect::setContentAnchoredPosition(Vec2 position) {
 float ScrollRect::normalizedAlong(int axis) const {
   if (!content_ || !viewRect()) return axis == 0 ? 0 : 1;
   updateBounds();
-  float hidden = along(contentBounds_.size(), axis) - along(viewBounds_.size(), axis);
+  float hidden = contentBounds_.size()[axis] - viewBounds_.size()[axis];
   if (hidden <= 0.001f) return axis == 0 ? 0 : 1;
-  return (along(viewBounds_.min, axis) - along(contentBounds_.min, axis)) / hidden;
+  return (viewBounds_.min[axis] - contentBounds_.min[axis]) / hidden;
 }
 
 void ScrollRect::setNormalizedAlong(float position, int axis) {
   RectTransform* content = content_.get();
   if (!content || !viewRect()) return;
   updateBounds();
-  float hidden = along(contentBounds_.size(), axis) - along(viewBounds_.size(), axis);
+  float hidden = contentBounds_.size()[axis] - viewBounds_.size()[axis];
   if (hidden <= 0.001f) return;
-  float delta = along(viewBounds_.min, axis) - position * hidden - along(contentBounds_.min, axis);
+  float delta = viewBounds_.min[axis] - position * hidden - contentBounds_.min[axis];
   if (std::fabs(delta) <= 0.001f) return;
   Vec2 anchored = content->anchoredPosition();
-  at(anchored, axis) += delta;
+  anchored[axis] += delta;
   content->setAnchoredPosition(anchored);
-  at(velocity_, axis) = 0;
+  velocity_[axis] = 0;
   updateBounds();
 }
 
@@ -200,16 +198,16 @@ void ScrollRect::onLateUpdate() {
   if (!dragging_ && dt > 0 && (offset != Vec2{} || velocity_ != Vec2{})) {
     Vec2 position = content->anchoredPosition();
     for (int axis = 0; axis < 2; ++axis) {
-      float& speed = at(velocity_, axis);
-      if (movementType_ == MovementType::Elastic && along(offset, axis) != 0) {
-        float from = along(content->anchoredPosition(), axis);
-        at(position, axis) =
-            smoothDamp(from, from + along(offset, axis), speed, scrolling_ ? elasticity_ * 3 : elasticity_, dt);
+      float& speed = velocity_[axis];
+      if (movementType_ == MovementType::Elastic && offset[axis] != 0) {
+        float from = content->anchoredPosition()[axis];
+        position[axis] =
+            smoothDamp(from, from + offset[axis], speed, scrolling_ ? elasticity_ * 3 : elasticity_, dt);
         if (std::fabs(speed) < 1) speed = 0;
       } else if (inertia_) {
         speed *= std::pow(decelerationRate_, dt);
         if (std::fabs(speed) < 1) speed = 0;
-        at(position, axis) += speed * dt;
+        position[axis] += speed * dt;
       } else {
         speed = 0;
       }

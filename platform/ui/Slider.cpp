@@ -11,7 +11,6 @@
 
 namespace engine::ui {
 namespace {
-float along(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
 void setAlong(Vec2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
 
 RectTransform* parentRect(const Ref<RectTransform>& rect) {
@@ -110,8 +109,8 @@ void Slider::updateDrag(const PointerEventData& eventData) {
   if (!area) return;
   Rect r = area->rect();
   Vec2 local;
-  if (along(r.size(), axis()) <= 0 || !eventData.localPosition(*area, local)) return;
-  float v = clamp01(along(local - r.min() - grabOffset_, axis()) / along(r.size(), axis()));
+  if (r.size()[axis()] <= 0 || !eventData.localPosition(*area, local)) return;
+  float v = clamp01((local - r.min() - grabOffset_)[axis()] / r.size()[axis()]);
   setNormalizedValue(reversed() ? 1 - v : v);
 }
 

@@ -30,7 +30,6 @@ float smoothstep(float edge0, float edge1, float x) {
 
 float edgeCoverage(float distance) { return engine::clamp01(0.5f - distance); }
 
-Rect grownRect(Rect r, float by) { return {r.x - by, r.y - by, r.width + by * 2, r.height + by * 2}; }
 
 // Source over, both premultiplied.
 void blendOver(Color& dst, Color src) {
@@ -63,13 +62,13 @@ void Canvas::fill(const Shape& shape, const Paint& paint, float opacity) {
 }
 
 void Canvas::shadow(const Shape& shape, Color color, Vec2 offset, float blur) {
-  Rect b = grownRect(shape.bounds, blur);
+  Rect b = shape.bounds.grown(blur);
   composite({b.x + offset.x, b.y + offset.y, b.width, b.height}, solid(color),
             [&](Vec2 p) { return smoothstep(blur, -blur, shape(p - offset)); });
 }
 
 void Canvas::glow(const Shape& shape, Color color, float radius) {
-  composite(grownRect(shape.bounds, radius), solid(color), [&](Vec2 p) {
+  composite(shape.bounds.grown(radius), solid(color), [&](Vec2 p) {
     float fade = 1 - engine::clamp01(shape(p) / radius);
     return fade * fade;
   });

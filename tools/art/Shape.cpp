@@ -10,8 +10,6 @@ namespace {
 
 Rect around(Vec2 centre, Vec2 half) { return {centre.x - half.x, centre.y - half.y, half.x * 2, half.y * 2}; }
 
-Rect grownRect(Rect r, float by) { return {r.x - by, r.y - by, r.width + by * 2, r.height + by * 2}; }
-
 Rect unionRect(Rect a, Rect b) {
   float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
   return {x0, y0, std::max(a.xMax(), b.xMax()) - x0, std::max(a.yMax(), b.yMax()) - y0};
@@ -68,7 +66,7 @@ Shape roundedBox(Vec2 centre, Vec2 halfSize, float cornerRadius) {
 
 Shape capsule(Vec2 from, Vec2 to, float radius) {
   return {[=](Vec2 p) { return segmentDistance(p, from, to) - radius; },
-          grownRect(boundsOf({from, to}), radius)};
+          boundsOf({from, to}).grown(radius)};
 }
 
 Shape polygon(std::vector<Vec2> corners) {
@@ -162,7 +160,7 @@ Shape unite(std::vector<Shape> shapes) {
 }
 
 Shape smoothUnite(Shape a, Shape b, float blend) {
-  Rect bounds = grownRect(unionRect(a.bounds, b.bounds), blend * 0.25f);
+  Rect bounds = unionRect(a.bounds, b.bounds).grown(blend * 0.25f);
   return {[a = std::move(a.distance), b = std::move(b.distance), blend](Vec2 p) {
             float da = a(p), db = b(p);
             float h = std::max(blend - std::fabs(da - db), 0.0f) / blend;
@@ -183,12 +181,12 @@ Shape intersect(Shape a, Shape b) {
 }
 
 Shape grown(Shape s, float amount) {
-  Rect bounds = amount > 0 ? grownRect(s.bounds, amount) : s.bounds;
+  Rect bounds = amount > 0 ? s.bounds.grown(amount) : s.bounds;
   return {[d = std::move(s.distance), amount](Vec2 p) { return d(p) - amount; }, bounds};
 }
 
 Shape outline(Shape s, float width) {
-  Rect bounds = grownRect(s.bounds, width * 0.5f);
+  Rect bounds = s.bounds.grown(width * 0.5f);
   return {[d = std::move(s.distance), half = width * 0.5f](Vec2 p) { return std::fabs(d(p)) - half; }, bounds};
 }
 

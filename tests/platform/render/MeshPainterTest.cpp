@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-CameraView camera() {
+CameraView squareCamera() {
   CameraView c;
   c.screenSize = {100, 100};
   return c;
@@ -29,11 +29,11 @@ TEST(Mesh, CubeFacesPointOutwards) {
 
 TEST(MeshPainter, DrawsOnlyFacesTurnedToTheCamera) {
   MeshPainter painter;
-  painter.add(Mesh::cube(1, Color::white()), Mat4::trs({0, 0, 5}, {}, Vec3::one()), camera());
+  painter.add(Mesh::cube(1, Color::white()), Mat4::trs({0, 0, 5}, {}, Vec3::one()), squareCamera());
   DrawList list;
   painter.draw(list);
   EXPECT_EQ(list.indices().size(), 2u * 3);  // seen straight on, only the front face
-  painter.add(Mesh::cube(1, Color::white()), Mat4::trs({0, 0, 5}, Quat::euler({30, 40, 0}), Vec3::one()), camera());
+  painter.add(Mesh::cube(1, Color::white()), Mat4::trs({0, 0, 5}, Quat::euler({30, 40, 0}), Vec3::one()), squareCamera());
   list.clear();
   painter.draw(list);
   EXPECT_EQ(list.indices().size(), 6u * 3);  // three faces
@@ -42,8 +42,8 @@ TEST(MeshPainter, DrawsOnlyFacesTurnedToTheCamera) {
 TEST(MeshPainter, PaintsFarthestFirst) {
   MeshPainter painter;
   Color nearColor{1, 0, 0, 1}, farColor{0, 1, 0, 1};
-  painter.add(Mesh::quad({1, 1}, nearColor), Mat4::trs({0, 0, 3}, {}, Vec3::one()), camera());
-  painter.add(Mesh::quad({1, 1}, farColor), Mat4::trs({0, 0, 8}, {}, Vec3::one()), camera());
+  painter.add(Mesh::quad({1, 1}, nearColor), Mat4::trs({0, 0, 3}, {}, Vec3::one()), squareCamera());
+  painter.add(Mesh::quad({1, 1}, farColor), Mat4::trs({0, 0, 8}, {}, Vec3::one()), squareCamera());
   DrawList list;
   painter.draw(list);
   ASSERT_EQ(list.vertices().size(), 4u * 3);
@@ -54,7 +54,7 @@ TEST(MeshPainter, PaintsFarthestFirst) {
 TEST(MeshPainter, ShadesFacesByTheLight) {
   auto brightness = [](const Quat& turn) {
     MeshPainter painter;
-    painter.add(Mesh::quad({1, 1}, Color::white()), Mat4::trs({0, 0, 5}, turn, Vec3::one()), camera());
+    painter.add(Mesh::quad({1, 1}, Color::white()), Mat4::trs({0, 0, 5}, turn, Vec3::one()), squareCamera());
     DrawList list;
     painter.draw(list);
     return list.vertices().front().color.r;
@@ -66,10 +66,10 @@ TEST(MeshPainter, ShadesFacesByTheLight) {
 TEST(MeshPainter, SkipsFacesOutsideTheDepthRangeAndBadMeshes) {
   testing::CapturedLog log;
   MeshPainter painter;
-  painter.add(Mesh::quad({1, 1}, Color::white()), Mat4::trs({0, 0, 0.1f}, {}, Vec3::one()), camera());
+  painter.add(Mesh::quad({1, 1}, Color::white()), Mat4::trs({0, 0, 0.1f}, {}, Vec3::one()), squareCamera());
   Mesh broken = Mesh::quad({1, 1}, Color::white());
   broken.indices.push_back(9);
-  painter.add(broken, Mat4::trs({0, 0, 5}, {}, Vec3::one()), camera());
+  painter.add(broken, Mat4::trs({0, 0, 5}, {}, Vec3::one()), squareCamera());
   DrawList list;
   painter.draw(list);
   EXPECT_TRUE(list.indices().empty());

@@ -14,7 +14,6 @@ using namespace ui_test;
 
 namespace {
 
-Rect onScreen(const Component& c) { return RectTransformUtility::screenBounds(*c.rectTransform()); }
 
 TEST(Canvas, ARootCanvasCoversTheScreenAndFollowsItsSize) {
   UiFixture ui;

@@ -26,7 +26,6 @@ struct CountingElement : Component, ui::ILayoutElement {
   int layoutPriority() const override { return 0; }
 };
 
-Rect onScreen(const Component& c) { return RectTransformUtility::screenBounds(*c.rectTransform()); }
 
 LayoutElement& element(UiFixture& ui, const std::string& name, SceneObject* parent, float min, float preferred,
                        float flexible = -1) {

@@ -9,10 +9,16 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ui_test {
+
+// Where a component's rectangle stands on the screen.
+inline engine::Rect onScreen(const engine::Component& c) {
+  return engine::ui::RectTransformUtility::screenBounds(*c.rectTransform());
+}
 
 using namespace engine;
 using namespace engine::ui;
