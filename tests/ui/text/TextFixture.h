@@ -1,0 +1,129 @@
+// Helpers of the text and widget tests: a headless engine with the user interface and animation,
+// a scene with one screen-sized canvas, frames of 0.01 s (the delays of these components are
+// whole numbers of frames), scene-set fields written as a scene file writes them, and a recorder
+// of what a label shows frame after frame.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/anim/AnimationService.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/scene/ReadContext.h"
+#include "platform/scene/Registry.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+#include "tests/support/EngineFixture.h"
+
+namespace text_test {
+
+using namespace engine;
+using namespace engine::ui;
+
+// What a label showed and the frame from which on it showed it.
+struct Shown {
+  int frame;
+  std::string text;
+};
+
+class TextFixture : public ::testing::Test {
+ protected:
+  static constexpr double dt = 0.01;
+
+  TextFixture() {
+    installUi(f.engine());
+    installAnimation(f.engine());
+  }
+
+  // A scene with one canvas, which `build` fills; the components wake once it returns.
+  void load(const std::function<void(Scene&)>& build) {
+    f.load([&](Scene& s) {
+      scene = &s;
+      canvas = &s.createObject("Canvas");
+      canvas->makeRect();
+      canvas->addComponent<Canvas>();
+      build(s);
+    });
+  }
+  void loadFile(const char* json) {
+    std::optional<std::string> fault;
+    f.load([&](Scene& s) {
+      scene = &s;
+      fault = scene::loadSceneText(s, json, "test.json");
+    });
+    ASSERT_FALSE(fault) << *fault;
+  }
+
+  // An object whose rectangle is `area` measured from its parent's bottom-left corner.
+  SceneObject& box(const std::string& name, Rect area, SceneObject* parent = nullptr) {
+    SceneObject& o = scene->createObject(name, parent ? parent : canvas);
+    RectTransform& r = o.makeRect();
+    r.setAnchors({0, 0}, {0, 0});
+    r.setPivot({0, 0});
+    r.setAnchoredPosition(area.min());
+    r.setSizeDelta(area.size());
+    return o;
+  }
+  Text& label(const std::string& name, const std::string& text) {
+    Text& t = box(name, {0, 0, 400, 50}).addComponent<Text>();
+    t.setText(text);
+    return t;
+  }
+
+  // Sets registered fields of `c` from a JSON object, as the scene loader does: {"eased": true}.
+  static void configure(Component& c, const std::string& fields) {
+    scene::ReadContext ctx(&c.object().scene());
+    const scene::Json parsed = scene::Json::parse(fields);
+    for (auto it = parsed.begin(); it != parsed.end(); ++it) {
+      const scene::FieldReader* reader = scene::ComponentRegistry::instance().findField(c.type(), it.key());
+      ASSERT_TRUE(reader) << c.type().name << " has no field " << it.key();
+      ASSERT_TRUE(reader->read(c, it.value(), ctx)) << ctx.error();
+    }
+    ASSERT_TRUE(ctx.resolveDeferred()) << ctx.error();
+  }
+
+  void frames(int n) { f.frames(n, dt); }
+
+  // What `text` shows now (frame 0) and each change over the next `count` frames.
+  std::vector<Shown> record(const Text& text, int count) {
+    std::vector<Shown> shown{{0, text.text()}};
+    for (int frame = 1; frame <= count; ++frame) {
+      frames(1);
+      if (text.text() != shown.back().text) shown.push_back({frame, text.text()});
+    }
+    return shown;
+  }
+  // What `text` shows now and after each further `every` frames, `count` texts in all.
+  std::vector<std::string> sample(const Text& text, int every, int count) {
+    std::vector<std::string> out{text.text()};
+    while (static_cast<int>(out.size()) < count) {
+      frames(every);
+      out.push_back(text.text());
+    }
+    return out;
+  }
+  static std::vector<std::string> texts(const std::vector<Shown>& shown) {
+    std::vector<std::string> out;
+    for (const Shown& s : shown) out.push_back(s.text);
+    return out;
+  }
+  // Frames between one change and the next.
+  static std::vector<int> gaps(const std::vector<Shown>& shown) {
+    std::vector<int> out;
+    for (std::size_t i = 1; i < shown.size(); ++i) out.push_back(shown[i].frame - shown[i - 1].frame);
+    return out;
+  }
+
+  testing_support::EngineFixture f;
+  Scene* scene = nullptr;  // the loaded scene (also while it is being built)
+  SceneObject* canvas = nullptr;
+};
+
+}  // namespace text_test

@@ -1,0 +1,24 @@
+// A data asset of named colours for the scenes, stored as JSON under the assets:
+//
+//   {"colors": [{"m_ColorName": "Sky", "m_color": "#4FA3E0FF"}, ...]}
+//
+// No component reads one at run time; tools and scenes that want the names load it.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "ui/text/ColorWrapper.h"
+
+namespace DeziDUzadu {
+
+struct ColorScheme {
+  std::vector<ColorWrapper> colors;
+
+  // The scheme stored at `assetPath` ("schemes/Toolkit.json"). A missing or faulty file gives one
+  // log line naming the file, the JSON path and what is wrong, and nothing.
+  static std::optional<ColorScheme> load(std::string_view assetPath);
+};
+
+}  // namespace DeziDUzadu

@@ -1,0 +1,36 @@
+#include "ui/text/NumberReveal.h"
+
+#include <charconv>
+
+#include "platform/core/Engine.h"
+#include "platform/scene/Registry.h"
+#include "ui/text/Utf8Characters.h"
+
+namespace DeziDUzadu {
+
+std::string NumberReveal::stringReplacer(std::string_view toReplace) {
+  builder.clear();
+  for (std::size_t at = 0; at < toReplace.size(); at = utf8::nextCharacter(toReplace, at)) {
+    if (toReplace[at] == ' ') {
+      builder += ' ';
+      continue;
+    }
+    char digits[12];
+    auto written = std::to_chars(digits, digits + sizeof digits, engine::Random::range(minNumber, maxNumber));
+    builder.append(digits, written.ptr);
+  }
+  return builder;
+}
+
+// The scene-set fields are protected: the registration reaches them as a friend.
+struct NumberRevealFields {
+  static void describe(engine::scene::TypeBuilder<NumberReveal>& t) {
+    t.base<TextReveal>();
+    t.field("minNumber", &NumberReveal::minNumber);
+    t.field("maxNumber", &NumberReveal::maxNumber);
+  }
+};
+
+REGISTER_COMPONENT(NumberReveal) { NumberRevealFields::describe(t); }
+
+}  // namespace DeziDUzadu

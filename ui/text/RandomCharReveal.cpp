@@ -1,0 +1,29 @@
+#include "ui/text/RandomCharReveal.h"
+
+#include "platform/core/Engine.h"
+#include "platform/scene/Registry.h"
+#include "ui/text/Utf8Characters.h"
+
+namespace DeziDUzadu {
+
+std::string RandomCharReveal::stringReplacer(std::string_view toReplace) {
+  if (replacementChars.empty()) return TextReveal::stringReplacer(toReplace);
+  builder.clear();
+  const int choices = static_cast<int>(replacementChars.size());
+  for (std::size_t at = 0; at < toReplace.size(); at = utf8::nextCharacter(toReplace, at))
+    builder += toReplace[at] == ' ' ? std::string_view(" ")
+                                    : std::string_view(replacementChars[engine::Random::range(0, choices)]);
+  return builder;
+}
+
+// The scene-set fields are protected: the registration reaches them as a friend.
+struct RandomCharRevealFields {
+  static void describe(engine::scene::TypeBuilder<RandomCharReveal>& t) {
+    t.base<TextReveal>();
+    t.field("replacementChars", &RandomCharReveal::replacementChars);
+  }
+};
+
+REGISTER_COMPONENT(RandomCharReveal) { RandomCharRevealFields::describe(t); }
+
+}  // namespace DeziDUzadu

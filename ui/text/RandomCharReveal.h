@@ -1,0 +1,25 @@
+// A reveal whose hidden part flickers with characters drawn from replacementChars: every hidden
+// character but a space becomes one of its entries, each entry equally likely. Without entries the
+// hidden part shows nothing, as in the plain reveal.
+//
+//   {"type": "RandomCharReveal", "textComponent": "/Canvas/Code:Text", "replacementChars": ["#", "%", "€"]}
+#pragma once
+
+#include <vector>
+
+#include "ui/text/TextReveal.h"
+
+namespace DeziDUzadu {
+
+class RandomCharReveal : public TextReveal {
+ protected:
+  // One character each (UTF-8), as scene files write them.
+  std::vector<std::string> replacementChars;
+
+  std::string stringReplacer(std::string_view toReplace) override;
+
+ private:
+  friend struct RandomCharRevealFields;
+};
+
+}  // namespace DeziDUzadu

@@ -1,0 +1,31 @@
+#include "ui/text/TextDial.h"
+
+#include "platform/scene/Registry.h"
+#include "ui/text/CompositeFormat.h"
+
+namespace DeziDUzadu {
+
+void TextDial::onCreate() {
+  format = MNumberFormatImpl::formatNumbersBehindComma(*this, numbersBehindComma);
+  if (text) text->setText(formatComposite(format, value));
+  displayProgress();
+}
+
+void TextDial::displayProgress() {
+  Dial::displayProgress();
+  if (text) text->setText(formatComposite(format, value) + append);
+}
+
+// The scene-set fields are protected: the registration reaches them as a friend.
+struct TextDialFields {
+  static void describe(engine::scene::TypeBuilder<TextDial>& t) {
+    t.base<Dial>();
+    t.field("text", &TextDial::text);
+    t.field("numbersBehindComma", &TextDial::numbersBehindComma);
+    t.field("append", &TextDial::append);
+  }
+};
+
+REGISTER_COMPONENT(TextDial) { TextDialFields::describe(t); }
+
+}  // namespace DeziDUzadu
