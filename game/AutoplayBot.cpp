@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kFingerId = 0;
 constexpr float kHorizon = 1.2f;     // seconds looked ahead
-constexpr float kStep = 1.0f / 60;   // of the look-ahead
+constexpr float kStep = 1.0f / 30;   // of the look-ahead
 constexpr int kMenuPause = 45;       // frames the bot looks at a screen before it taps
 
 struct Box {
@@ -65,26 +65,24 @@ void AutoplayBot::click(Engine& engine, const SceneObject& button) {
   mouseDown_ = true;
 }
 
-bool AutoplayBot::wouldBeHit(Engine& engine, PlayerController& player, bool holding) const {
+bool AutoplayBot::wouldBeHit(PlayerController& player, bool holding) const {
   if (!player.upperboundry || !player.lowerBoundry) return false;
   Box craft = boxOf(player.object());
   float top = boxOf(player.upperboundry->object()).center.y - boxOf(player.upperboundry->object()).half.y;
   float bottom = boxOf(player.lowerBoundry->object()).center.y + boxOf(player.lowerBoundry->object()).half.y;
   Vec3 up = player.transform().up();
   float velocity = player.speedMain * (holding ? 1.0f / 3 : 1.0f) * up.y;
-  std::vector<EnemyController*> enemies;
-  engine.scene().findObjectsByType<EnemyController>(enemies);
+  if (enemies_.empty()) return false;
   float y = craft.center.y;
   for (float t = 0; t < kHorizon; t += kStep) {
     y += velocity * kStep;
     if (y + craft.half.y > top && velocity > 0) velocity = -velocity;
     if (y - craft.half.y < bottom && velocity < 0) velocity = -velocity;
-    for (EnemyController* e : enemies) {
-      Box box = boxOf(e->object());
-      float x = box.center.x + e->speed * t;
+    for (const Enemy& e : enemies_) {
+      float x = e.center.x + e.speed * t;
       // A margin keeps the bot from skimming past with no room for error.
-      if (std::fabs(x - craft.center.x) < box.half.x + craft.half.x + 10 &&
-          std::fabs(box.center.y - y) < box.half.y + craft.half.y + 10)
+      if (std::fabs(x - craft.center.x) < e.half.x + craft.half.x + 10 &&
+          std::fabs(e.center.y - y) < e.half.y + craft.half.y + 10)
         return true;
     }
   }
@@ -92,9 +90,16 @@ bool AutoplayBot::wouldBeHit(Engine& engine, PlayerController& player, bool hold
 }
 
 void AutoplayBot::playRun(Engine& engine, GameController&, PlayerController& player) {
+  found_.clear();
+  engine.scene().findObjectsByType<EnemyController>(found_);
+  enemies_.clear();
+  for (EnemyController* e : found_) {
+    Box b = boxOf(e->object());
+    enemies_.push_back({b.center, b.half, e->speed});
+  }
   bool hold = holding_;
   if (player.powered()) hold = false;  // enemies burst on contact: no need to dodge
-  else if (wouldBeHit(engine, player, holding_) && !wouldBeHit(engine, player, !holding_)) hold = !holding_;
+  else if (wouldBeHit(player, holding_) && !wouldBeHit(player, !holding_)) hold = !holding_;
   if (randomTouches_ && random_.range(0, 240) == 0) hold = !hold;
   Vec2 screen = engine.screenSize();
   Vec2 finger{screen.x * 0.5f, screen.y * 0.45f};

@@ -15,6 +15,7 @@ namespace engine {
 class Engine;
 class SceneObject;
 }  // namespace engine
+class EnemyController;
 class GameController;
 class PlayerController;
 
@@ -44,10 +45,18 @@ class AutoplayBot {
   void playRun(engine::Engine& engine, GameController& game, PlayerController& player);
   void useMenus(engine::Engine& engine, GameController& game);
   void click(engine::Engine& engine, const engine::SceneObject& button);
-  bool wouldBeHit(engine::Engine& engine, PlayerController& player, bool holding) const;
+  bool wouldBeHit(PlayerController& player, bool holding) const;
   void noteLogLine(std::string_view line);
 
+  // An enemy as the look-ahead sees it: its box now and its speed.
+  struct Enemy {
+    engine::Vec2 center, half;
+    float speed;
+  };
+
   engine::RandomGenerator random_;
+  std::vector<EnemyController*> found_;  // kept from frame to frame, so steady frames do not allocate
+  std::vector<Enemy> enemies_;
   bool randomTouches_;
   Summary summary_;
   bool holding_ = false;
