@@ -1,0 +1,20 @@
+// A place on a map that can tell about itself in a notification: its name as the header and its
+// description as the text, for four seconds.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+
+namespace DeziDUzadu {
+
+class MapLocation : public engine::Component {
+ public:
+  std::string toastName;  // the notification shown
+  std::string locationName;
+  std::string locationDescription;
+
+  void showLocationInfo();
+};
+
+}  // namespace DeziDUzadu

@@ -1,0 +1,17 @@
+// An orange for the inventories: a name and a price.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/core/Component.h"
+
+namespace DeziDUzadu {
+
+class Orange : public engine::Component {
+ public:
+  std::string orangeName;
+  std::int32_t cost = 10;
+};
+
+}  // namespace DeziDUzadu

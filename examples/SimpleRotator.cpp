@@ -1,0 +1,15 @@
+#include "examples/SimpleRotator.h"
+
+#include "platform/core/Transform.h"
+#include "platform/scene/Registry.h"
+
+namespace DeziDUzadu {
+
+REGISTER_COMPONENT(SimpleRotator) {
+  t.field("RotationModifier", &SimpleRotator::RotationModifier);
+  t.field("RotationAxis", &SimpleRotator::RotationAxis);
+}
+
+void SimpleRotator::onUpdate() { transform().rotateAround(transform().position(), RotationAxis, RotationModifier); }
+
+}  // namespace DeziDUzadu

@@ -1,0 +1,18 @@
+// Turns its object about an axis through its own position by a fixed angle every frame (not
+// scaled by the frame time, so the speed follows the frame rate).
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace DeziDUzadu {
+
+class SimpleRotator : public engine::Component {
+ public:
+  float RotationModifier = 0.5f;  // degrees per frame
+  engine::Vec3 RotationAxis{0, 1, 0};
+
+  void onUpdate() override;
+};
+
+}  // namespace DeziDUzadu

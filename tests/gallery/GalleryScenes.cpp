@@ -1,0 +1,41 @@
+#include "tests/gallery/GalleryScenes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "platform/scene/SceneLoader.h"
+
+namespace gallery_testing {
+namespace {
+
+constexpr std::array kFaultWords = {"fail", "cannot", "can't", "no object", "not ", "missing", "error", "unknown",
+                                    "invalid", "refused", "needs ", "no such", "already", "there are two"};
+// What the advertising controller and the simulated network write when an advertisement is not
+// there to show, or was closed before its reward.
+constexpr std::array kAdvertisingNews = {"Interstitial ad is not ready yet", "Reward based video ad is not ready yet",
+                                         "Interstitial not shown: ", "player failed to see the ad",
+                                         "player did not see the ad"};
+
+}  // namespace
+
+std::vector<std::string> buildListNames() {
+  std::vector<engine::BuildEntry> entries;
+  if (auto fault = engine::scene::readBuildList(entries)) ADD_FAILURE() << *fault;
+  std::vector<std::string> names;
+  for (const auto& e : entries) names.push_back(e.name);
+  return names;
+}
+
+bool reportsFault(std::string_view line) {
+  for (std::string_view news : kAdvertisingNews)
+    if (line.starts_with(news)) return false;
+  std::string lower(line);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return std::any_of(kFaultWords.begin(), kFaultWords.end(),
+                     [&](std::string_view word) { return lower.find(word) != std::string::npos; });
+}
+
+}  // namespace gallery_testing

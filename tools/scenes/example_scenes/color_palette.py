@@ -1,0 +1,35 @@
+"""ColorPalette: the gallery's palette as swatches, each a ColorTest holding its named colour."""
+from gallery.kit import CARD, INK, Node, image, label, rect
+
+from .common import example_scene
+
+PALETTE = [
+    ("Navy", "#1B1E3C", "background"), ("Midnight", "#111330", "deep background"),
+    ("Coral", "#FF7A6B", "warm accent"), ("Mint", "#4FE0B6", "success, go"),
+    ("Sky", "#4FC3F7", "links, info"), ("Sun", "#FFD54F", "highlights"),
+    ("Violet", "#9C7BFF", "secondary accent"), ("Cloud", "#EEF1FF", "text"),
+]
+SWATCH = (470, 320)
+
+
+def swatch(index, name, color, use):
+    column, row = index % 2, index // 2
+    x = (column - 0.5) * (SWATCH[0] + 30)
+    y = 1.5 * (SWATCH[1] + 30) - row * (SWATCH[1] + 30)
+    card = Node(name, rect(pos=(x, y + 10), size=SWATCH), [
+        image(CARD, "#FFFFFF", "Sliced"),
+        {"type": "ColorTest", "PaletteColor": {"colorname": name, "color": color}}])
+    card.add(Node("Colour", rect((0, 1, 1, 1), (0, -14), (-28, 160), (0.5, 1)), [image("pictures/panel.png", color,
+                                                                                      "Sliced")]))
+    card.add(label("Name", rect((0, 0, 1, 0), (26, 100), (-52, 56), (0, 0.5)), name, 46, INK, "MiddleLeft", True))
+    card.add(label("Hex", rect((0, 0, 1, 0), (-26, 100), (-52, 56), (1, 0.5)), color, 36, "#6B6F99", "MiddleRight"))
+    card.add(label("Use", rect((0, 0, 1, 0), (26, 48), (-52, 44), (0, 0.5)), use, 34, "#6B6F99", "MiddleLeft"))
+    return card
+
+
+def scene():
+    grid = Node("Palette", rect(pos=(0, 20), size=(1000, 1370)),
+                children=[swatch(i, *p) for i, p in enumerate(PALETTE)])
+    return example_scene("ColorPalette", [grid],
+                         "Every swatch carries a ColorTest with a DisplayablePaletteColor: a name and four "
+                         "bytes of colour, ready for any graphic.")

@@ -1,0 +1,52 @@
+"""Element3D: a 3D cube fitted by CanvasElement3D into a rectangle that a handle resizes."""
+import math
+
+from .kit import (MINT, MUTED, NIGHT, Node, ROUND, SKY, SUN, VIOLET, feature_scene, image, label, rect,
+                  stretch, top_band)
+
+FIELD_OF_VIEW = 60
+# From this distance the camera sees the canvas plane (z = 0) one world unit per pixel, so the
+# cube sits where the rectangle is drawn.
+DISTANCE = 1920 / 2 / math.tan(math.radians(FIELD_OF_VIEW / 2))
+PANEL_TOP_LEFT = (190, -360)
+PANEL_SIZE = (700, 700)
+ROTATION = [-30, -40, 10]  # three faces towards the camera
+
+
+
+def camera():
+    return Node("Main Camera", tag="MainCamera", position=[540, 960, -round(DISTANCE, 2)],
+                components=[{"type": "Camera", "fieldOfView": FIELD_OF_VIEW, "background": NIGHT,
+                            "farClip": 5000}])
+
+
+def frame_edges(color):
+    """The rectangle's outline: four thin bars (a filled panel would hide the cube behind it)."""
+    return [Node("Top", rect((0, 1, 1, 1), (0, 0), (0, 6), (0.5, 1)), [image(None, color)]),
+            Node("Bottom", rect((0, 0, 1, 0), (0, 0), (0, 6), (0.5, 0)), [image(None, color)]),
+            Node("Left", rect((0, 0, 0, 1), (0, 0), (6, 0), (0, 0.5)), [image(None, color)]),
+            Node("Right", rect((1, 0, 1, 1), (0, 0), (6, 0), (1, 0.5)), [image(None, color)])]
+
+
+def panel():
+    box = Node("Panel", rect((0, 1, 0, 1), PANEL_TOP_LEFT, PANEL_SIZE, (0, 1)), [image(None, SKY + "14")])
+    box.add(*frame_edges(SKY + "CC"))
+    stage = box.add(Node("Stage", stretch(30, 30, 30, 30), [
+        {"type": "CanvasElement3D", "fitHeightOrWidth": "best", "easing": "QuarticOut", "animationLength": 0.6}]))
+    stage.add(Node("Cube", rotation=ROTATION, components=[
+        {"type": "MeshRenderer", "shape": "Cube", "size": [1, 1, 1], "color": VIOLET}]))
+    handle = box.add(Node("Handle", rect((1, 0, 1, 0), (0, 0), (110, 110)), [image(ROUND, SUN, raycast=True),
+                     {"type": "ResizePanel", "minSize": [300, 300], "maxSize": [850, 1000]}]))
+    handle.add(Node("Icon", stretch(30, 30, 30, 30), [image("pictures/chevronDown.png", "#1B1E3C", aspect=True)],
+                    rotation=[0, 0, 45]))
+    return box
+
+
+def scene():
+    lead = label("Lead", top_band(250, 60, inset=60), "CanvasElement3D  ·  fit: best", 38, MINT, bold=True)
+    notes = label("Notes", rect((0, 0, 1, 0), (0, 300), (-120, 140), (0.5, 0)),
+                  "The cube is a mesh drawn in the world; its\nrectangle is a user-interface object.",
+                  40, MUTED, lineSpacing=1.1)
+    return feature_scene("Element3D", [lead, panel(), notes],
+                         "Drag the yellow handle to resize the rectangle: the cube eases to fit it again, "
+                         "keeping its proportions.", roots=[camera()], with_background=False)

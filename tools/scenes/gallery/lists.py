@@ -1,0 +1,104 @@
+"""Lists: expandable list elements in a scroll view that keeps the selected one in sight, and a
+small form whose fields Tab and the arrow keys move between."""
+from .kit import (CLOUD, CORAL, DEEP, INK, MINT, MUTED, Node, PANEL, SKY, SUN, VIOLET, button, image,
+                  feature_scene, label, listener, rect, stretch, top_band)
+
+CONTRACTED, EXPANDED = 140, 300
+LIST_TOP, LIST_HEIGHT = 320, 780
+FORM_TOP = LIST_TOP + LIST_HEIGHT + 40
+
+QUESTS = [
+    ("Collect ten stars", "pictures/star.png", SUN, "50 coins", "Stars drift through every run.\nTouch ten of them before you fall."),
+    ("Find the lost gem", "pictures/gem.png", SKY, "1 gem", "It rolled off the map's edge.\nThe map scene knows where."),
+    ("Brew a potion", "pictures/potion.png", VIOLET, "2 keys", "Mix three drops of starlight\nwith a pinch of thunder."),
+    ("Guard the gate", "pictures/shield.png", SKY, "Shield", "Stand firm for sixty seconds\nwhile enemies cross the screen."),
+    ("Keep a full heart", "pictures/heart.png", CORAL, "1 life", "Finish a level without a scratch:\nno enemy may touch you."),
+    ("Pick ripe apples", "pictures/apple.png", MINT, "30 coins", "Drag five apples into the basket\nin the inventory scene."),
+    ("Squeeze oranges", "pictures/orange.png", SUN, "Juice", "Oranges go into their own slots;\napples are sent back."),
+    ("Beat your best", "pictures/pickupScore.png", CORAL, "Badge", "Score one point more than\nyour stored best in Rebound."),
+]
+
+
+def quest(number, title, icon, accent, reward, details):
+    element = Node("Quest" + str(number), None, [
+        image("pictures/listItem.png", "#30356A", "Sliced", raycast=True),
+        {"type": "LayoutElement", "minHeight": CONTRACTED},
+        # The details below the title show only while the element is expanded.
+        {"type": "RectMask2D"},
+        {"type": "EasedExpandableListElement", "contractedSize": [0, CONTRACTED], "expandedSize": [0, EXPANDED],
+         "easing": "QuadraticOut", "animationLength": 0.3},
+    ])
+    element.add(Node("Icon", rect((0, 1, 0, 1), (80, -CONTRACTED / 2), (92, 92)), [image(icon, aspect=True)]))
+    element.add(label("Title", rect((0, 1, 1, 1), (-10, -CONTRACTED / 2), (-360, 70)), title, 46, CLOUD,
+                      "MiddleLeft", True))
+    element.add(Node("Reward", rect((1, 1, 1, 1), (-120, -CONTRACTED / 2), (190, 64)),
+                     [image("pictures/button.png", accent + "40", "Sliced")],
+                     [label("Caption", stretch(bottom=4), reward, 32, accent, bold=True)]))
+    element.add(label("Details", rect((0, 1, 1, 1), (40, -CONTRACTED - 70), (-240, 140)), details, 40, MUTED,
+                      "MiddleLeft", lineSpacing=1.1))
+    return element
+
+
+def quest_list():
+    scroll = Node("Quests", top_band(LIST_TOP, LIST_HEIGHT, inset=40), [image(PANEL, DEEP, "Sliced", raycast=True)])
+    viewport = scroll.add(Node("Viewport", stretch(16, 16, 16, 16), [{"type": "RectMask2D"}]))
+    content = viewport.add(Node("Content", top_band(0, 0)))
+    content.add(*[quest(i + 1, *q) for i, q in enumerate(QUESTS)])
+    scroll.components += [
+        {"type": "ScrollRect", "content": content.ref(), "viewport": viewport.ref(), "horizontal": False,
+         "vertical": True, "movementType": "Clamped"},
+        {"type": "ScrollRectController", "easing": "CubicOut", "animationLength": 0.5,
+         "blockUserInputDuringScroll": False},
+    ]
+    content.components = [
+        {"type": "VerticalLayoutGroup", "padding": {"left": 16, "right": 16, "top": 16, "bottom": 16}, "spacing": 14,
+         "childControlWidth": True, "childControlHeight": True,
+         "childForceExpandWidth": True, "childForceExpandHeight": False},
+        {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"},
+        {"type": "ScrollListController", "scrollController": scroll.ref("ScrollRectController")},
+    ]
+    return scroll
+
+
+def field(name, y, placeholder):
+    node = Node(name, top_band(y, 104, inset=40), [image("pictures/inputField.png", "#FFFFFF", "Sliced", raycast=True)])
+    shown = node.add(label("Text", stretch(left=36, right=36), "", 44, INK, "MiddleLeft", horizontalOverflow="Overflow"))
+    hint = node.add(label("Placeholder", stretch(left=36, right=36), placeholder, 44, "#8A90B8", "MiddleLeft", fontStyle="Italic"))
+    node.components += [{"type": "InputField", "textComponent": shown.ref("Text"), "placeholder": hint.ref("Text"),
+                         "targetGraphic": node.ref("Image"), "caretColor": INK},
+                        {"type": "RectMask2D"}, {"type": "InputNavigation"}]
+    return node
+
+
+def link(upper, lower, upper_type, lower_type):
+    """Explicit neighbours, so that down and up follow the form's order."""
+    for node, kind in ((upper, upper_type), (lower, lower_type)):
+        for c in node.components:
+            if c["type"] == kind:
+                c.setdefault("navigation", {"mode": "Explicit"})
+    next(c for c in upper.components if c["type"] == upper_type)["navigation"]["selectOnDown"] = lower.ref(lower_type)
+    next(c for c in lower.components if c["type"] == lower_type)["navigation"]["selectOnUp"] = upper.ref(upper_type)
+
+
+def form():
+    fields = [field("Name", FORM_TOP + 70, "Your name"), field("Email", FORM_TOP + 190, "E-mail address"),
+              field("City", FORM_TOP + 310, "City")]
+    status = label("Status", rect((0, 1, 1, 1), (200, -(FORM_TOP + 480)), (-520, 90)), "", 42, MINT, "MiddleLeft", True)
+    save = button("Save", rect((0, 1, 0, 1), (40 + 160, -(FORM_TOP + 480)), (320, 110)), "Save", MINT,
+                  [listener(status.ref("Text"), "setText", "Saved. Thank you!")], size=48)
+    save.components.append({"type": "InputNavigation"})
+    for upper, lower in zip(fields, fields[1:]):
+        link(upper, lower, "InputField", "InputField")
+    link(fields[-1], save, "InputField", "Button")
+    section = label("FormTitle", top_band(FORM_TOP, 60, inset=50), "SIGN UP  ·  Tab moves between the fields",
+                    36, MUTED, "MiddleLeft", True)
+    return [section] + fields + [save, status]
+
+
+def scene():
+    quests = quest_list()
+    section = label("ListTitle", top_band(LIST_TOP - 75, 60, inset=50), "QUESTS  ·  tap one to expand it", 36, MUTED,
+                    "MiddleLeft", True)
+    return feature_scene("Lists", [section, quests] + form(),
+                         "Tap a quest, or use the arrow keys once one is selected: the list scrolls to "
+                         "keep it in view. In the form, Tab and the arrows move the focus.")

@@ -1,0 +1,67 @@
+"""MainMenue: the level selection menu of every demonstration scene, and the way to the game."""
+from .catalogue import menu_entries
+from .kit import (CLEAR, CLOUD, CORAL, DEEP, INK, MINT, MUTED, Node, PANEL, ROUND, SKY, SUN, VIOLET,
+                  background, button, canvas, image, label, rect, stretch, top_band)
+
+ACCENTS = [CORAL, MINT, SKY, SUN, VIOLET]
+CARD_HEIGHT = 176
+
+
+def level_card(number, name, description, build_index):
+    accent = ACCENTS[(number - 1) % len(ACCENTS)]
+    card = Node(name, None, [
+        image(PANEL, DEEP, "Sliced", raycast=True),
+        {"type": "LayoutElement", "preferredHeight": CARD_HEIGHT, "minHeight": CARD_HEIGHT},
+    ])
+    badge = card.add(Node("Badge", rect((0, 0.5, 0, 0.5), (100, 0), (112, 112)), [image(ROUND, accent)]))
+    number_label = badge.add(label("Number", stretch(bottom=8), f"{number:02d}", 44, INK, bold=True))
+    name_label = card.add(label("Name", rect((0, 0.5, 1, 0.5), (40, 30), (-300, 64)), name, 52, CLOUD,
+                                "MiddleLeft", True))
+    card.add(label("Description", rect((0, 0.5, 1, 0.5), (40, -34), (-300, 52)), description, 36, MUTED,
+                   "MiddleLeft", horizontalOverflow="Overflow"))
+    card.add(Node("Go", rect((1, 0.5, 1, 0.5), (-70, 0), (56, 56)), [image("pictures/arrowRight.png", accent,
+                                                                           aspect=True)]))
+    card.components += [
+        {"type": "Button", "targetGraphic": card.ref("Image"),
+         "colors": {"normalColor": "#FFFFFF", "highlightedColor": "#E6E9FF", "pressedColor": "#B8BEF0",
+                    "selectedColor": "#FFFFFF", "disabledColor": "#FFFFFF80", "colorMultiplier": 1,
+                    "fadeDuration": 0.1}},
+        {"type": "LevelItem", "levelname": name, "levelID": build_index, "button": card.ref("Button"),
+         "LevelNameText": name_label.ref("Text"), "NumberText": number_label.ref("Text")},
+    ]
+    return card
+
+
+def level_list(top):
+    scroll = Node("Levels", rect((0, 0, 1, 1), (0, 0), (0, -top), (0.5, 0)), [image(None, CLEAR, raycast=True)])
+    viewport = scroll.add(Node("Viewport", stretch(), [{"type": "RectMask2D"}]))
+    content = viewport.add(Node("Content", top_band(0, 0), [
+        {"type": "VerticalLayoutGroup", "padding": {"left": 50, "right": 50, "top": 10, "bottom": 60},
+         "spacing": 22, "childControlWidth": True, "childControlHeight": True,
+         "childForceExpandWidth": True, "childForceExpandHeight": False},
+        {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"},
+        {"type": "LevelItemMenu"},
+    ]))
+    for number, (name, description, index) in enumerate(menu_entries(), start=1):
+        content.add(level_card(number, name, description, index))
+    scroll.components.append({"type": "ScrollRect", "content": content.ref(), "viewport": viewport.ref(),
+                              "horizontal": False, "vertical": True, "movementType": "Elastic"})
+    return scroll
+
+
+def header():
+    head = Node("Header", top_band(0, 600))
+    head.add(label("Title", top_band(70, 130), "DeziDUzadu toolkit", 88, CLOUD, bold=True))
+    head.add(label("Tagline", top_band(200, 120),
+                   "Tweens, menus, pagers, lists, dialogs and widgets:\nevery scene below shows one at work.", 40, SKY,
+                   lineSpacing=1.1))
+    play = head.add(button("PlayGame", rect((0.5, 1, 0.5, 1), (0, -400), (640, 132)), "Play Rebound", CORAL,
+                           icon="pictures/iconPlay.png", size=54))
+    play.components.append({"type": "LevelChangeButton", "levelname": "Game"})
+    head.add(label("Section", rect((0, 1, 1, 1), (0, -545), (-100, 60)), "DEMONSTRATION SCENES  ·  drag to scroll", 36,
+                   MUTED, "MiddleLeft", True))
+    return head
+
+
+def scene():
+    return {"objects": [canvas([background(), header(), level_list(600)]).as_json()]}

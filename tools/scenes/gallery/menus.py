@@ -1,0 +1,122 @@
+"""Menus: three menus chained by openNext, each with another transition; Escape returns."""
+from .kit import (CLOUD, CORAL, DEEP, INK, MINT, MUTED, Node, PANEL, ROUND, SKY, SUN, VIOLET, button, chip,
+                  feature_scene, image, label, listener, rect, stretch)
+
+# The menus share one place below the title bar.
+AREA = dict(left=60, bottom=250, right=60, top=330)
+HIDDEN_OFFSET = 1080  # the account menu waits off the right edge
+
+# The menu animation of assets/animations/Menu.json, starting open: the home menu is on screen first.
+OPEN_FIRST = {
+    "parameters": [{"name": "open", "type": "bool", "default": True}],
+    "entry": "Open",
+    "states": [
+        {"name": "Closed", "clip": {"curves": [
+            {"property": "alpha", "keys": [[0, 0]]},
+            {"property": "localScale.x", "keys": [[0, 0.92]]}, {"property": "localScale.y", "keys": [[0, 0.92]]}]},
+         "transitions": [{"to": "Open", "duration": 0.3, "conditions": [{"parameter": "open", "mode": "true"}]}]},
+        {"name": "Open", "clip": {"curves": [
+            {"property": "alpha", "keys": [[0, 1]]},
+            {"property": "localScale.x", "keys": [[0, 1]]}, {"property": "localScale.y", "keys": [[0, 1]]}]},
+         "transitions": [{"to": "Closed", "duration": 0.3, "conditions": [{"parameter": "open", "mode": "false"}]}]},
+    ],
+}
+
+
+def menu_panel(name, transition, accent, icon, heading, body):
+    menu = Node(name, stretch(**AREA), [image(PANEL, DEEP, "Sliced", raycast=True)])
+    menu.add(chip("Transition", rect((0.5, 1, 0.5, 1), (0, -70), (560, 72)), transition, accent))
+    badge = menu.add(Node("Badge", rect((0.5, 1, 0.5, 1), (0, -230), (180, 180)), [image(ROUND, accent)]))
+    badge.add(Node("Icon", stretch(44, 44, 44, 44), [image(icon, INK, aspect=True)]))
+    menu.add(label("Heading", rect((0, 1, 1, 1), (0, -390), (-80, 90)), heading, 64, CLOUD, bold=True))
+    menu.add(label("Body", rect((0, 1, 1, 1), (0, -520), (-120, 170)), body, 42, MUTED, lineSpacing=1.15))
+    return menu
+
+
+def setting_row(name, y, caption, on):
+    row = Node(name, rect((0, 1, 1, 1), (0, y), (-100, 120)), [image("pictures/listItem.png", "#343A72", "Sliced")])
+    row.add(label("Caption", stretch(left=40, right=160), caption, 46, CLOUD, "MiddleLeft", True))
+    toggle = row.add(Node("Toggle", rect((1, 0.5, 1, 0.5), (-80, 0), (84, 84))))
+    check = toggle.add(Node("Check", stretch(10, 10, 10, 10), [image("pictures/toggleCheck.png", "#FFFFFF", aspect=True)]))
+    toggle.components = [image("pictures/toggleBox.png", MINT, raycast=True),
+                         {"type": "Toggle", "isOn": on, "targetGraphic": toggle.ref("Image"), "graphic": check.ref("Image")}]
+    return row
+
+
+def home(menu, settings_menu, crumb):
+    menu.components += [
+        {"type": "CanvasGroup"},
+        {"type": "Animator", "controller": OPEN_FIRST},
+        {"type": "AnimatorTransition", "anim": menu.ref("Animator"), "animationLength": 0.35},
+        # Takes the menu out of the pointer's way while it is closed; no fade of its own.
+        {"type": "CanvasGroupTransition", "onlyInteractableAndRayCast": True, "animationLength": 0},
+        {"type": "UIMenu", "sequential": True, "OnOpen": [listener(crumb, "setText", "Home")]},
+    ]
+    steps = [("1", "Home: an animator's bool", CORAL), ("2", "Settings: a canvas-group fade", MINT),
+             ("3", "Account: a sliding transform", VIOLET)]
+    for i, (number, what, color) in enumerate(steps):
+        row = menu.add(Node("Step" + number, rect((0, 1, 1, 1), (0, -680 - i * 135), (-100, 115)),
+                            [image("pictures/listItem.png", "#343A72", "Sliced")]))
+        dot = row.add(Node("Dot", rect((0, 0.5, 0, 0.5), (70, 0), (76, 76)), [image(ROUND, color)]))
+        dot.add(label("Number", stretch(bottom=6), number, 40, INK, bold=True))
+        row.add(label("What", stretch(left=140, right=30), what, 42, CLOUD, "MiddleLeft"))
+    menu.add(button("Next", rect((0.5, 0, 0.5, 0), (0, 150), (560, 130)), "Settings", CORAL,
+                    [listener(menu.ref("UIMenu"), "openNext", settings_menu.ref("UIMenu"))],
+                    icon="pictures/arrowRight.png", size=50))
+
+
+def settings(menu, home_menu, account_menu, crumb):
+    menu.components += [
+        {"type": "CanvasGroup", "alpha": 0, "interactable": False, "blocksRaycasts": False},
+        {"type": "CanvasGroupTransition", "animationLength": 0.4, "easing": "QuadraticOut"},
+        {"type": "UIMenu", "sequential": False, "higerMenu": home_menu.ref("UIMenu"),
+         "OnOpen": [listener(crumb, "setText", "Home  ›  Settings")]},
+    ]
+    for i, (name, on) in enumerate([("Music", True), ("Vibration", False), ("Notifications", True)]):
+        menu.add(setting_row(name, -640 - i * 140, name, on))
+    menu.add(button("Return", rect((0, 0, 0, 0), (50 + 200, 150), (400, 130)), "Home", SKY,
+                    [listener(menu.ref("UIMenu"), "returnToHigherMenuInstanceMethod")],
+                    icon="pictures/arrowLeft.png", size=50))
+    menu.add(button("Next", rect((1, 0, 1, 0), (-50 - 200, 150), (400, 130)), "Account", MINT,
+                    [listener(menu.ref("UIMenu"), "openNext", account_menu.ref("UIMenu"))],
+                    icon="pictures/arrowRight.png", size=50))
+
+
+def account(menu, settings_menu, shown, hidden, crumb):
+    menu.rect["anchoredPosition"][0] += HIDDEN_OFFSET
+    menu.components += [
+        {"type": "TransformTransition", "openTarget": shown.ref(), "closeTarget": hidden.ref(),
+         "propertyToAnimate": "Position", "easing": "BackOut", "animationLength": 0.6},
+        {"type": "UIMenu", "sequential": True, "higerMenu": settings_menu.ref("UIMenu"),
+         "OnOpen": [listener(crumb, "setText", "Home  ›  Settings  ›  Account")]},
+    ]
+    for i, (value, what, color) in enumerate([("12", "scenes", CORAL), ("31", "curves", SUN), ("3", "menus", SKY)]):
+        tile = menu.add(Node("Stat" + str(i + 1), rect((0.5, 1, 0.5, 1), ((i - 1) * 300, -760), (270, 220)),
+                             [image("pictures/listItem.png", "#343A72", "Sliced")]))
+        tile.add(label("Value", rect((0, 1, 1, 1), (0, -80), (0, 100)), value, 80, color, bold=True))
+        tile.add(label("What", rect((0, 0, 1, 0), (0, 50), (0, 60)), what, 40, MUTED))
+    menu.add(button("Return", rect((0.5, 0, 0.5, 0), (0, 150), (560, 130)), "Settings", VIOLET,
+                    [listener(menu.ref("UIMenu"), "returnToHigherMenuInstanceMethod")],
+                    icon="pictures/arrowLeft.png", size=50))
+
+
+def scene():
+    crumb = label("Breadcrumb", rect((0, 1, 1, 1), (0, -275), (-120, 80)), "Home", 44, SKY, "MiddleLeft", True)
+    shown = Node("AccountShown", stretch(**AREA))
+    hidden = Node("AccountHidden", stretch(**AREA))
+    hidden.rect["anchoredPosition"][0] += HIDDEN_OFFSET
+    home_menu = menu_panel("Home", "AnimatorTransition", CORAL, "pictures/iconHome.png", "Welcome home",
+                           "Three menus, chained: each opens\nthe next, and Escape climbs back.")
+    settings_menu = menu_panel("Settings", "CanvasGroupTransition", MINT, "pictures/iconMusicOn.png", "Settings",
+                               "A canvas group fades it in and out.")
+    account_menu = menu_panel("Account", "TransformTransition", VIOLET, "pictures/star.png", "Alex Rivera",
+                              "Slides in and out: a transform\ntransition between two placeholders.")
+    home(home_menu, settings_menu, crumb.ref("Text"))
+    settings(settings_menu, home_menu, account_menu, crumb.ref("Text"))
+    account(account_menu, settings_menu, shown, hidden, crumb.ref("Text"))
+    # Escape climbs from the current menu to its higher one.
+    area = Node("Menus", stretch(), [{"type": "ReturnController"}],
+                [crumb, shown, hidden, home_menu, settings_menu, account_menu])
+    return feature_scene("Menus", [area],
+                         "Tap Settings, then Account: each menu closes and opens the next one. "
+                         "Escape or the back buttons return to the menu above.")

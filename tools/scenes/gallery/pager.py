@@ -1,0 +1,104 @@
+"""Pager: eased draggable pages with index markers, page buttons and keys, and a remembered page."""
+from .kit import (CARD, CLOUD, CORAL, INK, MINT, Node, PAPER_INK, ROUND, SKY, VIOLET, feature_scene, image,
+                  label, listener, rect, round_button, template)
+
+PAGE_SIZE = (840, 1120)
+PAGER_SIZE = (1080, 1180)  # a page turns once a corner leaves this rectangle
+SIDE = 1080
+
+PAGES = [
+    ("Drag me", "pictures/star.png", CORAL, "Drag this page sideways and let\ngo past the edge to turn it."),
+    ("Jump", "pictures/gem.png", SKY, "The dots follow the page.\nTap a dot to jump straight to it."),
+    ("Keys", "pictures/heart.png", MINT, "The arrow keys turn pages too,\nand so do the round buttons."),
+    ("Remember", "pictures/shield.png", VIOLET, "Leave the scene and come back:\nthe pager reopens this page."),
+]
+
+# Markers: dim dots, the current one bright and larger.
+MARKER_ANIMATION = {
+    "parameters": [{"name": "highlight", "type": "bool", "default": False}],
+    "entry": "Normal",
+    "states": [
+        {"name": "Normal", "clip": {"curves": [
+            {"property": "color.a", "keys": [[0, 0.35]]},
+            {"property": "localScale.x", "keys": [[0, 1]]}, {"property": "localScale.y", "keys": [[0, 1]]}]},
+         "transitions": [{"to": "Highlighted", "duration": 0.2, "conditions": [{"parameter": "highlight", "mode": "true"}]}]},
+        {"name": "Highlighted", "clip": {"curves": [
+            {"property": "color.a", "keys": [[0, 1]]},
+            {"property": "localScale.x", "keys": [[0, 1.5]]}, {"property": "localScale.y", "keys": [[0, 1.5]]}]},
+         "transitions": [{"to": "Normal", "duration": 0.2, "conditions": [{"parameter": "highlight", "mode": "false"}]}]},
+    ],
+}
+
+# A press of a page button: a short squeeze.
+PULSE_ANIMATION = {
+    "parameters": [{"name": "clicked", "type": "trigger"}],
+    "entry": "Idle",
+    "states": [
+        {"name": "Idle", "clip": {"curves": [
+            {"property": "localScale.x", "keys": [[0, 1]]}, {"property": "localScale.y", "keys": [[0, 1]]}]},
+         "transitions": [{"to": "Pulse", "conditions": [{"parameter": "clicked", "mode": "true"}]}]},
+        {"name": "Pulse", "clip": {"length": 0.3, "curves": [
+            {"property": "localScale.x", "keys": [[0, 1], [0.1, 0.82], [0.3, 1]]},
+            {"property": "localScale.y", "keys": [[0, 1], [0.1, 0.82], [0.3, 1]]}]},
+         "transitions": [{"to": "Idle", "exitTime": 1}]},
+    ],
+}
+
+
+def page(number, title, icon, accent, body, controller):
+    node = Node("Page" + str(number), rect(size=PAGE_SIZE), [image(CARD, "#FFFFFF", "Sliced", raycast=True)])
+    node.components += [
+        {"type": "CanvasGroup"},
+        {"type": "EasedDraggablePage", "controller": controller.ref("PageController"), "cgroup": node.ref("CanvasGroup"),
+         "easing": "CubicOut", "animationLength": 0.45},
+    ]
+    halo = node.add(Node("Halo", rect((0.5, 1, 0.5, 1), (0, -300), (360, 360)), [image(ROUND, accent + "40")]))
+    halo.add(Node("Icon", rect(size=(220, 220)), [image(icon, aspect=True)]))
+    node.add(label("Title", rect((0, 1, 1, 1), (0, -610), (-80, 110)), title, 84, INK, bold=True))
+    node.add(label("Body", rect((0, 1, 1, 1), (0, -770), (-100, 160)), body, 44, PAPER_INK, lineSpacing=1.15))
+    node.add(label("Number", rect((0, 0, 1, 0), (0, 110), (0, 60)), f"Page {number} of {len(PAGES)}", 38, accent, bold=True))
+    return node
+
+
+def marker():
+    dot = Node("Marker", rect(size=(56, 56)), [image("pictures/markerDotActive.png", CLOUD, raycast=True)])
+    dot.components += [{"type": "Button", "targetGraphic": dot.ref("Image"), "transition": "None"},
+                       {"type": "Animator", "controller": MARKER_ANIMATION}]
+    return template(dot)
+
+
+def page_button(name, x, icon, controller, operation):
+    node = round_button(name, rect((0.5, 0, 0.5, 0), (x, 330), (140, 140)), icon, SKY)
+    node.components += [{"type": "Animator", "controller": PULSE_ANIMATION},
+                        {"type": "Pagination", "controller": controller.ref("PageController"),
+                         "clickedTriggerAlias": "clicked"}]
+    node.components[1]["onClick"] = [listener(node.ref("Pagination"), operation)]
+    return node
+
+
+def scene():
+    dot = marker()
+    area = Node("PagerArea", rect((0.5, 1, 0.5, 1), (0, -250 - PAGER_SIZE[1] / 2), PAGER_SIZE))
+    left = area.add(Node("LeftPosition", rect(pos=(-SIDE, 0), size=PAGE_SIZE)))
+    right = area.add(Node("RightPosition", rect(pos=(SIDE, 0), size=PAGE_SIZE)))
+    middle = area.add(Node("ActivePosition", rect(size=PAGE_SIZE)))
+    pager = area.add(Node("Pager", rect(size=PAGER_SIZE)))
+    markers = Node("Markers", rect((0.5, 0, 0.5, 0), (0, 330), (600, 100)), [
+        {"type": "HorizontalLayoutGroup", "spacing": 36, "childAlignment": "MiddleCenter",
+         "childControlWidth": False, "childControlHeight": False,
+         "childForceExpandWidth": False, "childForceExpandHeight": False}])
+    pager.components = [
+        {"type": "PageController", "leftOrDownPosition": left.ref(), "rightOrUpPosition": right.ref(),
+         "activePositon": middle.ref()},
+        {"type": "AnimatorPageIndexDisplay", "indexContainer": markers.ref(), "indexTemplate": dot.ref(),
+         "animatorBoolAlias": "highlight"},
+        {"type": "PageSwitcher"},
+        {"type": "RememberPage", "PrefKey": "GalleryPagerPage"},
+    ]
+    for i, (title, icon, accent, body) in enumerate(PAGES, start=1):
+        pager.add(page(i, title, icon, accent, body, pager))
+    controls = [markers, page_button("Previous", -400, "pictures/arrowLeft.png", pager, "changeDown"),
+                page_button("Next", 400, "pictures/arrowRight.png", pager, "changeUp")]
+    return feature_scene("Pager", [area] + controls,
+                         "Drag a page past the edge, tap a dot or a round button, or press the arrow keys. "
+                         "The page you leave on is opened again next time.", templates=[dot])

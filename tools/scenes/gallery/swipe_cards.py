@@ -1,0 +1,56 @@
+"""SwipeCards: a deck of swipe-to-dismiss cards that fade away when swiped far enough and spring
+back otherwise."""
+from .kit import (CARD, CLOUD, CORAL, INK, MINT, MUTED, Node, PAPER_INK, ROUND, SKY, SUN, VIOLET, button,
+                  feature_scene, image, label, listener, rect, stretch)
+
+CARD_SIZE = (800, 1080)
+DECK_Y = -990  # the middle between the title bar and the caption
+
+# Bottom of the deck first: the last card lies on top.
+CARDS = [
+    ("Magic potion", "pictures/potion.png", VIOLET, "MAGIC", "Bubbles quietly. Tastes of\nblueberries and thunder."),
+    ("Lucky gem", "pictures/gem.png", SKY, "TREASURE", "Catches the light from every\nside. Rarely found twice."),
+    ("Big heart", "pictures/heart.png", CORAL, "HEALTH", "One extra life, kept warm\nfor the hardest level."),
+    ("Orange", "pictures/orange.png", SUN, "FRUIT", "Round, bright and full of\nsunshine. Peel and share."),
+    ("Apple", "pictures/apple.png", MINT, "FRUIT", "Swipe me away, or let go\nearly: I spring right back."),
+]
+TILTS = [-4, 3, -2, 1.5, 0]
+
+
+def swipe_card(index, title, picture, accent, tag, body):
+    card = Node("Card" + str(index + 1), rect((0.5, 1, 0.5, 1), (0, DECK_Y), CARD_SIZE),
+                [image(CARD, "#FFFFFF", "Sliced", raycast=True)], rotation=[0, 0, TILTS[index]])
+    card.components += [
+        {"type": "CanvasGroup"},
+        {"type": "EasedSwipable", "cgroup": card.ref("CanvasGroup"), "swipeDistanceThreshold": 0.3,
+         # Faded out: off the table, so that the card beneath takes the pointer.
+         "onSwipedEvent": [listener(card.ref(), "SetActive", False)]},
+    ]
+    card.add(Node("Tag", rect((0.5, 1, 0.5, 1), (0, -90), (300, 70)), [image("pictures/button.png", accent, "Sliced")],
+                  [label("Caption", stretch(bottom=4), tag, 34, INK, bold=True)]))
+    halo = card.add(Node("Halo", rect((0.5, 1, 0.5, 1), (0, -360), (380, 380)), [image(ROUND, accent + "38")]))
+    halo.add(Node("Picture", rect(size=(260, 260)), [image(picture, aspect=True)]))
+    card.add(label("Title", rect((0, 1, 1, 1), (0, -640), (-80, 100)), title, 76, INK, bold=True))
+    card.add(label("Body", rect((0, 1, 1, 1), (0, -790), (-100, 150)), body, 42, PAPER_INK, lineSpacing=1.15))
+    card.add(label("Hint", rect((0, 0, 1, 0), (0, 80), (0, 60)), "‹  swipe  ›", 38, accent, bold=True))
+    return card
+
+
+def empty_deck():
+    """What lies under the deck once every card has gone."""
+    under = Node("AllDone", rect((0.5, 1, 0.5, 1), (0, DECK_Y), (780, 700)))
+    under.add(Node("Star", rect((0.5, 1, 0.5, 1), (0, -120), (200, 200)), [image("pictures/star.png", aspect=True)]))
+    under.add(label("Heading", rect((0, 1, 1, 1), (0, -300), (0, 100)), "All swiped away!", 68, CLOUD, bold=True))
+    under.add(label("Body", rect((0, 1, 1, 1), (0, -400), (0, 70)), "Every card faded out and left the deck.", 40, MUTED))
+    deal = under.add(button("DealAgain", rect((0.5, 0, 0.5, 0), (0, 100), (520, 130)), "Deal again", MINT,
+                            icon="pictures/iconRestart.png", size=50))
+    # Loading the scene again deals a fresh deck.
+    deal.components.append({"type": "LevelChangeButton", "levelname": "SwipeCards"})
+    return under
+
+
+def scene():
+    deck = Node("Deck", stretch(), children=[empty_deck()] + [swipe_card(i, *c) for i, c in enumerate(CARDS)])
+    return feature_scene("SwipeCards", [deck],
+                         "Drag the top card sideways. Past a third of the screen it fades and leaves "
+                         "the deck; let go earlier and it springs back.")

@@ -1,0 +1,79 @@
+"""Tooltips: two tooltip panels, each shared by many targets that fill it with their own texts:
+an animated item card over a grid of items, and a fading hint over a toolbar."""
+from .kit import (CLOUD, CORAL, DEEP, INK, MINT, Node, PANEL, PAPER_INK, SKY, SUN, VIOLET, feature_scene,
+                  image, label, rect, round_button, stretch, top_band)
+
+ITEMS = [
+    ("Apple", "pictures/apple.png", "Crunchy and sweet. Worth\n10 coins at the market."),
+    ("Orange", "pictures/orange.png", "Full of sunshine. Goes\ninto the orange slots only."),
+    ("Gem", "pictures/gem.png", "Rare and shiny. Three of\nthem open the next level."),
+    ("Heart", "pictures/heart.png", "One extra life, kept for\nthe hardest moment."),
+    ("Shield", "pictures/shield.png", "Blocks one hit from an\nenemy, then breaks."),
+    ("Potion", "pictures/potion.png", "Doubles your speed for\nten seconds. Fizzy."),
+]
+TOOLS = [
+    ("pictures/iconHome.png", SKY, "Home: back to the first screen"),
+    ("pictures/iconMusicOn.png", MINT, "Music: switch the soundtrack on or off"),
+    ("pictures/iconRestart.png", SUN, "Restart: play the level again"),
+    ("pictures/iconAd.png", VIOLET, "Watch a video for a reward"),
+    ("pictures/iconClose.png", CORAL, "Close: leave without saving"),
+]
+TILE, GRID_TOP, ROW_PITCH = 250, 560, 380
+PIVOTS = [0.12, 0.5, 0.88]  # tooltips lean inwards from the outer columns
+
+
+def item_tile(index, name, picture, message):
+    column, row = index % 3, index // 3
+    x, y = (column - 1) * 320, -(GRID_TOP + row * ROW_PITCH)
+    tile = Node(name, rect((0.5, 1, 0.5, 1), (x, y), (TILE, TILE), (0.5, 1)),
+                [image("pictures/slot.png", "#FFFFFF", "Sliced", raycast=True)])
+    tile.add(Node("Picture", stretch(40, 40, 40, 40), [image(picture, aspect=True)]))
+    tile.add(label("Name", rect((0, 0, 1, 0), (0, -40), (60, 60)), name, 42, CLOUD, bold=True))
+    anchor = tile.add(Node("TipAnchor", rect((0.5, 1, 0.5, 1), (0, 16), (10, 10), (PIVOTS[column], 0))))
+    tile.components.append({"type": "ToolTipTarget", "ToolTipName": "Item", "ToolTipHeader": name,
+                            "ToolTipMessage": message, "ToolTipImage": picture, "tooltipPosition": anchor.ref()})
+    return tile
+
+
+def item_card():
+    card = Node("ItemCard", rect((0.5, 1, 0.5, 1), (0, -GRID_TOP), (760, 250), (0.5, 0)), [
+        image(PANEL, "#FFFFFF", "Sliced"),
+        {"type": "CanvasGroup", "alpha": 0, "interactable": False, "blocksRaycasts": False},
+        {"type": "Animator", "controller": "animations/ToolTipShow.json"}])
+    picture = card.add(Node("Picture", rect((0, 0.5, 0, 0.5), (110, 0), (150, 150)), [image(None, aspect=True)]))
+    header = card.add(label("Header", rect((0, 1, 1, 1), (95, -70), (-250, 70)), "", 50, INK, "MiddleLeft", True))
+    body = card.add(label("Body", rect((0, 0, 1, 1), (95, -25), (-250, -120)), "", 36, PAPER_INK, "MiddleLeft",
+                          lineSpacing=1.1))
+    card.components.append({"type": "AnimatorToolTip", "toolTipName": "Item", "toolTipText": body.ref("Text"),
+                            "toolTipHeader": header.ref("Text"), "toolTipImage": picture.ref("Image"),
+                            "animatorBoolAlias": "show"})
+    return card
+
+
+def toolbar():
+    bar = Node("Toolbar", top_band(1480, 170, inset=40), [image(PANEL, DEEP, "Sliced")])
+    for i, (icon, color, hint) in enumerate(TOOLS):
+        tool = bar.add(round_button("Tool" + str(i + 1), rect(pos=((i - 2) * 190, 0), size=(124, 124)), icon, color))
+        anchor = tool.add(Node("TipAnchor", rect((0.5, 1, 0.5, 1), (0, 20), (10, 10), (0.1, 0))))
+        tool.components.append({"type": "ToolTipTarget", "ToolTipName": "Hint", "ToolTipMessage": hint,
+                                "tooltipPosition": anchor.ref()})
+    return bar
+
+
+def hint():
+    """A plain tooltip: shown by its canvas group's alpha. It starts visible with a first hint."""
+    panel = Node("Hint", rect((0.5, 1, 0.5, 1), (-380, -1483), (620, 130), (0.1, 0)), [
+        image("pictures/tooltip.png", "#FFFFFF", "Sliced"),
+        {"type": "CanvasGroup", "alpha": 1, "interactable": False, "blocksRaycasts": False}])
+    body = panel.add(label("Text", stretch(36, 30, 30, 14), "Point at a button for its hint", 38, CLOUD, "MiddleLeft"))
+    panel.components.append({"type": "ToolTip", "toolTipName": "Hint", "toolTipText": body.ref("Text")})
+    return panel
+
+
+def scene():
+    section = label("Lead", top_band(250, 120, inset=60),
+                    "One card serves all six items; one hint\nbubble serves the whole toolbar.", 42, SKY, lineSpacing=1.1)
+    tiles = [item_tile(i, *item) for i, item in enumerate(ITEMS)]
+    return feature_scene("Tooltips", [section] + tiles + [toolbar(), item_card(), hint()],
+                         "Point at an item or a toolbar button (or press on it): its tooltip appears "
+                         "beside it with its own text, and hides when the pointer leaves.")
