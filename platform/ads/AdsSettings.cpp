@@ -124,15 +124,10 @@ bool checkValues(const AdsSettings& s, const Json& doc, ReadContext& ctx) {
 }  // namespace
 
 std::optional<std::string> readAdsSettings(std::string_view text, const std::string& label, AdsSettings& out) {
-  Json doc;
-  try {
-    doc = Json::parse(text.begin(), text.end());
-  } catch (const Json::exception& e) {
-    // Without the library's "[json.exception.parse_error.101] " prefix.
-    std::string what = e.what();
-    auto close = what.find("] ");
-    return label + ": " + (close == std::string::npos ? what : what.substr(close + 2));
-  }
+  std::string fault;
+  std::optional<Json> parsed = scene::parseDocument(text, label, fault);
+  if (!parsed) return fault;
+  const Json& doc = *parsed;
   ReadContext ctx(nullptr);
   AdsSettings read;
   if (!scene::ValueCodec<AdsSettings>::read(doc, read, ctx) || !checkValues(read, doc, ctx))

@@ -24,14 +24,10 @@ int AnimatorController::findState(int hash) const {
 
 std::optional<std::string> readAnimatorController(std::string_view text, const std::string& label,
                                                   AnimatorController& out) {
-  scene::Json doc;
-  try {
-    doc = scene::Json::parse(text.begin(), text.end());
-  } catch (const scene::Json::exception& e) {
-    std::string what = e.what();
-    auto close = what.find("] ");  // the library's "[json.exception.parse_error.101] " prefix
-    return label + ": " + scene::printable(close == std::string::npos ? what : what.substr(close + 2));
-  }
+  std::string fault;
+  std::optional<scene::Json> parsed = scene::parseDocument(text, label, fault);
+  if (!parsed) return fault;
+  const scene::Json& doc = *parsed;
   // Behaviour fields are plain values; an empty scene answers any reference with a clear fault.
   Scene nothing("controller", -1);
   scene::ReadContext ctx(&nothing);

@@ -45,10 +45,7 @@ bool SceneManager::loadNow(const BuildEntry& e) {
   }
   auto next = std::make_unique<Scene>(e.name, e.index);
   next->beginBuilding();
-  if (!builder_(*next, e)) {
-    log("Scene '" + e.name + "' was not loaded");
-    return false;
-  }
+  if (!builder_(*next, e)) return false;  // the builder has said why
   replace(std::move(next));
   return true;
 }

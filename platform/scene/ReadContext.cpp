@@ -110,3 +110,19 @@ bool ReadContext::resolveDeferred() {
 }
 
 }  // namespace engine::scene
+
+namespace engine::scene {
+
+std::optional<Json> parseDocument(std::string_view text, const std::string& label, std::string& fault) {
+  try {
+    return Json::parse(text.begin(), text.end());
+  } catch (const Json::exception& e) {
+    // Without the library's "[json.exception.parse_error.101] " prefix; what it last read may be any bytes.
+    std::string what = e.what();
+    auto close = what.find("] ");
+    fault = label + ": " + printable(close == std::string::npos ? what : what.substr(close + 2));
+    return std::nullopt;
+  }
+}
+
+}  // namespace engine::scene

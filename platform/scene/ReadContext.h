@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,10 @@ std::string describeJson(const Json& value);
 // Text fit for a one-line message: control characters and line breaks become <U+000A>, bytes
 // that are not UTF-8 <0xFF>.
 std::string printable(std::string_view text);
+
+// Parses a JSON document; on a syntax fault returns nothing and sets `fault` to one printable line
+// "label: parse error at line L, column C: ...".
+std::optional<Json> parseDocument(std::string_view text, const std::string& label, std::string& fault);
 
 class ReadContext {
  public:

@@ -154,12 +154,6 @@ bool readObjectList(const Json& doc, std::string_view key, Scene& scene, bool is
   return true;
 }
 
-std::string parseFault(const std::string& what) {
-  // Drop the library's "[json.exception.parse_error.101] " prefix; what it last read may be any bytes.
-  auto close = what.find("] ");
-  return printable(close == std::string::npos ? what : what.substr(close + 2));
-}
-
 std::optional<std::string> readFileText(const std::string& path, std::string& text) {
   std::filesystem::path file = path;
   if (auto found = assets::find(path)) file = *found;
@@ -183,12 +177,10 @@ std::string displayPath(const std::string& path) {
 }
 
 std::optional<std::string> loadSceneText(Scene& scene, std::string_view text, const std::string& label) {
-  Json doc;
-  try {
-    doc = Json::parse(text.begin(), text.end());
-  } catch (const Json::exception& e) {
-    return label + ": " + parseFault(e.what());
-  }
+  std::string fault;
+  std::optional<Json> parsed = parseDocument(text, label, fault);
+  if (!parsed) return fault;
+  const Json& doc = *parsed;
   ReadContext ctx(&scene);
   if (!doc.is_object()) {
     ctx.expected("a scene object {\"objects\": [...], \"templates\": [...]}", doc);
@@ -211,12 +203,10 @@ std::optional<std::string> readBuildList(std::vector<BuildEntry>& out, const std
   std::string text;
   if (auto fault = readFileText(assetPath, text)) return fault;
   std::string label = displayPath(assetPath);
-  Json doc;
-  try {
-    doc = Json::parse(text);
-  } catch (const Json::exception& e) {
-    return label + ": " + parseFault(e.what());
-  }
+  std::string fault;
+  std::optional<Json> parsed = parseDocument(text, label, fault);
+  if (!parsed) return fault;
+  const Json& doc = *parsed;
   ReadContext ctx(nullptr);
   std::vector<std::string> names;
   if (!doc.is_object() || !doc.contains("scenes")) {

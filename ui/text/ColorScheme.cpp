@@ -17,16 +17,13 @@ std::optional<ColorScheme> ColorScheme::load(std::string_view assetPath) {
     engine::log(label + ": cannot be read");
     return std::nullopt;
   }
-  engine::scene::Json doc;
-  try {
-    doc = engine::scene::Json::parse(*text);
-  } catch (const engine::scene::Json::exception& e) {
-    // Without the library's "[json.exception.parse_error.101] " prefix.
-    const std::string what = e.what();
-    const std::size_t close = what.find("] ");
-    engine::log(label + ": " + (close == std::string::npos ? what : what.substr(close + 2)));
+  std::string fault;
+  std::optional<engine::scene::Json> parsed = engine::scene::parseDocument(*text, label, fault);
+  if (!parsed) {
+    engine::log(fault);
     return std::nullopt;
   }
+  const engine::scene::Json& doc = *parsed;
   engine::scene::ReadContext ctx(nullptr);
   ColorScheme scheme;
   if (!engine::scene::ValueCodec<ColorScheme>::read(doc, scheme, ctx)) {

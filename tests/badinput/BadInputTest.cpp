@@ -1,0 +1,165 @@
+// The bad-input table: every malformed file in this folder is refused with the one message that
+// `messages` gives for it: a scene by the scene checker and by the engine loading it as a scene of
+// its build list, a settings file by the reader of its kind.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ads/AdsSettings.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/SceneLoader.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kTable = BAD_INPUT_FOLDER;
+
+struct Row {
+  std::string file;  // relative to the table's folder: "<kind>/<name>.json"
+  std::string message;
+  fs::path path() const { return kTable / file; }
+  std::string expected() const { return scene::displayPath(path().string()) + ": " + message; }
+};
+
+// Lines of "FILE  MESSAGE": the file, two or more spaces, the message to the end of the line.
+std::vector<Row> readTable() {
+  std::ifstream in(kTable / "messages");
+  std::vector<Row> rows;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const auto gap = line.find("  ");
+    if (gap == std::string::npos) {
+      ADD_FAILURE() << "no message in the row: " << line;
+      continue;
+    }
+    rows.push_back({line.substr(0, gap), line.substr(line.find_first_not_of(' ', gap))});
+  }
+  return rows;
+}
+
+std::vector<Row> rowsOfKind(const std::string& kind) {
+  std::vector<Row> rows;
+  for (Row& row : readTable())
+    if (row.file.rfind(kind + "/", 0) == 0) rows.push_back(std::move(row));
+  return rows;
+}
+
+// What a program wrote to standard error, line by line, and how it ended.
+struct ProgramRun {
+  std::vector<std::string> errors;
+  int status = -1;
+};
+
+ProgramRun runForErrors(const std::string& command) {
+  ProgramRun run;
+  FILE* pipe = popen((command + " 2>&1 >/dev/null").c_str(), "r");
+  if (!pipe) return run;
+  std::string line;
+  for (int c; (c = std::fgetc(pipe)) != EOF;) {
+    if (c != '\n') {
+      line += static_cast<char>(c);
+      continue;
+    }
+    run.errors.push_back(line);
+    line.clear();
+  }
+  if (!line.empty()) run.errors.push_back(line);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+std::string textOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The settings readers, by the folder of their cases.
+using SettingsReader = std::function<std::optional<std::string>(const Row&)>;
+const std::map<std::string, SettingsReader> kSettingsReaders = {
+    {"build-lists",
+     [](const Row& row) {
+       std::vector<BuildEntry> list;
+       return scene::readBuildList(list, row.path().string());
+     }},
+    {"ads-settings",
+     [](const Row& row) {
+       ads::AdsSettings settings;
+       return ads::readAdsSettings(textOf(row.path()), scene::displayPath(row.path().string()), settings);
+     }},
+    {"animations",
+     [](const Row& row) {
+       AnimatorController controller;
+       return readAnimatorController(textOf(row.path()), scene::displayPath(row.path().string()), controller);
+     }},
+};
+
+TEST(BadInput, EveryFileHasItsRowAndEveryRowItsFile) {
+  std::map<std::string, int> rows;
+  for (const Row& row : readTable()) {
+    ++rows[row.file];
+    EXPECT_TRUE(fs::is_regular_file(row.path())) << row.file << " is in the table but not in the folder";
+    const std::string kind = row.file.substr(0, row.file.find('/'));
+    EXPECT_TRUE(kind == "scenes" || kSettingsReaders.count(kind)) << row.file << " is of no kind that is read";
+  }
+  ASSERT_FALSE(rows.empty());
+  for (const auto& entry : fs::recursive_directory_iterator(kTable)) {
+    if (!entry.is_regular_file() || entry.path().parent_path() == kTable) continue;
+    const std::string file = entry.path().lexically_relative(kTable).generic_string();
+    EXPECT_EQ(rows[file], 1) << file << " needs exactly one row in the table";
+  }
+}
+
+TEST(BadInput, TheSceneCheckerRefusesEachSceneWithItsMessage) {
+  const std::vector<Row> rows = rowsOfKind("scenes");
+  std::string command = SCENECHECK;
+  for (const Row& row : rows) command += " " + quoted(row.path());
+  const ProgramRun run = runForErrors(command);
+  EXPECT_EQ(run.status, 2);
+  ASSERT_EQ(run.errors.size(), rows.size()) << "one line for each file";
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(run.errors[i], rows[i].expected()) << rows[i].file;
+}
+
+TEST(BadInput, TheEngineRefusesEachSceneWithItsMessageAndRunsOn) {
+  for (const Row& row : rowsOfKind("scenes")) {
+    SCOPED_TRACE(row.file);
+    testing_support::EngineFixture f;
+    ASSERT_FALSE(scene::installSceneFiles(f.engine()));
+    f.engine().scenes().setBuildList({{0, "Bad", row.path().string()}});
+    f.load([](Scene&) {}, "Running");
+    f.engine().scenes().loadScene(0);
+    f.frame();
+    f.frame();
+    ASSERT_FALSE(f.log().lines().empty());
+    EXPECT_EQ(f.log().lines().front(), row.expected());
+    EXPECT_EQ(f.log().count(row.file), 1u) << "the file is named once";
+    EXPECT_EQ(f.scene().name(), "Running") << "the scene that ran before stays";
+  }
+}
+
+TEST(BadInput, EachSettingsReaderRefusesEachOfItsFilesWithItsMessage) {
+  for (const auto& [kind, read] : kSettingsReaders)
+    for (const Row& row : rowsOfKind(kind)) {
+      const std::optional<std::string> fault = read(row);
+      ASSERT_TRUE(fault) << row.file << " was accepted";
+      EXPECT_EQ(*fault, row.expected()) << row.file;
+    }
+}
+
+}  // namespace
