@@ -8,7 +8,7 @@
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiBehaviour.h"
-#include "tests/platform/ui/UiFixture.h"
+#include "tests/support/UiFixture.h"
 
 using namespace ui_test;
 

@@ -4,7 +4,7 @@
 #include "platform/ui/FixedAdvanceMeasurer.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMeasurer.h"
-#include "tests/platform/ui/UiFixture.h"
+#include "tests/support/UiFixture.h"
 
 using namespace ui_test;
 

@@ -5,7 +5,7 @@
 #include "platform/ui/InputCaret.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/TextEditBuffer.h"
-#include "tests/platform/ui/UiFixture.h"
+#include "tests/support/UiFixture.h"
 
 using namespace ui_test;
 

@@ -7,7 +7,7 @@
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayoutGroup.h"
-#include "tests/platform/ui/UiFixture.h"
+#include "tests/support/UiFixture.h"
 
 using namespace ui_test;
 

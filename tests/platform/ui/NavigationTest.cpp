@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Selectable.h"
-#include "tests/platform/ui/UiFixture.h"
+#include "tests/support/UiFixture.h"
 
 using namespace ui_test;
 

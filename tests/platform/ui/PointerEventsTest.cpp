@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/platform/ui/EventRecorder.h"
-#include "tests/platform/ui/UiFixture.h"
+#include "tests/support/UiFixture.h"
 
 using namespace ui_test;
 

@@ -9,7 +9,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/Raycaster.h"
 #include "platform/ui/RectMask2D.h"
-#include "tests/platform/ui/UiFixture.h"
+#include "tests/support/UiFixture.h"
 
 using namespace ui_test;
 

@@ -3,7 +3,7 @@
 
 #include "platform/ui/Button.h"
 #include "tests/platform/ui/EventRecorder.h"
-#include "tests/platform/ui/UiFixture.h"
+#include "tests/support/UiFixture.h"
 
 using namespace ui_test;
 

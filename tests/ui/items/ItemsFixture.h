@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/platform/ui/UiFixture.h"
+#include "tests/support/UiFixture.h"
 #include "tests/ui/items/Fruit.h"
 #include "ui/items/BaseInventory.h"
 #include "ui/items/DraggableItem.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/scene/SceneLoader.h"
-#include "tests/platform/ui/UiFixture.h"
+#include "tests/support/UiFixture.h"
 #include "ui/items/ILevelChangeRequest.h"
 #include "ui/items/LevelChangeButton.h"
 #include "ui/items/LevelItemMenu.h"

@@ -9,7 +9,7 @@
 #include "platform/core/SceneEvent.h"
 #include "platform/scene/ReadContext.h"
 #include "platform/scene/Registry.h"
-#include "tests/platform/ui/UiFixture.h"
+#include "tests/support/UiFixture.h"
 
 namespace lists_test {
 

@@ -11,7 +11,7 @@
 
 #include "platform/anim/AnimationService.h"
 #include "platform/scene/SceneLoader.h"
-#include "tests/platform/ui/UiFixture.h"
+#include "tests/support/UiFixture.h"
 
 namespace pages_test {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/ui/Text.h"
-#include "tests/platform/ui/UiFixture.h"
+#include "tests/support/UiFixture.h"
 #include "ui/validation/AnimatorInputValidation.h"
 #include "ui/validation/ColorInputValidation.h"
 #include "ui/validation/InputValidation.h"

@@ -8,7 +8,7 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-#include "tests/platform/ui/UiFixture.h"
+#include "tests/support/UiFixture.h"
 
 using namespace ui_test;
 
