@@ -15,6 +15,18 @@
 
 namespace ui_test {
 
+// An object under `parent` whose rectangle is `area` measured from the parent's bottom-left corner.
+inline engine::SceneObject& placeBox(engine::Scene& scene, const std::string& name, engine::SceneObject* parent,
+                                     engine::Rect area) {
+  engine::SceneObject& o = scene.createObject(name, parent);
+  engine::RectTransform& r = o.makeRect();
+  r.setAnchors({0, 0}, {0, 0});
+  r.setPivot({0, 0});
+  r.setAnchoredPosition(area.min());
+  r.setSizeDelta(area.size());
+  return o;
+}
+
 // Where a component's rectangle stands on the screen.
 inline engine::Rect onScreen(const engine::Component& c) {
   return engine::ui::RectTransformUtility::screenBounds(*c.rectTransform());
@@ -39,15 +51,8 @@ class UiFixture {
     });
   }
 
-  // An object whose rectangle is `area` measured from its parent's bottom-left corner.
   SceneObject& box(const std::string& name, SceneObject* parent, Rect area) {
-    SceneObject& o = scene->createObject(name, parent ? parent : canvas);
-    RectTransform& r = o.makeRect();
-    r.setAnchors({0, 0}, {0, 0});
-    r.setPivot({0, 0});
-    r.setAnchoredPosition(area.min());
-    r.setSizeDelta(area.size());
-    return o;
+    return placeBox(*scene, name, parent ? parent : canvas, area);
   }
   Image& image(const std::string& name, SceneObject* parent, Rect area) {
     return box(name, parent, area).addComponent<Image>();

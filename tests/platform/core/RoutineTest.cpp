@@ -22,6 +22,14 @@ struct FrameMarks : Component {
 
 struct Host : Component {};
 
+// Runs `go` once, from its first update: for routines begun inside ordinary frame code.
+struct Starter : Component {
+  std::function<void()> go;
+  void onUpdate() override {
+    if (go) std::exchange(go, nullptr)();
+  }
+};
+
 class Routines : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -59,12 +67,6 @@ TEST_F(Routines, EndOfFrameWaitFromFrameCodeResumesThisFrameFromThePassItselfThe
     co_await WaitForEndOfFrame{};
     mark("e");
   };
-  struct Starter : Component {
-    std::function<void()> go;
-    void onUpdate() override {
-      if (go) std::exchange(go, nullptr)();
-    }
-  };
   auto& starter = host->object().addComponent<Starter>();
   starter.go = [&] { host->startRoutine(body()); };
   f.frames(2);
@@ -76,12 +78,6 @@ TEST_F(Routines, ANextFrameWaitBegunInAnUpdateEndsInTheNextFrame) {
     mark("a");
     co_await WaitForNextFrame{};
     mark("b");
-  };
-  struct Starter : Component {
-    std::function<void()> go;
-    void onUpdate() override {
-      if (go) std::exchange(go, nullptr)();
-    }
   };
   auto& starter = host->object().addComponent<Starter>();
   starter.go = [&] { host->startRoutine(body()); };

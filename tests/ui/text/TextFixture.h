@@ -21,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/UiFixture.h"
 
 namespace text_test {
 
@@ -61,15 +62,8 @@ class TextFixture : public ::testing::Test {
     ASSERT_FALSE(fault) << *fault;
   }
 
-  // An object whose rectangle is `area` measured from its parent's bottom-left corner.
   SceneObject& box(const std::string& name, Rect area, SceneObject* parent = nullptr) {
-    SceneObject& o = scene->createObject(name, parent ? parent : canvas);
-    RectTransform& r = o.makeRect();
-    r.setAnchors({0, 0}, {0, 0});
-    r.setPivot({0, 0});
-    r.setAnchoredPosition(area.min());
-    r.setSizeDelta(area.size());
-    return o;
+    return ui_test::placeBox(*scene, name, parent ? parent : canvas, area);
   }
   Text& label(const std::string& name, const std::string& text) {
     Text& t = box(name, {0, 0, 400, 50}).addComponent<Text>();
