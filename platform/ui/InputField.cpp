@@ -229,6 +229,8 @@ bool InputField::characterAt(Vec2 screen, std::size_t& index) const {
 
 void InputField::onPointerDown(PointerEventData& eventData) {
   Selectable::onPointerDown(eventData);
+  // A click into a field that is still selected after Return ended its edit starts editing again.
+  if (!focused_ && eventData.button == PointerButton::Left && isInteractable() && hasSelection()) activateInputField();
   std::size_t index;
   if (!focused_ || eventData.button != PointerButton::Left || !characterAt(eventData.position, index)) return;
   buffer_.setCaret(index, shiftHeld());

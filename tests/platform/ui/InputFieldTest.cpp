@@ -85,8 +85,11 @@ TEST_F(InputFields, TypingEditsTheTextAndEndingRaisesEndEdit) {
   EXPECT_EQ(ui.events().currentSelectedGameObject(), &field->object()) << "still selected, no longer editing";
   key(KeyCode::Return);
   EXPECT_TRUE(field->isFocused()) << "submitting a selected field edits it again";
+  key(KeyCode::Return);
+  ui.click({150, 120});
+  EXPECT_TRUE(field->isFocused()) << "so does clicking into it";
   ui.click({620, 620});
-  EXPECT_EQ(ends.size(), 2u) << "losing the selection ends the edit too";
+  EXPECT_EQ(ends.size(), 3u) << "losing the selection ends the edit too";
 }
 
 TEST_F(InputFields, InvalidUtf8AndControlCharactersAreDropped) {
