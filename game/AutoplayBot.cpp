@@ -121,8 +121,12 @@ void AutoplayBot::useMenus(Engine& engine, GameController& game) {
   if (!screen) return;
   std::vector<ui::Button*> buttons;
   screen->getComponentsInChildren(buttons);
-  // On the game-over screen, resume every other run and restart the others, to use both.
-  std::string wanted = screen == game.MainScreen.get() ? "Play" : summary_.runScores.size() % 2 ? "Restart" : "Resume";
+  // On the game-over screen it takes turns: resume, restart, watch an advertisement to continue. A
+  // second tap on the same screen (the advertisement was not ready) restarts.
+  static constexpr const char* kGameOverChoices[] = {"Resume", "Restart", "WatchAd"};
+  std::string wanted = "Play";
+  if (screen == game.gameoverScreen.get())
+    wanted = tapsOnThisScreen_++ > 0 ? "Restart" : kGameOverChoices[summary_.runScores.size() % 3];
   for (ui::Button* b : buttons)
     if (b->isActiveAndEnabled() && b->object().name().find(wanted) != std::string::npos) return click(engine, b->object());
 }
@@ -137,7 +141,10 @@ void AutoplayBot::beforeFrame(Engine& engine) {
   auto* game = engine.scene().findFirstObjectByType<GameController>();
   auto* player = engine.scene().findFirstObjectByType<PlayerController>();
   if (!game || !player) return;
-  if (wasRunning_ && !game->GameStarted) summary_.runScores.push_back(game->score);
+  if (wasRunning_ && !game->GameStarted) {
+    summary_.runScores.push_back(game->score);
+    tapsOnThisScreen_ = 0;
+  }
   wasRunning_ = game->GameStarted;
   runActiveThisFrame_ = game->GameStarted;
   poweredThisFrame_ = player->powered();

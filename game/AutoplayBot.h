@@ -62,6 +62,7 @@ class AutoplayBot {
   bool holding_ = false;
   bool mouseDown_ = false;
   int menuWait_ = 0;
+  int tapsOnThisScreen_ = 0;
   bool wasRunning_ = false;
   bool runActiveThisFrame_ = false;
   bool poweredThisFrame_ = false;
