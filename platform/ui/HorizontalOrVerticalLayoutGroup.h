@@ -11,6 +11,14 @@ namespace engine::ui {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
+  void calculateLayoutInputHorizontal() override {
+    LayoutGroup::calculateLayoutInputHorizontal();
+    calcAlongAxis(0);
+  }
+  void calculateLayoutInputVertical() override { calcAlongAxis(1); }
+  void setLayoutHorizontal() override { setChildrenAlongAxis(0); }
+  void setLayoutVertical() override { setChildrenAlongAxis(1); }
+
   float spacing() const { return spacing_; }
   void setSpacing(float spacing) { change(spacing_, spacing); }
   bool childForceExpandWidth() const { return forceExpand_[0]; }

@@ -34,13 +34,8 @@ class Image : public Graphic, public ILayoutElement {
   float fillAmount() const { return fillAmount_; }
   void setFillAmount(float amount) { fillAmount_ = clamp01(amount); }
 
-  float minWidth() const override { return 0; }
   float preferredWidth() const override;
-  float flexibleWidth() const override { return -1; }
-  float minHeight() const override { return 0; }
   float preferredHeight() const override;
-  float flexibleHeight() const override { return -1; }
-  int layoutPriority() const override { return 0; }
 
  private:
   Sprite sprite_;

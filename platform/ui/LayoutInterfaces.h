@@ -11,14 +11,15 @@ class ILayoutElement {
   // Called children first, before the sizes along that axis are read.
   virtual void calculateLayoutInputHorizontal() {}
   virtual void calculateLayoutInputVertical() {}
-  virtual float minWidth() const = 0;
+  // Sizes are -1 where an element has no say; by default only the preferred ones are given.
+  virtual float minWidth() const { return 0; }
   virtual float preferredWidth() const = 0;
-  virtual float flexibleWidth() const = 0;
-  virtual float minHeight() const = 0;
+  virtual float flexibleWidth() const { return -1; }
+  virtual float minHeight() const { return 0; }
   virtual float preferredHeight() const = 0;
-  virtual float flexibleHeight() const = 0;
+  virtual float flexibleHeight() const { return -1; }
   // Among the elements of one object, the highest priority that sets a size decides it.
-  virtual int layoutPriority() const = 0;
+  virtual int layoutPriority() const { return 0; }
 };
 
 class ILayoutController {

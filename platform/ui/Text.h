@@ -45,13 +45,8 @@ class Text : public Graphic, public ILayoutElement {
   bool wraps() const { return horizontalOverflow_ == HorizontalWrapMode::Wrap; }
 
   // Preferred width: the unwrapped text; preferred height: wrapped at the current width.
-  float minWidth() const override { return 0; }
   float preferredWidth() const override;
-  float flexibleWidth() const override { return -1; }
-  float minHeight() const override { return 0; }
   float preferredHeight() const override;
-  float flexibleHeight() const override { return -1; }
-  int layoutPriority() const override { return 0; }
 
  private:
   std::string text_;
