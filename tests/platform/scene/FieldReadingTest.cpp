@@ -6,7 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/scene/Registry.h"
 #include "platform/scene/SceneLoader.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/SceneTextFixture.h"
 
 using namespace engine;
 
@@ -50,15 +50,7 @@ REGISTER_COMPONENT(Counter) {
   t.field("index", &Counter::index);
 }
 
-class FieldReading : public ::testing::Test {
- protected:
-  std::optional<std::string> load(const std::string& text) {
-    std::optional<std::string> fault;
-    f.load([&](Scene& s) { fault = scene::loadSceneText(s, text, "test.json"); });
-    return fault;
-  }
-  testing_support::EngineFixture f;
-};
+using FieldReading = testing_support::SceneTextFixture;
 
 TEST_F(FieldReading, PropertiesGetTheirReferencesResolved) {
   auto fault = load(R"({"objects": [

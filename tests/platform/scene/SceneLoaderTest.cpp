@@ -3,7 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/scene/Registry.h"
 #include "platform/scene/SceneLoader.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/SceneTextFixture.h"
 
 using namespace engine;
 
@@ -69,15 +69,7 @@ REGISTER_COMPONENT(Runner) {
   t.field("extra", &Runner::extra);
 }
 
-class SceneFiles : public ::testing::Test {
- protected:
-  std::optional<std::string> load(const std::string& text) {
-    std::optional<std::string> fault;
-    f.load([&](Scene& s) { fault = scene::loadSceneText(s, text, "test.json"); });
-    return fault;
-  }
-  testing_support::EngineFixture f;
-};
+using SceneFiles = testing_support::SceneTextFixture;
 
 TEST_F(SceneFiles, ReadsObjectsFieldsReferencesEventsAndTemplates) {
   auto fault = load(R"({
