@@ -1,0 +1,43 @@
+// A file that readers see whole or not at all: the bytes go to a temporary file in the target's
+// folder, and commit() flushes them to the disk, checks them and renames the temporary file over
+// the target. A file dropped without commit() leaves the target as it was.
+//
+//   AtomicFile out("shot.png");
+//   out.write(bytes);
+//   if (!out.commit()) log(out.error());
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class AtomicFile {
+ public:
+  explicit AtomicFile(std::string path);
+  ~AtomicFile();
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+
+  bool write(std::string_view bytes);
+  // For encoders that write through stdio themselves; null when the file could not be made.
+  std::FILE* handle() { return file_; }
+  // False, with error() saying why, when any write, the flush or the rename failed.
+  bool commit();
+  // One line naming the file and what went wrong; empty while nothing has.
+  const std::string& error() const { return error_; }
+
+ private:
+  void fail(const char* what);
+
+  std::string path_;
+  std::string temporary_;
+  std::FILE* file_ = nullptr;
+  std::string error_;
+};
+
+// The whole of `bytes` as the file at `path`; empty on success, else the error line.
+std::string writeFileAtomically(const std::string& path, std::string_view bytes);
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include "platform/core/AtomicFile.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Folder {
+  Folder() {
+    std::string pattern = (fs::temp_directory_path() / "rebound-atomic-XXXXXX").string();
+    path = mkdtemp(pattern.data());
+  }
+  ~Folder() { fs::remove_all(path); }
+  std::string contents(const char* name) const {
+    std::ifstream in(path / name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  fs::path path;
+};
+
+TEST(AtomicFile, ReplacesTheTargetWholeAndLeavesNoTemporaryFile) {
+  Folder folder;
+  std::string target = (folder.path / "out.bin").string();
+  EXPECT_EQ(writeFileAtomically(target, "old"), "");
+  EXPECT_EQ(writeFileAtomically(target, "new contents"), "");
+  EXPECT_EQ(folder.contents("out.bin"), "new contents");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 1);
+}
+
+TEST(AtomicFile, ADroppedFileLeavesTheTargetAsItWas) {
+  Folder folder;
+  std::string target = (folder.path / "out.bin").string();
+  ASSERT_EQ(writeFileAtomically(target, "kept"), "");
+  {
+    AtomicFile file(target);
+    file.write("half");
+  }
+  EXPECT_EQ(folder.contents("out.bin"), "kept");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 1);
+}
+
+TEST(AtomicFile, FailuresNameTheFileAndWhy) {
+  Folder folder;
+  std::string missing = (folder.path / "no-such-folder" / "out.bin").string();
+  EXPECT_EQ(writeFileAtomically(missing, "x"), "cannot create " + missing + ": No such file or directory");
+  EXPECT_EQ(writeFileAtomically("", "x"), "cannot write a file with an empty name");
+}
+
+}  // namespace
+}  // namespace engine
