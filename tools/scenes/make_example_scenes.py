@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the scenes of the toolkit's example components, one file per example under
-assets/scenes/, with the gallery's shared pieces (tools/scenes/gallery/kit.py).
+assets/scenes/, with the shared scene-writing kit (tools/scenes/kit.py).
 
 Scenes are data; these scripts spare their author the repetition of hand-written JSON. Commit
 the script and the JSON files together. The gallery's build list is written by
@@ -14,7 +14,7 @@ import os
 import sys
 
 from gallery import catalogue
-from gallery.kit import write
+from kit import write
 
 MODULES = {
     "AnimationExample": "animation_example", "Inventory": "inventory", "ColorPalette": "color_palette",

@@ -15,7 +15,7 @@ import os
 import sys
 
 from gallery import catalogue
-from gallery.kit import write
+from kit import write
 
 MODULES = {
     "MainMenue": "main_menu", "Menus": "menus", "Pager": "pager", "SwipeCards": "swipe_cards", "Lists": "lists",

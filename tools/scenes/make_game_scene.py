@@ -4,52 +4,20 @@
 The scene is data; this script spares its author the repetition of a hand-written JSON file
 (rectangles, buttons, the burst's pieces). Run it after changing the layout, and commit both.
 """
-import json
 import math
 import os
 
+from kit import CLOUD, CORAL, INK, MINT, SKY, SUN, VIOLET, object_json as obj, padded as stretch, rect, text, write
+from kit import image as kit_image
+
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "scenes", "Game.json")
 
-CORAL, MINT, SKY, SUN, VIOLET, INK, CLOUD = "#FF7A6B", "#4FE0B6", "#4FC3F7", "#FFD54F", "#9C7BFF", "#1B1E3C", "#EEF1FF"
 SOUNDS = ["pingSound", "gameOverSound", "playersizesound", "playerScoreSound", "BlastSound", "PowerupSound"]
 
 
-def rect(anchors=(0.5, 0.5, 0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=(0.5, 0.5)):
-    return {"anchors": list(anchors), "anchoredPosition": list(pos), "sizeDelta": list(size), "pivot": list(pivot)}
-
-
-def stretch(inset=0):
-    return rect((0, 0, 1, 1), (0, 0), (-2 * inset, -2 * inset))
-
-
 def image(sprite, color="#FFFFFF", kind=None, raycast=True, aspect=False):
-    c = {"type": "Image", "sprite": sprite, "color": color, "raycastTarget": raycast}
-    if kind:
-        c["imageType"] = kind
-    if aspect:
-        c["preserveAspect"] = True
-    return c
-
-
-def text(value, size, color="#FFFFFF", align="MiddleCenter", bold=False):
-    return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align,
-            "fontStyle": "Bold" if bold else "Normal", "raycastTarget": False}
-
-
-def obj(name, r=None, components=(), children=(), active=True, tag=None, **extra):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if not active:
-        o["active"] = False
-    if r is not None:
-        o["rect"] = r
-    o.update(extra)
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
+    """Most of the game's pictures take touches."""
+    return kit_image(sprite, color, kind, raycast, aspect)
 
 
 def button(name, r, label, color, method, icon=None, label_size=56):
@@ -58,7 +26,6 @@ def button(name, r, label, color, method, icon=None, label_size=56):
         children.append(obj("Icon", rect((0, 0.5, 0, 0.5), (90, 0), (76, 76)), [image(icon, INK, raycast=False, aspect=True)]))
     children.append(obj("Label", rect((0, 0, 1, 1), (30 if icon else 0, 0), (-60 if icon else 0, 0)),
                         [text(label, label_size, INK, bold=True)]))
-    path = "/Canvas/" + name
     return lambda parent: obj(name, r, [
         image("pictures/button.png", color, "Sliced"),
         {"type": "Button", "targetGraphic": f"{parent}/{name}:Image",
@@ -227,6 +194,4 @@ def scene():
 
 
 if __name__ == "__main__":
-    with open(OUT, "w") as f:
-        json.dump(scene(), f, indent=1)
-        f.write("\n")
+    write(scene(), OUT)

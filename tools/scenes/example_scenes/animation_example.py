@@ -1,9 +1,8 @@
 """AnimationExample: one button steps through animation triggers, first those of a card's own
 animator, then those of the mask around it, which clips the card while its animations play."""
-from gallery.kit import CARD, CORAL, INK, MINT, NIGHT, SKY, SUN, Node, button, chip, image, label, listener, rect, \
-    top_band
+from kit import (CARD, CORAL, INK, MINT, NIGHT, Node, SKY, SUN, button, chip, example_scene, image, label, listener,
+                 panel, rect, top_band)
 
-from .common import example_scene, panel
 
 WINDOW = 620
 RECT_TRIGGERS = ["Bounce", "Spin", "Pulse"]

@@ -1,7 +1,6 @@
 """ColorPalette: the gallery's palette as swatches, each a ColorTest holding its named colour."""
-from gallery.kit import CARD, INK, Node, image, label, rect
+from kit import CARD, INK, Node, example_scene, image, label, rect
 
-from .common import example_scene
 
 PALETTE = [
     ("Navy", "#1B1E3C", "background"), ("Midnight", "#111330", "deep background"),

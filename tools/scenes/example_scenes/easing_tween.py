@@ -1,9 +1,8 @@
 """EasingTween: EasingTest eases a float along the quartic-in curve over and over (shown by a
 gauge), and moves its puck with the MoveTo shortcut (key A) or with a hand-built tween (key B)."""
-from gallery.kit import CLOUD, CORAL, INK, MINT, MUTED, REFERENCE, SKY, SUN, VIOLET, Node, button, image, label, \
-    rect, stretch, top_band
+from kit import (CLOUD, CORAL, INK, MINT, MUTED, Node, REFERENCE, SKY, SUN, VIOLET, button, example_scene, heading,
+                 image, label, panel, rect, stretch, top_band)
 
-from .common import example_scene, heading, panel
 
 TRACK_TOP, TRACK_HEIGHT = 280, 500
 PUCK_Y = REFERENCE[1] / 2 - (TRACK_TOP + 300)  # from the canvas's middle

@@ -1,8 +1,7 @@
 """Inventory: apples move between two AppleInventories by drag and drop, each typing its stock;
 an OrangeInventory's slots take oranges only and send apples back."""
-from gallery.kit import CLOUD, CORAL, MUTED, SUN, Node, image, label, rect, top_band
+from kit import CLOUD, CORAL, MUTED, Node, SUN, example_scene, heading, image, label, panel, rect, top_band
 
-from .common import example_scene, heading, panel
 
 SLOT, ITEM = 210, 180
 STALL = [("Gala", 10), ("Fuji", 10), ("Crab", 5)]

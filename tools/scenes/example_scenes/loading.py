@@ -1,8 +1,7 @@
 """Loading: MockLoader steps through its messages two seconds apart while the bar fills, then
 opens the main menu."""
-from gallery.kit import CLOUD, MINT, MUTED, SKY, Node, image, label, rect, stretch
+from kit import CLOUD, MINT, MUTED, Node, SKY, example_scene, image, label, panel, rect, stretch
 
-from .common import example_scene, panel
 
 STEPS = ["Waking up the servers…", "Polishing the pixels…", "Shuffling the levels…", "Ready!"]
 

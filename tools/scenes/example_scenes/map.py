@@ -1,9 +1,9 @@
 """Map: missions in a list beside a scrollable map. Selecting a mission (MapMission) expands it,
 types its description, scrolls the map to its place and shows the place's notification
 (MapLocation); the pins show theirs when tapped."""
-from gallery.kit import CLOUD, DEEP, MUTED, SUN, Node, image, label, listener, rect, stretch, top_band
+from kit import (CLOUD, DEEP, MUTED, Node, SUN, example_scene, heading, image, label, listener, notifications, rect,
+                 stretch, toast_template, top_band)
 
-from .common import example_scene, heading, notifications, toast_template
 
 MAP_SIZE = 1800
 PICTURE = 512  # the map picture's own size: places are given in its pixels

@@ -1,9 +1,8 @@
 """Modals: ModalTest sets up a dialog when the scene starts (its text and a reaction to each
 button) and shows it on request; the answer appears in a label."""
-from gallery.kit import CLOUD, CORAL, INK, MINT, MUTED, SKY, SUN, VIOLET, Node, button, image, label, listener, rect, \
-    stretch, top_band
+from kit import (CLOUD, CORAL, INK, MINT, MUTED, Node, SKY, SUN, VIOLET, button, dialog_template, example_scene,
+                 heading, image, label, listener, panel, rect, stretch, top_band)
 
-from .common import dialog_template, example_scene, heading, panel
 
 ANSWERS = [("Yes", "Accepted", MINT), ("No", "Refused", CORAL), ("✕", "Canceled", SKY)]
 

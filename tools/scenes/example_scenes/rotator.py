@@ -1,7 +1,6 @@
 """Rotator: objects that SimpleRotator turns by a fixed angle every frame, about different axes."""
-from gallery.kit import CLOUD, CORAL, DEEP, MUTED, PANEL, SKY, SUN, VIOLET, Node, image, label, rect
+from kit import CLOUD, CORAL, DEEP, MUTED, Node, PANEL, SKY, SUN, VIOLET, example_scene, image, label, rect
 
-from .common import example_scene
 
 # (name, picture, tint, halo, degrees per frame or None for the defaults, axis, what it shows)
 ROTATORS = [

@@ -1,8 +1,8 @@
 """Toasts: ToastTest shows a notification with the typed title for the typed number of seconds;
 while one shows, the next one stacks below it."""
-from gallery.kit import CLOUD, MINT, MUTED, SUN, Node, button, image, label, listener, rect, stretch, top_band
+from kit import (CLOUD, MINT, MUTED, Node, SUN, button, example_scene, field_label, heading, image, input_field, label,
+                 listener, notifications, panel, rect, stretch, toast_template, top_band)
 
-from .common import example_scene, field_label, heading, input_field, notifications, panel, toast_template
 
 FORM_TOP = 300
 

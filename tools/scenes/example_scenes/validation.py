@@ -1,8 +1,8 @@
 """Validation: a year field and an e-mail field, checked on every change by regular expressions;
 ValidatorExample reports the last valid value of each and whether the input is valid now."""
-from gallery.kit import CORAL, INK, MINT, Node, image, label, listener, top_band
+from kit import (CORAL, INK, MINT, Node, example_scene, field_label, heading, image, input_field, label, listener,
+                 panel, top_band)
 
-from .common import example_scene, field_label, heading, input_field, panel
 
 EMAIL = r"^[_]*([a-z0-9]+(\.|_*)?)+@([a-z][a-z0-9-]+(\.|-*\.))+[a-z]{2,6}$"
 YEAR_PREFIX, EMAIL_PREFIX = "Last valid Year: ", "Last valid E-mail: "

@@ -1,6 +1,6 @@
 """Dials: an eased text dial driven by a slider whose handle pops its value up, and a row of
 gauges that buttons set."""
-from .kit import (CLOUD, CORAL, DEEP, MINT, MUTED, Node, PANEL, SKY, SUN, VIOLET, button, feature_scene,
+from kit import (CLOUD, CORAL, DEEP, MINT, MUTED, Node, PANEL, SKY, SUN, VIOLET, button, feature_scene,
                   image, label, listener, rect, stretch, top_band)
 
 RING = "pictures/dialRing.png"

@@ -1,5 +1,5 @@
 """EasingCurves: the thirty-one easing curves as small plots, one row per family."""
-from .kit import (CLOUD, CORAL, DEEP, MINT, MUTED, Node, PANEL, SKY, SUN, VIOLET, feature_scene, image, label, rect)
+from kit import (CLOUD, CORAL, DEEP, MINT, MUTED, Node, PANEL, SKY, SUN, VIOLET, feature_scene, image, label, rect)
 
 FAMILIES = ["Quadratic", "Quartic", "Quintic", "Cubic", "Exponential", "Circular", "Sinusoidal", "Elastic", "Bounce",
             "Back"]

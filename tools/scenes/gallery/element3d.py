@@ -1,7 +1,7 @@
 """Element3D: a 3D cube fitted by CanvasElement3D into a rectangle that a handle resizes."""
 import math
 
-from .kit import (MINT, MUTED, NIGHT, Node, ROUND, SKY, SUN, VIOLET, feature_scene, image, label, rect,
+from kit import (MINT, MUTED, NIGHT, Node, ROUND, SKY, SUN, VIOLET, feature_scene, image, label, rect,
                   stretch, top_band)
 
 FIELD_OF_VIEW = 60

@@ -1,6 +1,6 @@
 """Lists: expandable list elements in a scroll view that keeps the selected one in sight, and a
 small form whose fields Tab and the arrow keys move between."""
-from .kit import (CLOUD, CORAL, DEEP, INK, MINT, MUTED, Node, PANEL, SKY, SUN, VIOLET, button, image,
+from kit import (CLOUD, CORAL, DEEP, INK, MINT, MUTED, Node, PANEL, SKY, SUN, VIOLET, button, image,
                   feature_scene, label, listener, rect, stretch, top_band)
 
 CONTRACTED, EXPANDED = 140, 300

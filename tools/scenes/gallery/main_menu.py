@@ -1,6 +1,6 @@
 """MainMenue: the level selection menu of every demonstration scene, and the way to the game."""
 from .catalogue import menu_entries
-from .kit import (CLEAR, CLOUD, CORAL, DEEP, INK, MINT, MUTED, Node, PANEL, ROUND, SKY, SUN, VIOLET,
+from kit import (CLEAR, CLOUD, CORAL, DEEP, INK, MINT, MUTED, Node, PANEL, ROUND, SKY, SUN, VIOLET,
                   background, button, canvas, image, label, rect, stretch, top_band)
 
 ACCENTS = [CORAL, MINT, SKY, SUN, VIOLET]

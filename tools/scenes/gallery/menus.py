@@ -1,5 +1,5 @@
 """Menus: three menus chained by openNext, each with another transition; Escape returns."""
-from .kit import (CLOUD, CORAL, DEEP, INK, MINT, MUTED, Node, PANEL, ROUND, SKY, SUN, VIOLET, button, chip,
+from kit import (CLOUD, CORAL, DEEP, INK, MINT, MUTED, Node, PANEL, ROUND, SKY, SUN, VIOLET, button, chip,
                   feature_scene, image, label, listener, rect, stretch)
 
 # The menus share one place below the title bar.

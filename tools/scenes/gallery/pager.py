@@ -1,5 +1,5 @@
 """Pager: eased draggable pages with index markers, page buttons and keys, and a remembered page."""
-from .kit import (CARD, CLOUD, CORAL, INK, MINT, Node, PAPER_INK, ROUND, SKY, VIOLET, feature_scene, image,
+from kit import (CARD, CLOUD, CORAL, INK, MINT, Node, PAPER_INK, ROUND, SKY, VIOLET, feature_scene, image,
                   label, listener, rect, round_button, template)
 
 PAGE_SIZE = (840, 1120)

@@ -1,6 +1,6 @@
 """SwipeCards: a deck of swipe-to-dismiss cards that fade away when swiped far enough and spring
 back otherwise."""
-from .kit import (CARD, CLOUD, CORAL, INK, MINT, MUTED, Node, PAPER_INK, ROUND, SKY, SUN, VIOLET, button,
+from kit import (CARD, CLOUD, CORAL, INK, MINT, MUTED, Node, PAPER_INK, ROUND, SKY, SUN, VIOLET, button,
                   feature_scene, image, label, listener, rect, stretch)
 
 CARD_SIZE = (800, 1080)

@@ -1,5 +1,5 @@
 """TextEffects: a typewriter, a plain reveal, a number reveal and a scrambled-character reveal."""
-from .kit import (CLOUD, CORAL, DEEP, MINT, Node, PANEL, SKY, SUN, chip, feature_scene, image, label,
+from kit import (CLOUD, CORAL, DEEP, MINT, Node, PANEL, SKY, SUN, chip, feature_scene, image, label,
                   listener, rect, round_button, stretch, top_band)
 
 CARD_HEIGHT, GAP, TOP = 345, 22, 250

@@ -1,6 +1,6 @@
 """Tooltips: two tooltip panels, each shared by many targets that fill it with their own texts:
 an animated item card over a grid of items, and a fading hint over a toolbar."""
-from .kit import (CLOUD, CORAL, DEEP, INK, MINT, Node, PANEL, PAPER_INK, SKY, SUN, VIOLET, feature_scene,
+from kit import (CLOUD, CORAL, DEEP, INK, MINT, Node, PANEL, PAPER_INK, SKY, SUN, VIOLET, feature_scene,
                   image, label, rect, round_button, stretch, top_band)
 
 ITEMS = [
