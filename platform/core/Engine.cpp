@@ -63,7 +63,7 @@ void Engine::step(double unscaledDeltaTime) {
   routines_.resumeEndOfFrame();
   s.flushDestroyed();
   scenes_.performPending();
-  if (store_->dirty()) store_->flush();
+  store_->saveNewChanges();
 }
 
 void Engine::quit() {

@@ -1,35 +1,72 @@
 #include "platform/core/store/KeyValueStore.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/store/StoreFile.h"
 
 namespace engine {
 
+namespace fs = std::filesystem;
+
 KeyValueStore::KeyValueStore() = default;
-KeyValueStore::KeyValueStore(KeyValueStore&& other) noexcept = default;
+KeyValueStore::KeyValueStore(KeyValueStore&& other) noexcept : KeyValueStore() { *this = std::move(other); }
 
 KeyValueStore& KeyValueStore::operator=(KeyValueStore&& other) noexcept {
   if (this != &other) {
     flush();
-    values_ = std::move(other.values_);
-    pending_ = std::move(other.pending_);
+    values_ = std::exchange(other.values_, {});
+    pending_ = std::exchange(other.pending_, {});
     eraseAll_ = std::exchange(other.eraseAll_, false);
+    newChanges_ = std::exchange(other.newChanges_, false);
+    path_ = std::exchange(other.path_, {});
+    lockWait_ = other.lockWait_;
+    failing_ = std::exchange(other.failing_, false);
     file_ = std::move(other.file_);
+    folder_ = std::move(other.folder_);
   }
   return *this;
 }
 
-KeyValueStore::~KeyValueStore() {
-  if (file_) flush();
+KeyValueStore::~KeyValueStore() { flush(); }
+
+KeyValueStore KeyValueStore::open(fs::path file, std::chrono::milliseconds lockWait) {
+  KeyValueStore store;
+  store.path_ = std::move(file);
+  store.lockWait_ = lockWait;
+  store.attach();
+  return store;
 }
 
-KeyValueStore KeyValueStore::open(std::filesystem::path file) {
-  KeyValueStore store;
-  StoreFile::Opened opened = StoreFile::open(file);
-  store.file_ = std::move(opened.file);
-  for (StoreEntry& entry : opened.entries) {
-    store.values_.try_emplace(std::move(entry.key), Entry{std::move(entry.value)});
+// Claims the folder and opens the file for writing; what the file holds and memory lacks is taken.
+void KeyValueStore::attach() {
+  const fs::path folder = path_.has_parent_path() ? path_.parent_path() : fs::path(".");
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) return failed("cannot create its folder: " + error.message());
+  if (!folder_.owned()) folder_ = FolderLock::claim(folder);
+  if (folder_.outcome() == FolderLock::Outcome::HeldByAnother) {
+    log("another copy of Rebound uses " + folder.string() + "; this one will not save");
+    StoreFile::Opened opened = StoreFile::open(path_, StoreFile::Access::ReadOnly, lockWait_);
+    return take(opened.entries);
   }
-  return store;
+  const auto access = folder_.owned() ? StoreFile::Access::ReadWrite : StoreFile::Access::ReadOnly;
+  StoreFile::Opened opened = StoreFile::open(path_, access, lockWait_);
+  take(opened.entries);
+  if (!folder_.owned()) return failed(folder_.problem());
+  if (!opened.file) return failed(opened.problem);
+  file_ = std::move(opened.file);
+}
+
+void KeyValueStore::take(std::vector<StoreEntry>& entries) {
+  if (eraseAll_) return;  // cleared since: nothing of the file counts
+  for (StoreEntry& entry : entries) values_.try_emplace(std::move(entry.key), Entry{std::move(entry.value)});
+}
+
+void KeyValueStore::failed(const std::string& problem) {
+  if (!failing_) {
+    log("store: cannot save to " + path_.string() + " (" + problem +
+        "); the changes stay in memory and saving is tried again");
+  }
+  failing_ = true;
 }
 
 KeyValueStore KeyValueStore::inMemory() { return KeyValueStore(); }
@@ -91,9 +128,11 @@ void KeyValueStore::clear() {
   values_.clear();
   pending_.clear();
   eraseAll_ = true;
+  newChanges_ = true;
 }
 
 void KeyValueStore::markPending(Values::value_type& item) {
+  newChanges_ = true;
   if (item.second.pending) return;
   item.second.pending = true;
   pending_.push_back({item.first, &item.second.value});
@@ -101,9 +140,24 @@ void KeyValueStore::markPending(Values::value_type& item) {
 
 bool KeyValueStore::dirty() const { return eraseAll_ || !pending_.empty(); }
 
-void KeyValueStore::flush() {
+void KeyValueStore::flush() { write(lockWait_); }
+
+void KeyValueStore::saveNewChanges() {
+  if (newChanges_) write(failing_ ? std::chrono::milliseconds(0) : lockWait_);
+}
+
+void KeyValueStore::write(std::chrono::milliseconds lockWait) {
+  newChanges_ = false;
   if (!dirty()) return;
-  if (file_ && !file_->save(eraseAll_, pending_)) file_.reset();
+  if (!path_.empty()) {
+    if (folder_.outcome() == FolderLock::Outcome::HeldByAnother) return;
+    if (!file_) attach();
+    if (!file_) return;
+    file_->setLockWait(lockWait);
+    if (const std::string problem = file_->save(eraseAll_, pending_); !problem.empty()) return failed(problem);
+    if (failing_) log("store: saving to " + path_.string() + " works again");
+    failing_ = false;
+  }
   for (const StoreChange& change : pending_) {
     const auto item = values_.find(change.key);
     item->second.pending = false;
@@ -111,6 +165,12 @@ void KeyValueStore::flush() {
   }
   pending_.clear();
   eraseAll_ = false;
+}
+
+bool KeyValueStore::reportUnsaved() const {
+  if (!dirty()) return false;
+  log("store: the last changes were not saved to " + path_.string());
+  return true;
 }
 
 }  // namespace engine

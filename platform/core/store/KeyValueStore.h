@@ -1,8 +1,10 @@
 // The persistent store: integer, float and string values by key, kept in memory and written to a
-// database file by flush(), which the engine calls at the end of every frame that changed something
-// and at exit.
+// database file by saveNewChanges(), which the engine calls at the end of every frame, and by
+// flush(), which it calls at exit. Changes that could not be written stay pending and are tried
+// again: nothing is lost while the process lives. One process at a time writes a data folder.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -12,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/store/FolderLock.h"
 #include "platform/core/store/StoreValue.h"
 
 namespace engine {
@@ -20,10 +23,15 @@ class StoreFile;
 
 class KeyValueStore {
  public:
-  // Opens the store kept in `file`, creating the folder and the file when missing. A file that is
-  // not a valid store is renamed aside and the store starts empty; a folder that cannot be used
-  // leaves the store working in memory only. Either way one log line tells what happened.
-  static KeyValueStore open(std::filesystem::path file);
+  // How long a write waits for a lock that another program holds on the file.
+  static constexpr std::chrono::milliseconds kLockWait{3000};
+
+  // Opens the store kept in `file`, creating the folder and the file when missing, and claims the
+  // folder for this process. A file that is not a valid store is renamed aside and the store
+  // starts empty. When another process owns the folder, the values are read and never written.
+  // When the file cannot be written, what can be read is read and the changes wait. Each of
+  // these is told in one log line.
+  static KeyValueStore open(std::filesystem::path file, std::chrono::milliseconds lockWait = kLockWait);
   // A store that never touches the disk.
   static KeyValueStore inMemory();
 
@@ -45,11 +53,16 @@ class KeyValueStore {
   void remove(std::string_view key);
   void clear();
 
-  // Whether anything changed since the last flush.
+  // Whether any change is not in the file yet.
   bool dirty() const;
-  // Writes every change since the last flush to the file in one transaction. After a failed write
-  // (logged once) the store keeps working in memory only.
+  // Writes every change not in the file yet in one transaction. A failed write keeps the changes
+  // pending; the first failure is logged, and so is the first success after it.
   void flush();
+  // flush(), when something changed since the last attempt. While saving fails it does not wait
+  // for locks, so that a frame never stalls on a file that stays locked.
+  void saveNewChanges();
+  // Logs one line and returns true when changes are left that never reached the file.
+  bool reportUnsaved() const;
 
  private:
   struct Entry {
@@ -69,12 +82,21 @@ class KeyValueStore {
   template <typename T, typename V>
   void assign(std::string_view key, const V& value);
   void markPending(Values::value_type& item);
+  void attach();
+  void take(std::vector<StoreEntry>& entries);
+  void write(std::chrono::milliseconds lockWait);
+  void failed(const std::string& problem);
 
   // Pending changes point into the map's nodes, which stay put as the map grows.
   Values values_;
   std::vector<StoreChange> pending_;
   bool eraseAll_ = false;
-  std::unique_ptr<StoreFile> file_;
+  bool newChanges_ = false;  // since the last attempt to write
+  std::filesystem::path path_;  // empty for a store in memory
+  std::chrono::milliseconds lockWait_{0};
+  FolderLock folder_;
+  bool failing_ = false;  // the last attempt to write failed, and that was told
+  std::unique_ptr<StoreFile> file_;  // open for writing
 };
 
 }  // namespace engine

@@ -22,16 +22,14 @@ constexpr int kIntKind = 1;
 constexpr int kFloatKind = 2;
 constexpr int kTextKind = 3;
 
-constexpr const char* kTablesAndLog = R"(
-CREATE TABLE entries (
+// The one table of a store, as SQLite keeps its definition; any other schema is not ours.
+constexpr const char* kEntriesTable = R"(CREATE TABLE entries (
   key TEXT PRIMARY KEY NOT NULL,
   kind INTEGER NOT NULL,
   int_value INTEGER,
   float_value REAL,
   text_value TEXT
-) WITHOUT ROWID;
-PRAGMA journal_mode = WAL;
-)";
+) WITHOUT ROWID)";
 
 // The files SQLite keeps beside a database while it is open or after a crash: its logs of
 // changes and the shared index of the write-ahead log.
@@ -79,7 +77,8 @@ std::string createEmpty(const fs::path& file) {
   sqlite3* database = nullptr;
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   int code = sqlite3_open_v2(building.c_str(), &database, flags, nullptr);
-  const std::string schema = "PRAGMA application_id = " + std::to_string(kApplicationId) + ";" + kTablesAndLog;
+  const std::string schema = "PRAGMA application_id = " + std::to_string(kApplicationId) + ";" + kEntriesTable +
+                             "; PRAGMA journal_mode = WAL;";
   if (code == SQLITE_OK) code = sqlite3_exec(database, schema.c_str(), nullptr, nullptr, nullptr);
   std::string problem = code == SQLITE_OK ? "" : sqlite3_errmsg(database);
   sqlite3_close_v2(database);
@@ -106,18 +105,14 @@ bool meansDamaged(int code) {
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-StoreFile::Opened unusable(const fs::path& file, const std::string& problem) {
-  log("store: cannot use " + file.string() + " (" + problem + "); values stay in memory only");
-  return {};
-}
-
 }  // namespace
 
 struct StoreFile::Attempt {
   Attempt() = default;
   Attempt(std::string problem, bool damaged = false) : problem(std::move(problem)), damaged(damaged) {}
 
-  Opened opened;
+  std::unique_ptr<StoreFile> file;  // set when the file is open for writing
+  std::vector<StoreEntry> entries;
   std::string problem;   // why the file cannot be used; empty when it can
   bool damaged = false;  // the problem lies in the file's content, not in its folder
 };
@@ -128,39 +123,58 @@ void StoreFile::FinalizeStatement::operator()(sqlite3_stmt* statement) const { s
 StoreFile::StoreFile(fs::path file, sqlite3* database) : file_(std::move(file)), database_(database) {}
 StoreFile::~StoreFile() = default;
 
-StoreFile::Opened StoreFile::open(const fs::path& file) {
-  std::error_code error;
-  if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
-  if (error) return unusable(file, "cannot create its folder: " + error.message());
-  Attempt attempt = openOrCreate(file);
+StoreFile::Opened StoreFile::open(const fs::path& file, Access access, std::chrono::milliseconds lockWait) {
+  if (access == Access::ReadOnly) {
+    Attempt reading = connect(file, Access::ReadOnly, lockWait);
+    return {nullptr, std::move(reading.entries), "opened to read only"};
+  }
+  Attempt attempt = openOrCreate(file, lockWait);
   if (attempt.damaged) {
     const fs::path aside = freeAsideName(file);
-    if (!moveWithJournals(file, aside)) return unusable(file, attempt.problem + " and cannot be moved aside");
+    if (!moveWithJournals(file, aside)) return {nullptr, {}, attempt.problem + " and cannot be moved aside"};
     log("store: " + file.string() + " is damaged (" + attempt.problem + "); moved it to " + aside.string() +
         " and starting with defaults");
-    attempt = openOrCreate(file);
+    attempt = openOrCreate(file, lockWait);
   }
-  if (!attempt.problem.empty()) return unusable(file, attempt.problem);
-  return std::move(attempt.opened);
+  if (attempt.problem.empty()) return {std::move(attempt.file), std::move(attempt.entries), {}};
+  // A file that cannot be written may still be read: its values are shown and the changes wait.
+  Attempt reading = connect(file, Access::ReadOnly, lockWait);
+  return {nullptr, std::move(reading.entries), std::move(attempt.problem)};
 }
 
-StoreFile::Attempt StoreFile::openOrCreate(const fs::path& file) {
+StoreFile::Attempt StoreFile::openOrCreate(const fs::path& file, std::chrono::milliseconds lockWait) {
   std::error_code error;
   if (!fs::exists(file, error)) {
     if (std::string problem = createEmpty(file); !problem.empty()) return problem;
   }
+  return connect(file, Access::ReadWrite, lockWait);
+}
+
+StoreFile::Attempt StoreFile::connect(const fs::path& file, Access access, std::chrono::milliseconds lockWait) {
   sqlite3* database = nullptr;
-  const int code = sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
+  const int flags = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+  const int code = sqlite3_open_v2(file.c_str(), &database, flags, nullptr);
   std::unique_ptr<StoreFile> store(new StoreFile(file, database));
-  Attempt attempt = code == SQLITE_OK ? store->connect() : store->failure(code);
-  if (attempt.problem.empty()) attempt.opened.file = std::move(store);
+  if (code != SQLITE_OK) return store->failure(code);
+  store->setLockWait(lockWait);
+  Attempt attempt = store->recognise();
+  if (attempt.problem.empty() && access == Access::ReadWrite) attempt = store->prepareWriting();
+  if (attempt.problem.empty() && !store->load(attempt.entries)) attempt = store->failure(sqlite3_errcode(database));
+  if (attempt.problem.empty() && access == Access::ReadWrite) attempt.file = std::move(store);
   return attempt;
 }
 
-StoreFile::Attempt StoreFile::connect() {
-  if (Attempt unfit = recognise(); !unfit.problem.empty()) return unfit;
-  if (!prepare(begin_, "BEGIN") || !prepare(commit_, "COMMIT") || !prepare(rollback_, "ROLLBACK")) {
-    return failure(SQLITE_ERROR);
+void StoreFile::setLockWait(std::chrono::milliseconds wait) {
+  sqlite3_busy_timeout(database_.get(), static_cast<int>(wait.count()));
+}
+
+StoreFile::Attempt StoreFile::prepareWriting() {
+  // The write lock is taken at the start of a batch, so that waiting for it is all in one place.
+  if (!prepare(begin_, "BEGIN IMMEDIATE") || !prepare(commit_, "COMMIT") || !prepare(rollback_, "ROLLBACK") ||
+      !prepare(put_, "REPLACE INTO entries (key, kind, int_value, float_value, text_value) "
+                     "VALUES (?1, ?2, ?3, ?4, ?5)") ||
+      !prepare(erase_, "DELETE FROM entries WHERE key = ?1") || !prepare(eraseAll_, "DELETE FROM entries")) {
+    return failure(sqlite3_errcode(database_.get()));
   }
   // Write-ahead log with synchronous=NORMAL: a commit is an append without a disk sync, cheap
   // enough for the end of any frame, and a crash or a kill still loses no committed change (only
@@ -171,24 +185,22 @@ StoreFile::Attempt StoreFile::connect() {
   if (mode != "wal") return Attempt("cannot keep a write-ahead log beside it");
   const int code = sqlite3_exec(database_.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
   if (code != SQLITE_OK) return failure(code);
-  Attempt attempt;
-  if (!load(attempt.opened.entries)) return failure(sqlite3_errcode(database_.get()));
-  return attempt;
+  return {};
 }
 
-// Whether the file is whole, is ours and has the tables we expect.
+// Whether the file is whole, is ours and holds exactly the table we make, primary key and all.
 StoreFile::Attempt StoreFile::recognise() {
   std::string result;
   if (const int code = queryText("PRAGMA quick_check(1)", result); code != SQLITE_OK) return failure(code);
   if (result != "ok") return {"integrity check: " + result, true};
   if (const int code = queryText("PRAGMA application_id", result); code != SQLITE_OK) return failure(code);
   if (result != std::to_string(kApplicationId)) return {"not a store of this game", true};
-  const bool tablesFit =
-      prepare(select_, "SELECT key, kind, int_value, float_value, text_value FROM entries") &&
-      prepare(put_, "REPLACE INTO entries (key, kind, int_value, float_value, text_value) "
-                    "VALUES (?1, ?2, ?3, ?4, ?5)") &&
-      prepare(erase_, "DELETE FROM entries WHERE key = ?1") && prepare(eraseAll_, "DELETE FROM entries");
-  if (!tablesFit) return {"unexpected tables: " + std::string(sqlite3_errmsg(database_.get())), true};
+  const char* schema = "SELECT group_concat(type || ' ' || name || ': ' || ifnull(sql, ''), char(10)) FROM sqlite_schema";
+  if (const int code = queryText(schema, result); code != SQLITE_OK) return failure(code);
+  if (result != std::string("table entries: ") + kEntriesTable) return {"unexpected tables", true};
+  if (!prepare(select_, "SELECT key, kind, int_value, float_value, text_value FROM entries")) {
+    return failure(sqlite3_errcode(database_.get()));
+  }
   return {};
 }
 
@@ -237,16 +249,14 @@ bool StoreFile::load(std::vector<StoreEntry>& entries) {
   return code == SQLITE_DONE;
 }
 
-bool StoreFile::save(bool eraseAll, std::span<const StoreChange> changes) {
+std::string StoreFile::save(bool eraseAll, std::span<const StoreChange> changes) {
   bool written = run(begin_) && (!eraseAll || run(eraseAll_));
   for (const StoreChange& change : changes) written = written && write(change);
   written = written && run(commit_);
-  if (!written) {
-    log("store: cannot write " + file_.string() + " (" + sqlite3_errmsg(database_.get()) +
-        "); values stay in memory only");
-    if (!sqlite3_get_autocommit(database_.get())) run(rollback_);
-  }
-  return written;
+  if (written) return {};
+  std::string problem = sqlite3_errmsg(database_.get());
+  if (!sqlite3_get_autocommit(database_.get())) run(rollback_);
+  return problem;
 }
 
 bool StoreFile::write(const StoreChange& change) {

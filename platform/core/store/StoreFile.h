@@ -2,9 +2,11 @@
 // writing each batch of changes in one transaction so that a crash or a kill never tears it.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/core/store/StoreValue.h"
@@ -16,21 +18,28 @@ namespace engine {
 
 class StoreFile {
  public:
+  enum class Access { ReadOnly, ReadWrite };
+
   struct Opened {
-    std::unique_ptr<StoreFile> file;  // empty when the folder or the file cannot be used
-    std::vector<StoreEntry> entries;
+    std::unique_ptr<StoreFile> file;  // ready to write; empty when the file cannot be written
+    std::vector<StoreEntry> entries;  // what the file holds, when it could be read
+    std::string problem;              // why the file cannot be written; empty when it can
   };
 
-  // Opens `file`, creating its folder and an empty store when they are missing. A file that is
-  // not a valid store is renamed aside (`<file>.damaged-N`) and replaced by an empty store. Each
-  // problem is told in one log line.
-  static Opened open(const std::filesystem::path& file);
+  // With ReadWrite, opens `file` for writing, creating an empty store when it is missing; a file
+  // that is not a valid store is renamed aside (`<file>.damaged-N`, told in one log line) and
+  // replaced by an empty store. When the file cannot be written it is still read if it can be.
+  // With ReadOnly the file is only read: nothing is created, set aside or written.
+  // `lockWait` is how long to wait for another connection's lock.
+  static Opened open(const std::filesystem::path& file, Access access, std::chrono::milliseconds lockWait);
 
   ~StoreFile();
 
+  // How long save() waits for another connection's lock before it gives up.
+  void setLockWait(std::chrono::milliseconds wait);
   // Applies one batch atomically: everything is erased first when `eraseAll`, then each change is
-  // written. A failure is logged, nothing of the batch lands, and the result is false.
-  bool save(bool eraseAll, std::span<const StoreChange> changes);
+  // written. On a failure nothing of the batch lands and the result says why; empty on success.
+  std::string save(bool eraseAll, std::span<const StoreChange> changes);
 
  private:
   struct Attempt;
@@ -43,8 +52,9 @@ class StoreFile {
   using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
   StoreFile(std::filesystem::path file, sqlite3* database);
-  static Attempt openOrCreate(const std::filesystem::path& file);
-  Attempt connect();
+  static Attempt connect(const std::filesystem::path& file, Access access, std::chrono::milliseconds lockWait);
+  static Attempt openOrCreate(const std::filesystem::path& file, std::chrono::milliseconds lockWait);
+  Attempt prepareWriting();
   Attempt recognise();
   Attempt failure(int code) const;
   int queryText(const char* sql, std::string& result);

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -150,10 +151,12 @@ TEST(KeyValueStore, RemovalsAndClearingReachTheFile) {
   EXPECT_EQ(store.getInt("d"), 4);
 }
 
-TEST(KeyValueStore, AFailedWriteIsLoggedOnceAndTheStoreCarriesOnInMemory) {
+// A lock held longer than the store waits: the changes stay pending, the failure is told once, and
+// the next write after the lock goes lands them and says so.
+TEST(KeyValueStore, AFailedWriteKeepsTheChangesUntilAWriteWorks) {
   ScratchFolder folder;
   const auto file = folder / "store.db";
-  KeyValueStore store = KeyValueStore::open(file);
+  KeyValueStore store = KeyValueStore::open(file, std::chrono::milliseconds(0));
   store.setInt("best", 1);
   store.flush();
 
@@ -163,16 +166,47 @@ TEST(KeyValueStore, AFailedWriteIsLoggedOnceAndTheStoreCarriesOnInMemory) {
   CapturedLog log;
   store.setInt("best", 2);
   store.flush();
-  sqlite3_close(otherWriter);
   store.setInt("best", 3);
-  store.flush();
-
-  EXPECT_EQ(store.getInt("best"), 3);
-  EXPECT_FALSE(store.dirty());
+  store.saveNewChanges();
+  EXPECT_TRUE(store.dirty());
   ASSERT_EQ(log.lines().size(), 1u);
-  EXPECT_THAT(log.lines()[0], HasSubstr("cannot write " + file.string()));
+  EXPECT_EQ(log.lines()[0], "store: cannot save to " + file.string() +
+                                " (database is locked); the changes stay in memory and saving is tried again");
+  store.saveNewChanges();  // nothing new: no attempt
+  EXPECT_EQ(log.lines().size(), 1u);
+
+  sqlite3_close(otherWriter);
+  store.setString("name", "Ada");
+  store.saveNewChanges();
+  EXPECT_FALSE(store.dirty());
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(log.lines()[1], "store: saving to " + file.string() + " works again");
   store = KeyValueStore::inMemory();
-  EXPECT_EQ(KeyValueStore::open(file).getInt("best"), 1);
+  const KeyValueStore reopened = KeyValueStore::open(file);
+  EXPECT_EQ(reopened.getInt("best"), 3);
+  EXPECT_EQ(reopened.getString("name"), "Ada");
+}
+
+TEST(KeyValueStore, AStoreOfTheSameFolderInTheSameProcessIsASecondCopy) {
+  ScratchFolder folder;
+  const auto file = folder / "store.db";
+  KeyValueStore first = KeyValueStore::open(file);
+  first.setInt("best", 95);
+  first.flush();
+  CapturedLog log;
+  {
+    KeyValueStore second = KeyValueStore::open(file);
+    EXPECT_EQ(second.getInt("best"), 95);
+    second.setInt("best", 6);
+    second.flush();
+    EXPECT_TRUE(second.dirty());
+    EXPECT_TRUE(second.reportUnsaved());
+  }
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(log.lines()[0], "another copy of Rebound uses " + file.parent_path().string() + "; this one will not save");
+  EXPECT_EQ(log.lines()[1], "store: the last changes were not saved to " + file.string());
+  first = KeyValueStore::inMemory();
+  EXPECT_EQ(KeyValueStore::open(file).getInt("best"), 95);
 }
 
 }  // namespace

@@ -1,18 +1,29 @@
 // The test program's entry. Started as `--store-child ROLE FILE` by a test it plays one of the
 // roles below against the store in FILE, so that tests can watch a real second process.
+#include <sqlite3.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Log.h"
 #include "platform/core/store/KeyValueStore.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
+bool report(int number) { return write(STDOUT_FILENO, &number, sizeof number) == sizeof number; }
+
 // Counts its launches and leaves a few values for the parent to read.
-int countLaunch(engine::KeyValueStore& store) {
+int countLaunch(const fs::path& file) {
+  engine::KeyValueStore store = engine::KeyValueStore::open(file);
   store.setInt("launches", store.getInt("launches") + 1);
   store.setFloat("volume", 0.25f);
   store.setString("name", "Ada");
@@ -23,22 +34,56 @@ int countLaunch(engine::KeyValueStore& store) {
 
 // Raises the best score forever, with a copy as text that must always agree with it, reporting each
 // value once it is committed; the parent kills it.
-int climb(engine::KeyValueStore& store) {
+int climb(const fs::path& file) {
+  engine::KeyValueStore store = engine::KeyValueStore::open(file);
   for (int best = store.getInt("best");;) {
     store.setInt("best", ++best);
     store.setString("best as text", std::to_string(best));
     store.flush();
-    if (write(STDOUT_FILENO, &best, sizeof best) != sizeof best) return 1;
+    if (!report(best)) return 1;
   }
+}
+
+// A second copy of the program: reports the best it read and whether its first log line said that
+// it will not save, after trying to write a lower best.
+int lower(const fs::path& file) {
+  std::vector<std::string> lines;
+  engine::setLogCapture([&](std::string_view line) { lines.emplace_back(line); });
+  engine::setLogToStderr(false);
+  int best = 0;
+  {
+    engine::KeyValueStore store = engine::KeyValueStore::open(file);
+    best = store.getInt("best");
+    store.setInt("best", 1);
+    store.flush();
+  }
+  const std::string refusal =
+      "another copy of Rebound uses " + file.parent_path().string() + "; this one will not save";
+  return report(best) && report(!lines.empty() && lines[0] == refusal) ? 0 : 1;
+}
+
+// Another program that holds the file's write lock for a moment, reporting once it holds it.
+int holdLock(const fs::path& file) {
+  sqlite3* database = nullptr;
+  bool held = sqlite3_open(file.c_str(), &database) == SQLITE_OK &&
+              sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK && report(1);
+  if (held) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  held = held && sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close(database);
+  return held ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string_view(argv[1]) == "--store-child") {
-    engine::KeyValueStore store = engine::KeyValueStore::open(argv[3]);
     const std::string_view role = argv[2];
-    return role == "count" ? countLaunch(store) : role == "climb" ? climb(store) : 2;
+    const fs::path file = argv[3];
+    if (role == "count") return countLaunch(file);
+    if (role == "climb") return climb(file);
+    if (role == "lower") return lower(file);
+    if (role == "hold-lock") return holdLock(file);
+    return 2;
   }
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -32,6 +32,52 @@ TEST(StoreAcrossProcesses, EachProcessReadsWhatTheLastOneWrote) {
   EXPECT_FALSE(store.has("gone"));
 }
 
+// Another program holding the file's lock for a moment delays the write; it does not lose it.
+TEST(StoreAcrossProcesses, AWriteWaitsForALockHeldForAMoment) {
+  ScratchFolder folder;
+  const auto file = folder / "store.db";
+  KeyValueStore store = KeyValueStore::open(file);
+  store.setInt("best", 25);
+  store.flush();
+  ChildProcess holder("hold-lock", file);
+  int held = 0;
+  ASSERT_TRUE(holder.readNumber(held));
+  CapturedLog log;
+  store.setInt("best", 178);
+  store.flush();
+  EXPECT_FALSE(store.dirty());
+  EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+  EXPECT_EQ(holder.wait(), 0);
+  store = KeyValueStore::inMemory();
+  EXPECT_EQ(KeyValueStore::open(file).getInt("best"), 178);
+}
+
+// A copy started while another one runs reads the stored values, says it will not save, and its
+// lower best never reaches the file.
+TEST(StoreAcrossProcesses, ASecondCopyReadsTheStoreButNeverLowersTheBest) {
+  ScratchFolder folder;
+  const auto file = folder / "store.db";
+  KeyValueStore::open(file).setInt("best", 133);
+  int committed = 0;
+  {
+    ChildProcess owner("climb", file);
+    ASSERT_TRUE(owner.readNumber(committed));  // it owns the folder from here on
+    ChildProcess second("lower", file);
+    int read = 0;
+    int refused = 0;
+    ASSERT_TRUE(second.readNumber(read));
+    ASSERT_TRUE(second.readNumber(refused));
+    EXPECT_EQ(second.wait(), 0);
+    EXPECT_GE(read, 134);
+    EXPECT_EQ(refused, 1) << "the second copy did not say that it will not save";
+    owner.kill();
+    owner.wait();
+    while (owner.readNumber(committed)) {
+    }
+  }
+  EXPECT_GE(KeyValueStore::open(file).getInt("best"), committed);
+}
+
 // A writer killed at any moment leaves the last value it reported as committed, or the one it was
 // writing, whole, and a store that opens cleanly.
 TEST(StoreCrashSafety, AKilledWriterLeavesItsLastCommitOrTheOneInFlight) {

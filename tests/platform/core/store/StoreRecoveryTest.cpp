@@ -50,6 +50,13 @@ const Damage kDamages[] = {
      [](const fs::path& file) {
        runSql(file, "PRAGMA application_id = 1382175604; CREATE TABLE entries (key TEXT, best INTEGER)");
      }},
+    {"OurTableWithoutItsPrimaryKey",  // rows would pile up under one key and the wrong one be read
+     [](const fs::path& file) {
+       runSql(file,
+              "PRAGMA application_id = 1382175604; CREATE TABLE entries (key TEXT NOT NULL, kind INTEGER NOT NULL, "
+              "int_value INTEGER, float_value REAL, text_value TEXT); "
+              "INSERT INTO entries VALUES ('best', 1, 95, NULL, NULL), ('best', 1, 6, NULL, NULL)");
+     }},
     {"TruncatedStore",
      [](const fs::path& file) {
        {
@@ -98,16 +105,18 @@ TEST(DamagedStoreNames, NeverOverwriteAnEarlierDamagedFile) {
   EXPECT_EQ(log.lines().size(), 2u);
 }
 
-// The folder is the problem, not the file: nothing is set aside and the store works in memory.
-TEST(UnusableFolder, LeavesTheStoreInMemoryWithOneLogLine) {
+// The folder is the problem, not the file: nothing is set aside, the changes wait in memory, and
+// they reach the file once the folder can be used.
+TEST(UnusableFolder, KeepsTheChangesUntilTheFolderCanBeUsed) {
   struct Case {
     const char* name;
     const char* storePath;
+    const char* obstacle;
   };
   // Paths under a plain file cannot be created even by root, who ignores permission bits.
   const Case cases[] = {
-      {"folder under a plain file", "plain-file/data/store.db"},
-      {"store path taken by a folder", "taken/store.db"},
+      {"folder under a plain file", "plain-file/data/store.db", "plain-file"},
+      {"store path taken by a folder", "taken/store.db", "taken/store.db"},
   };
   ScratchFolder folder;
   writeBytes(folder / "plain-file", "a file where a folder should be");
@@ -122,13 +131,20 @@ TEST(UnusableFolder, LeavesTheStoreInMemoryWithOneLogLine) {
       store.flush();
     }
     EXPECT_EQ(store.getInt("best"), 4);
-    EXPECT_FALSE(store.dirty());
+    EXPECT_TRUE(store.dirty());
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_THAT(log.lines()[0], HasSubstr(file.string()));
-    EXPECT_THAT(log.lines()[0], HasSubstr("memory only"));
+    EXPECT_THAT(log.lines()[0], HasSubstr("the changes stay in memory and saving is tried again"));
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
+
+    fs::remove_all(folder / c.obstacle);
+    store.flush();
+    EXPECT_FALSE(store.dirty());
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(log.lines()[1], "store: saving to " + file.string() + " works again");
+    store = KeyValueStore::inMemory();
+    EXPECT_EQ(KeyValueStore::open(file).getInt("best"), 4);
   }
-  EXPECT_TRUE(fs::is_directory(folder / "taken/store.db"));
-  EXPECT_FALSE(fs::exists(folder / "taken/store.db.damaged-1"));
 }
 
 }  // namespace
