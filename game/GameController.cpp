@@ -50,6 +50,7 @@ void GameController::onUpdate() {
 }
 
 void GameController::StartGame() {
+  log("Run started");
   GameStarted = true;
   startRoutine(SpawnEnemy());
   startRoutine(SpawnScore());

@@ -36,7 +36,10 @@ void PlayerController::onUpdate() {
     return;
   }
   if (image) image->setEnabled(true);
-  if (Input::getMouseButton(0) || Input::touchCount() > 0) {
+  bool held = Input::getMouseButton(0) || Input::touchCount() > 0;
+  if (held != held_) log(held ? "Held: the craft slows to a third" : "Released: the craft flies at full speed");
+  held_ = held;
+  if (held) {
     speed = speedMain / 3;
     Tweens::scale(object(), 1.7f, 1);
   } else {

@@ -39,4 +39,5 @@ class PlayerController : public engine::Component, public engine::ITriggerHandle
   engine::Ref<GameController> gameController;
   bool hasPower = false;
   bool reportedMissingController_ = false;
+  bool held_ = false;  // the screen was held last frame
 };

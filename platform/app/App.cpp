@@ -45,6 +45,20 @@ class LogFile {
   LogSink previous_;
 };
 
+// Names in the log each scene the program enters, so that a run can be followed from its log.
+// Two scenes in a row are never at one address: the next is built while the last still lives.
+class SceneEntries {
+ public:
+  void note(Engine& engine) {
+    if (!engine.scenes().hasActive() || &engine.scene() == last_) return;
+    last_ = &engine.scene();
+    log("Scene '" + last_->name() + "' started");
+  }
+
+ private:
+  const Scene* last_ = nullptr;
+};
+
 bool loadFirstScene(Engine& engine, const AppOptions& options, const AppDefinition& app) {
   if (auto fault = scene::installSceneFiles(engine)) {
     log(*fault);
@@ -87,17 +101,22 @@ int runApp(int argc, const char* const* argv, const AppDefinition& app) {
   Systems systems(engine, options);
   if (!loadFirstScene(engine, options, app)) return 1;
   if (app.onStart) app.onStart(engine, options);
+  SceneEntries entries;
+  auto beforeFrame = [&](Engine& e) {
+    entries.note(e);
+    if (app.beforeFrame) app.beforeFrame(e);
+  };
 
   if (options.headless) {
     long frames = options.frames.value_or(app.defaultHeadlessFrames);
     long shotAt = options.atFrame.value_or(frames);
     for (long frame = 1; frame <= frames && !engine.quitRequested(); ++frame) {
-      if (app.beforeFrame) app.beforeFrame(engine);
+      beforeFrame(engine);
       engine.step(options.dt);
       if (options.screenshot && frame == shotAt) systems.screenshot(*options.screenshot);
     }
   } else {
-    systems.runWindow(app.beforeFrame, options.frames);
+    systems.runWindow(beforeFrame, options.frames);
   }
   engine.quit();
   return app.onFinish ? app.onFinish(engine, options) : 0;

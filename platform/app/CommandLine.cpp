@@ -13,6 +13,14 @@ bool parseNumber(const std::string& text, T& out) {
   return ec == std::errc() && p == end;
 }
 
+// "WIDTHxHEIGHT", each side from 1 to 16384 points.
+bool parseWindowSize(const std::string& text, WindowSize& out) {
+  std::size_t cross = text.find('x');
+  if (cross == std::string::npos) return false;
+  bool parsed = parseNumber(text.substr(0, cross), out.width) && parseNumber(text.substr(cross + 1), out.height);
+  return parsed && out.width >= 1 && out.height >= 1 && out.width <= 16384 && out.height <= 16384;
+}
+
 bool parseSeconds(const std::string& text, double& out) {
   try {
     std::size_t used = 0;
@@ -75,6 +83,15 @@ std::optional<AppOptions> parseCommandLine(int argc, const char* const* argv, st
       if (arg == "--screenshot") o.screenshot = *v;
       else if (arg == "--data-dir") o.dataDir = *v;
       else o.logFile = *v;
+    } else if (arg == "--window") {
+      auto v = value("--window");
+      if (!v) return std::nullopt;
+      WindowSize size;
+      if (!parseWindowSize(*v, size)) {
+        error = "--window needs a size WIDTHxHEIGHT (each from 1 to 16384), got '" + *v + "'";
+        return std::nullopt;
+      }
+      o.windowSize = size;
     } else if (arg == "--scene") {
       auto v = value("--scene");
       if (!v) return std::nullopt;
@@ -102,6 +119,7 @@ std::string usage(const std::string& program, const std::string& summary) {
          "  --shrink N          make the screenshot N times smaller on each side\n"
          "  --data-dir DIR      folder of the persistent store (default $XDG_DATA_HOME/rebound)\n"
          "  --scene NAME        start in this scene of the build list\n"
+         "  --window WxH        open the window W points wide and H high (default: half the screen)\n"
          "  --mute              no sound\n"
          "  --log FILE          also write the log to FILE\n"
          "  --help              this text\n";

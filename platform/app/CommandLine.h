@@ -9,6 +9,10 @@
 
 namespace engine {
 
+struct WindowSize {
+  int width = 0, height = 0;  // in window points
+};
+
 struct AppOptions {
   bool headless = false;
   std::optional<long> frames;  // stop after this many frames
@@ -20,6 +24,7 @@ struct AppOptions {
   std::optional<std::filesystem::path> dataDir;
   std::string scene;
   bool mute = false;
+  std::optional<WindowSize> windowSize;  // none: half the screen's size
   std::optional<std::filesystem::path> logFile;
   bool help = false;
   std::vector<std::string> arguments;  // what is not an option (files, for the checker)

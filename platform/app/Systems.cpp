@@ -56,7 +56,8 @@ bool Systems::screenshot(const std::filesystem::path& file) {
 }
 
 void Systems::runWindow(const std::function<void(Engine&)>& beforeFrame, std::optional<long> frames) {
-  auto window = Window::open(options_.scene.empty() ? "Rebound" : options_.scene, engine_.screenSize());
+  auto window = Window::open(options_.scene.empty() ? "Rebound" : options_.scene, engine_.screenSize(),
+                             options_.windowSize);
   std::unique_ptr<RenderBackend> backend;
   if (window) {
     Vec2 size = engine_.screenSize();

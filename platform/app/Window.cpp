@@ -8,7 +8,7 @@
 
 namespace engine {
 
-std::unique_ptr<Window> Window::open(const std::string& title, Vec2 screenSize) {
+std::unique_ptr<Window> Window::open(const std::string& title, Vec2 screenSize, std::optional<WindowSize> size) {
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive as touches, not as a mouse
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -19,7 +19,10 @@ std::unique_ptr<Window> Window::open(const std::string& title, Vec2 screenSize) 
   // Half the engine screen by default: 540 × 960 for the 1080 × 1920 portrait screen.
   int width = static_cast<int>(screenSize.x / 2), height = static_cast<int>(screenSize.y / 2);
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && height > usable.h - 40) {
+  if (size) {
+    width = size->width;
+    height = size->height;
+  } else if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && height > usable.h - 40) {
     height = std::max(320, usable.h - 80);
     width = static_cast<int>(static_cast<float>(height) * screenSize.x / screenSize.y);
   }
@@ -40,29 +43,20 @@ Window::~Window() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-// The letterboxed viewport of the engine screen inside the window, in window coordinates.
-namespace {
-SDL_FRect viewport(SDL_Window* window, Vec2 screen) {
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window, &w, &h);
-  float scale = std::min(static_cast<float>(w) / screen.x, static_cast<float>(h) / screen.y);
-  float vw = screen.x * scale, vh = screen.y * scale;
-  return {(static_cast<float>(w) - vw) * 0.5f, (static_cast<float>(h) - vh) * 0.5f, vw, vh};
-}
-}  // namespace
-
-Vec2 Window::toScreen(float x, float y) const {
-  SDL_FRect v = viewport(window_, screen_);
-  float sx = (x - v.x) / v.w * screen_.x;
-  float sy = (y - v.y) / v.h * screen_.y;
-  return {sx, screen_.y - sy};  // the engine's y points up
-}
-
-Vec2 Window::fromNormalized(float x, float y) const {
+Vec2 Window::sizeInPoints() const {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  return toScreen(x * static_cast<float>(w), y * static_cast<float>(h));
+  return {static_cast<float>(w), static_cast<float>(h)};
 }
+
+ScreenFit Window::fit() const { return ScreenFit::of(sizeInPoints(), screen_); }
+
+// Mouse events name a whole point; its middle is where the pointer is.
+Vec2 Window::pointToScreen(int x, int y) const {
+  return fit().toScreen({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+}
+
+Vec2 Window::fingerToScreen(float x, float y) const { return fit().toScreen(Vec2::scale({x, y}, sizeInPoints())); }
 
 KeyCode keyCodeFromSdl(int key) {
   if (key >= 32 && key < 127) {
@@ -127,30 +121,36 @@ bool Window::pumpEvents(InputState& input) {
       case SDL_TEXTINPUT:
         input.typeText(e.text.text);
         break;
+      // A press, a wheel turn or a finger that starts in a band is outside the screen and hits
+      // nothing; moves and releases always count, so a drag may leave the screen and end.
       case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID)
-          input.moveMouse(toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        if (e.motion.which != SDL_TOUCH_MOUSEID) input.moveMouse(pointToScreen(e.motion.x, e.motion.y));
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         if (e.button.which == SDL_TOUCH_MOUSEID) break;
         int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
-        input.moveMouse(toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-        if (e.type == SDL_MOUSEBUTTONDOWN) input.pressMouse(button);
-        else input.releaseMouse(button);
+        Vec2 at = pointToScreen(e.button.x, e.button.y);
+        input.moveMouse(at);
+        if (e.type == SDL_MOUSEBUTTONUP) input.releaseMouse(button);
+        else if (fit().onScreen(at)) input.pressMouse(button);
         break;
       }
-      case SDL_MOUSEWHEEL:
-        input.scrollWheel({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
+      case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID || !fit().onScreen(pointToScreen(e.wheel.mouseX, e.wheel.mouseY))) break;
+        float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        input.scrollWheel(Vec2{e.wheel.preciseX, e.wheel.preciseY} * flip);
         break;
+      }
       case SDL_FINGERDOWN:
-        input.touchDown(static_cast<int>(e.tfinger.fingerId), fromNormalized(e.tfinger.x, e.tfinger.y));
+        if (Vec2 at = fingerToScreen(e.tfinger.x, e.tfinger.y); fit().onScreen(at))
+          input.touchDown(static_cast<int>(e.tfinger.fingerId), at);
         break;
       case SDL_FINGERMOTION:
-        input.touchMove(static_cast<int>(e.tfinger.fingerId), fromNormalized(e.tfinger.x, e.tfinger.y));
+        input.touchMove(static_cast<int>(e.tfinger.fingerId), fingerToScreen(e.tfinger.x, e.tfinger.y));
         break;
       case SDL_FINGERUP:
-        input.touchUp(static_cast<int>(e.tfinger.fingerId), fromNormalized(e.tfinger.x, e.tfinger.y));
+        input.touchUp(static_cast<int>(e.tfinger.fingerId), fingerToScreen(e.tfinger.x, e.tfinger.y));
         break;
       default:
         break;

@@ -6,8 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/app/CommandLine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Math.h"
+#include "platform/render/ScreenFit.h"
 
 struct SDL_Window;
 
@@ -15,18 +17,23 @@ namespace engine {
 
 class Window {
  public:
-  // Null, with a log line, when no window can be opened.
-  static std::unique_ptr<Window> open(const std::string& title, Vec2 screenSize);
+  // Null, with a log line, when no window can be opened. Without a size, half the screen's size
+  // (smaller on a small display).
+  static std::unique_ptr<Window> open(const std::string& title, Vec2 screenSize,
+                                      std::optional<WindowSize> size = std::nullopt);
   ~Window();
 
   SDL_Window* handle() const { return window_; }
   // Feeds every pending event to `input`; false once the window was closed.
   bool pumpEvents(InputState& input);
+  // The engine screen inside the window as it is now, in window points.
+  ScreenFit fit() const;
 
  private:
   Window(SDL_Window* window, Vec2 screenSize) : window_(window), screen_(screenSize) {}
-  Vec2 toScreen(float windowX, float windowY) const;
-  Vec2 fromNormalized(float x, float y) const;
+  Vec2 sizeInPoints() const;
+  Vec2 pointToScreen(int x, int y) const;
+  Vec2 fingerToScreen(float normalizedX, float normalizedY) const;  // fingers come as fractions of the window
 
   SDL_Window* window_;
   Vec2 screen_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/render/ScreenFit.h"
 
 namespace engine {
 namespace {
@@ -46,7 +47,12 @@ class SdlRenderBackend final : public RenderBackend {
  public:
   // Owns the renderer and `target`, the surface a software renderer draws on (null for a window).
   SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* target, int width, int height, SDL_ScaleMode scaling)
-      : renderer_(renderer), target_(target), width_(width), height_(height), scaling_(scaling) {
+      : renderer_(renderer),
+        target_(target),
+        width_(width),
+        height_(height),
+        scaling_(scaling),
+        fit_(ScreenFit::of(screenSize(), screenSize())) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
   ~SdlRenderBackend() override {
@@ -61,13 +67,18 @@ class SdlRenderBackend final : public RenderBackend {
   Vec2 screenSize() const override { return {static_cast<float>(width_), static_cast<float>(height_)}; }
 
   void beginFrame(Color background) override {
+    int outputWidth = 0, outputHeight = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) == 0)
+      fit_ = ScreenFit::of({static_cast<float>(outputWidth), static_cast<float>(outputHeight)}, screenSize());
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // letterbox bars around the engine screen
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, toByte(background.r), toByte(background.g), toByte(background.b),
                            toByte(background.a));
-    SDL_RenderFillRect(renderer_, nullptr);
+    Rect shown = fit_.areaRect();
+    SDL_FRect screen{shown.x, shown.y, shown.width, shown.height};
+    SDL_RenderFillRectF(renderer_, &screen);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
 
@@ -76,7 +87,8 @@ class SdlRenderBackend final : public RenderBackend {
     vertices_.resize(list.vertices().size());
     for (std::size_t i = 0; i < vertices_.size(); ++i) {
       const Vertex& v = list.vertices()[i];
-      vertices_[i] = {{v.position.x, height_ - v.position.y},
+      Vec2 at = fit_.toArea(v.position);
+      vertices_[i] = {{at.x, at.y},
                       {toByte(v.color.r), toByte(v.color.g), toByte(v.color.b), toByte(v.color.a)},
                       {v.uv.x, 1.0f - v.uv.y}};
     }
@@ -91,13 +103,11 @@ class SdlRenderBackend final : public RenderBackend {
 
   Image capture() override {
     // The drawn area in real pixels: the engine screen, scaled and letterboxed in a window.
-    SDL_Rect viewport{};
-    float scaleX = 1, scaleY = 1;
-    SDL_RenderGetViewport(renderer_, &viewport);
-    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-    int w = static_cast<int>(viewport.w * scaleX), h = static_cast<int>(viewport.h * scaleY);
-    Image image = Image::filled(w, h, 0, 0, 0, 0);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), w * 4) != 0)
+    Rect shown = fit_.areaRect();
+    SDL_Rect area{static_cast<int>(std::lround(shown.x)), static_cast<int>(std::lround(shown.y)),
+                  static_cast<int>(std::lround(shown.width)), static_cast<int>(std::lround(shown.height))};
+    Image image = Image::filled(area.w, area.h, 0, 0, 0, 0);
+    if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), area.w * 4) != 0)
       log(std::string("Render: cannot read the frame back: ") + SDL_GetError());
     return image;
   }
@@ -149,7 +159,8 @@ class SdlRenderBackend final : public RenderBackend {
     int bottom = static_cast<int>(std::lround((1 - quad.uv.y) * textureHeight));
     if (right <= left || bottom <= top) return;
     SDL_Rect source{left, top, right - left, bottom - top};
-    SDL_FRect destination{quad.rect.x, height_ - quad.rect.yMax(), quad.rect.width, quad.rect.height};
+    Vec2 topLeft = fit_.toArea({quad.rect.x, quad.rect.yMax()});
+    SDL_FRect destination{topLeft.x, topLeft.y, quad.rect.width * fit_.scale, quad.rect.height * fit_.scale};
     SDL_SetTextureColorMod(texture, toByte(quad.color.r), toByte(quad.color.g), toByte(quad.color.b));
     SDL_SetTextureAlphaMod(texture, toByte(quad.color.a));
     SDL_RenderCopyF(renderer_, texture, &source, &destination);
@@ -160,9 +171,9 @@ class SdlRenderBackend final : public RenderBackend {
       SDL_RenderSetClipRect(renderer_, nullptr);
       return;
     }
-    int left = static_cast<int>(std::lround(clip->x)), right = static_cast<int>(std::lround(clip->xMax()));
-    int top = static_cast<int>(std::lround(height_ - clip->yMax()));
-    int bottom = static_cast<int>(std::lround(height_ - clip->y));
+    Vec2 topLeft = fit_.toArea({clip->x, clip->yMax()}), bottomRight = fit_.toArea({clip->xMax(), clip->y});
+    int left = static_cast<int>(std::lround(topLeft.x)), right = static_cast<int>(std::lround(bottomRight.x));
+    int top = static_cast<int>(std::lround(topLeft.y)), bottom = static_cast<int>(std::lround(bottomRight.y));
     SDL_Rect rect{left, top, right - left, bottom - top};
     SDL_RenderSetClipRect(renderer_, &rect);
   }
@@ -203,6 +214,7 @@ class SdlRenderBackend final : public RenderBackend {
   SDL_Surface* target_;
   int width_, height_;
   SDL_ScaleMode scaling_;
+  ScreenFit fit_;  // the engine screen inside the renderer's output, refreshed every frame
   std::vector<SDL_Vertex> vertices_;
   std::vector<Uploaded> textures_;
 };
@@ -216,8 +228,8 @@ std::unique_ptr<RenderBackend> makeWindowBackend(SDL_Window* window, int width, 
     log(std::string("Render: cannot create a renderer for the window: ") + SDL_GetError());
     return nullptr;
   }
-  // Logical size scales the engine screen to the window's drawable pixels, letterboxed.
-  SDL_RenderSetLogicalSize(renderer, width, height);
+  // No SDL logical size: it would rewrite the mouse and touch events too, which the window maps
+  // through the same ScreenFit that draws.
   return std::make_unique<SdlRenderBackend>(renderer, nullptr, width, height, SDL_ScaleModeLinear);
 }
 
