@@ -22,7 +22,7 @@ class SceneSingleton : public engine::Component {
   static T& instance() {
     if (T* cached = _instance.get()) return *cached;
     engine::Scene& scene = engine::Engine::current().scene();
-    _instance.reset(scene.findFirstObjectByType<T>());
+    _instance.reset(findServing(scene));
     if (!_instance) {
       engine::SceneObject& object = scene.createObject("");
       T& created = object.addComponent<T>();
@@ -49,11 +49,30 @@ class SceneSingleton : public engine::Component {
  protected:
   SceneSingleton() = default;
 
+  // Forgets this manager at once, although its destruction waits for the end of the frame: the
+  // next access finds another one or makes one.
+  void retire() {
+    retired_ = true;
+    if (_instance.get() == this) _instance.reset();
+  }
+
   // Releases what the manager holds: by default every routine running on it.
   virtual void onDestruction() { stopAllRoutines(); }
 
  private:
+  // The first active manager in the scene that has not been retired.
+  static T* findServing(const engine::Scene& scene) {
+    T* first = scene.findFirstObjectByType<T>();
+    if (!first || !first->retired_) return first;
+    std::vector<T*> all;
+    scene.findObjectsByType(all);
+    for (T* t : all)
+      if (!t->retired_) return t;
+    return nullptr;
+  }
+
   static inline engine::Ref<T> _instance;
+  bool retired_ = false;
 };
 
 // The object's direct children in order, active or not; empty when it has none.

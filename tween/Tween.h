@@ -82,6 +82,8 @@ class Tween {
   TweenRepeat repeat = TweenRepeat::Once;
 
  private:
+  friend class TweenRecords;  // copies the float setter into its packed record
+
   // What every value constructor does besides storing its own kind's setter and values.
   void setTiming(float length, EasingTypes easeType, bool unscaled, TweenRepeat repeat,
                  std::function<void()> OnComplete, TweenType type);

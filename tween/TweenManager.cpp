@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Registry.h"
 #include "tween/ExtensionMethods.h"
 
@@ -15,8 +17,12 @@ namespace {
 
 using TweenType = Tween::TweenType;
 using TweenRepeat = Tween::TweenRepeat;
+using Hot = TweenRecords::Hot;
 
-// One per value kind, chosen once per cycle so that a step does not dispatch on the type.
+// Records are far apart in memory only in long passes; fetching a few ahead hides the misses.
+constexpr std::size_t kPrefetchDistance = 4;
+
+// One per value kind, for tweens that step through the tween itself.
 using ApplyStep = void (*)(Tween& t);
 
 void applyFloat(Tween& t) { t.Value(t.easeFunc(t.from, t.to, t.progress)); }
@@ -44,53 +50,180 @@ ApplyStep applyStepFor(TweenType type) {
 // A repeating tween of length 0 or less would complete and restart inside one call without end,
 // so it is refused when it starts rather than made to idle a frame per cycle.
 void checkRunnable(const Tween& t) {
+  applyStepFor(t.type);
   if (!t.time || !t.easeFunc) throw std::invalid_argument("Tween has no clock or no easing curve");
   if (t.repeat != TweenRepeat::Once && !(t.originaltime > 0))
     throw std::invalid_argument("A repeating tween needs a length above 0, not " + std::to_string(t.originaltime));
 }
 
+// The step of a packed record: `reader`, when someone may read the tween's running state, gets it.
+inline void stepPacked(Hot& h, float frameTime, Tween* reader) {
+  h.resttime -= frameTime;
+  const float progress = 1 - h.resttime / h.originaltime;
+  if (reader) {
+    reader->resttime = h.resttime;
+    reader->progress = progress;
+  }
+  h.setValue(h.ease(h.from, h.to, progress));
+}
+
+void stepThroughTween(Hot& h, Tween& t) {
+  t.resttime -= t.time();
+  t.progress = 1 - t.resttime / t.originaltime;
+  h.resttime = t.resttime;
+  applyStepFor(static_cast<TweenType>(h.type))(t);
+}
+
+engine::RoutineRunner& runner() { return engine::Engine::current().routines(); }
+
 }  // namespace
 
-engine::RoutineHandle TweenManager::playTween(const std::shared_ptr<Tween>& t) { return startRoutine(tweenRoutine(t)); }
+engine::RoutineHandle TweenManager::playTween(const std::shared_ptr<Tween>& t) {
+  if (t->type == TweenType::delay) return startRoutine(pauseRoutine(t->originaltime));
+  checkRunnable(*t);
+  if (!pass_.running()) {
+    pass_ = startRoutine(stepRoutine());
+    if (!pass_) return {};  // the manager cannot run routines now (its object is inactive)
+  }
+  return startCycle(t);
+}
 
 void TweenManager::stopTween(engine::RoutineHandle cor) { stopRoutine(cor); }
 
-void TweenManager::stopAllTweens() { stopAllRoutines(); }
+void TweenManager::stopAllTweens() {
+  stopAllRoutines();
+  if (!stepping_) records_.dropEnded();
+}
+
+void TweenManager::onDestruction() {
+  stopAllRoutines();
+  if (!stepping_) records_.clear();
+}
 
 void TweenManager::chainTweens(const std::vector<std::shared_ptr<Tween>>& tweens) {
-  std::vector<engine::Routine> routines;
-  routines.reserve(tweens.size());
-  for (const auto& t : tweens) routines.push_back(tweenRoutine(t));
-  startRoutine(chainRoutine(std::move(routines)));
+  startRoutine(chainRoutine(tweens));
 }
 
 void TweenManager::Dispose() {
   if (!HasInstance()) return;
   TweenManager& manager = instance();
   manager.stopAllTweens();
+  manager.retire();
   manager.object().scene().destroy(manager);
 }
 
-engine::Routine TweenManager::tweenRoutine(std::shared_ptr<Tween> t) {
-  if (t->type == TweenType::delay) {
-    // Pauses always follow the game clock, whatever the tween's own clock.
-    co_await engine::WaitForSeconds{t->originaltime};
-    co_return;
-  }
-  const ApplyStep apply = applyStepFor(t->type);
-  checkRunnable(*t);
-  while (t->resttime > 0) {
-    t->resttime -= t->time();
-    t->progress = 1 - t->resttime / t->originaltime;
-    apply(*t);
+engine::Routine TweenManager::pauseRoutine(float seconds) {
+  // Pauses always follow the game clock, whatever the tween's own clock.
+  co_await engine::WaitForSeconds{seconds};
+}
+
+engine::Routine TweenManager::chainRoutine(std::vector<std::shared_ptr<Tween>> tweens) {
+  for (const std::shared_ptr<Tween>& t : tweens) co_await playTween(t);
+}
+
+engine::Routine TweenManager::stepRoutine() {
+  do {
     co_await wait;
+    stepAll();
+  } while (!records_.empty());
+}
+
+engine::RoutineHandle TweenManager::startCycle(const std::shared_ptr<Tween>& t) {
+  engine::RoutineRunner& routines = runner();
+  if (!(t->resttime > 0)) {
+    // A tween of no length never steps: it completes inside the call.
+    engine::RoutineHandle cycle = routines.startTask(this, *this, TweenRecords::kNone);
+    try {
+      if (t->OnComplete) t->OnComplete();
+      checkRepeat(t);
+    } catch (...) {
+      routines.endTask(cycle);
+      throw;
+    }
+    routines.endTask(cycle);
+    return cycle;
+  }
+  const std::uint64_t frame = engine::Time::frameCount();
+  if (routines.inEndOfFramePass() && frozenFrame_ != frame) {
+    frozenFrame_ = frame;
+    frozenCount_ = records_.size();
+  }
+  const std::size_t i = records_.add(t);
+  engine::RoutineHandle cycle = routines.startTask(this, *this, records_.cold(i).id);
+  records_.setCycle(i, cycle);
+  // Not compacted under its own feet: a setter that stops every tween leaves the records in place.
+  const bool wasStepping = std::exchange(stepping_, true);
+  try {
+    Hot& h = records_.hot(i);
+    if (h.setValue) stepPacked(h, t->time(), t.get());
+    else stepThroughTween(h, *t);
+  } catch (...) {
+    stepping_ = wasStepping;
+    records_.hot(i).ended = true;
+    records_.drop(i);
+    routines.endTask(cycle);
+    throw;
+  }
+  stepping_ = wasStepping;
+  return cycle;
+}
+
+void TweenManager::stepAll() {
+  const std::uint64_t frame = engine::Time::frameCount();
+  const std::size_t n = frozenFrame_ == frame ? frozenCount_ : records_.size();
+  const float clocks[] = {engine::Time::deltaTime(), engine::Time::unscaledDeltaTime()};
+  std::size_t kept = 0;
+  std::size_t i = 0;
+  stepping_ = true;
+  while (i < n) {
+    try {
+      for (; i < n; ++i) {
+        if (i + kPrefetchDistance < n) __builtin_prefetch(&records_.hot(i + kPrefetchDistance));
+        Hot& h = records_.hot(i);
+        if (!h.ended) {
+          if (h.fresh) {
+            // A tween held by the manager alone has no one to read its running state.
+            h.fresh = false;
+            h.writesBack = records_.cold(i).tween.use_count() > 1;
+          }
+          if (!(h.resttime > 0)) finish(i);
+          else if (h.setValue)
+            stepPacked(h, clocks[static_cast<int>(h.clock)], h.writesBack ? records_.cold(i).tween.get() : nullptr);
+          else stepThroughTween(h, *records_.cold(i).tween);
+        }
+        if (records_.hot(i).ended) records_.drop(i);
+        else if (kept++ != i) records_.move(i, kept - 1);
+      }
+    } catch (const std::exception& e) {
+      fail(i++, e.what());
+    } catch (...) {
+      fail(i++, "an unknown error");
+    }
+  }
+  records_.closeGap(kept, n);
+  stepping_ = false;
+}
+
+void TweenManager::finish(std::size_t i) {
+  Hot& h = records_.hot(i);
+  h.ended = true;
+  // Kept here: the callback may start tweens, which moves the records.
+  std::shared_ptr<Tween> t = records_.cold(i).tween;
+  const engine::RoutineHandle cycle = records_.cold(i).cycle;
+  if (h.setValue) {
+    t->resttime = h.resttime;
+    t->progress = 1 - h.resttime / h.originaltime;
   }
   if (t->OnComplete) t->OnComplete();
   checkRepeat(t);
+  runner().endTask(cycle);
 }
 
-engine::Routine TweenManager::chainRoutine(std::vector<engine::Routine> routines) {
-  for (engine::Routine& routine : routines) co_await std::move(routine);
+void TweenManager::fail(std::size_t i, const char* what) {
+  engine::log(std::string("Tween stopped by an error: ") + what);
+  records_.hot(i).ended = true;
+  runner().endTask(records_.cold(i).cycle);
+  records_.drop(i);
 }
 
 void TweenManager::checkRepeat(const std::shared_ptr<Tween>& t) {
@@ -98,14 +231,19 @@ void TweenManager::checkRepeat(const std::shared_ptr<Tween>& t) {
   switch (t->repeat) {
     case TweenRepeat::PingPong:
       t->SwitchTargets();
-      startRoutine(tweenRoutine(t));
+      playTween(t);
       break;
     case TweenRepeat::Loop:
-      startRoutine(tweenRoutine(t));
+      playTween(t);
       break;
     case TweenRepeat::Once:
       break;
   }
+}
+
+void TweenManager::taskStopped(std::uint32_t cookie) {
+  if (cookie == TweenRecords::kNone) return;
+  if (std::uint32_t at = records_.positionOf(cookie); at != TweenRecords::kNone) records_.hot(at).ended = true;
 }
 
 }  // namespace DeziDUzadu

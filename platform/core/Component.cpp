@@ -26,7 +26,7 @@ RoutineHandle Component::startRoutine(Routine routine) {
   return Engine::current().routines().start(std::move(routine), this);
 }
 
-void Component::stopRoutine(RoutineHandle handle) { Engine::current().routines().stop(handle); }
+void Component::stopRoutine(RoutineHandle handle) { Engine::current().routines().stop(handle, this); }
 
 void Component::stopAllRoutines() { Engine::current().routines().stopAll(this); }
 

@@ -40,8 +40,10 @@ void Engine::runPhase(FramePhase phase) {
 
 void Engine::step(double unscaledDeltaTime) {
   Clock& c = clock_;
-  c.unscaledDeltaTime = std::clamp(unscaledDeltaTime, 0.0, c.maximumDeltaTime);
-  c.deltaTime = c.unscaledDeltaTime * c.timeScale;
+  // Real time is never capped: the cap keeps a stall from making the game leap, but a fade on the
+  // real clock should end when its seconds have really passed.
+  c.unscaledDeltaTime = std::max(unscaledDeltaTime, 0.0);
+  c.deltaTime = std::min(c.unscaledDeltaTime, c.maximumDeltaTime) * c.timeScale;
   c.time += c.deltaTime;
   c.unscaledTime += c.unscaledDeltaTime;
   ++c.frameCount;

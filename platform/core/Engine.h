@@ -31,7 +31,7 @@ enum class RuntimePlatform { Linux, Android, IPhonePlayer, WebGL, Windows, OSX }
 
 struct EngineSettings {
   Vec2 screenSize{1080, 1920};
-  double maximumDeltaTime = 1.0 / 3.0;
+  double maximumDeltaTime = 1.0 / 3.0;  // the longest step of game time
   std::uint64_t seed = 1;
   // Where the persistent store lives; none keeps it in memory only.
   std::optional<std::filesystem::path> storeFile;
@@ -39,8 +39,8 @@ struct EngineSettings {
 };
 
 struct Clock {
-  double deltaTime = 0;          // scaled
-  double unscaledDeltaTime = 0;  // real, capped at the maximum step
+  double deltaTime = 0;          // scaled, from the real step capped at the maximum step
+  double unscaledDeltaTime = 0;  // real, the time since the previous frame
   double time = 0;               // game time, sum of scaled steps
   double unscaledTime = 0;       // real time, sum of unscaled steps
   double timeScale = 1;

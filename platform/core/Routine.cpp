@@ -80,6 +80,7 @@ std::uint32_t RoutineRunner::allocateSlot(Routine::Handle h, Component* owner) {
   }
   Slot& s = slots_[index];
   s.handle = h;
+  s.listener = nullptr;
   s.owner = owner;
   s.executing = false;
   s.ended = false;
@@ -111,6 +112,20 @@ RoutineHandle RoutineRunner::start(Routine routine, Component* owner) {
     if (error) std::rethrow_exception(error);
   }
   return handle;
+}
+
+RoutineHandle RoutineRunner::startTask(Component* owner, TaskListener& listener, std::uint32_t cookie) {
+  std::uint32_t index = allocateSlot(nullptr, owner);
+  Slot& s = slots_[index];
+  s.listener = &listener;
+  s.cookie = cookie;
+  return RoutineHandle(index, s.generation);
+}
+
+void RoutineRunner::endTask(RoutineHandle handle) {
+  if (!running(handle)) return;
+  release(handle.index_);
+  notifyEnd({handle.index_, handle.generation_});
 }
 
 void RoutineRunner::runSlot(std::uint32_t index) {
@@ -157,6 +172,7 @@ void RoutineRunner::release(std::uint32_t index) {
   if (s.owner) unlinkOwner(index);
   if (s.handle) s.handle.destroy();
   s.handle = nullptr;
+  s.listener = nullptr;
   if (!s.ended) ++s.generation;
   s.ended = false;
   if (s.generation == 0) s.generation = 1;
@@ -179,8 +195,15 @@ void RoutineRunner::notifyEnd(Entry ended) {
   }
 }
 
-void RoutineRunner::stop(RoutineHandle handle) {
-  if (!running(handle)) return;
+void RoutineRunner::releaseStopped(std::uint32_t index) {
+  TaskListener* listener = slots_[index].listener;
+  std::uint32_t cookie = slots_[index].cookie;
+  release(index);
+  if (listener) listener->taskStopped(cookie);
+}
+
+void RoutineRunner::stop(RoutineHandle handle, const Component* owner) {
+  if (!running(handle) || slots_[handle.index_].owner != owner) return;
   std::uint32_t index = handle.index_;
   Slot& s = slots_[index];
   if (s.executing) {
@@ -191,7 +214,7 @@ void RoutineRunner::stop(RoutineHandle handle) {
     notifyEnd({index, handle.generation_});
     return;
   }
-  release(index);
+  releaseStopped(index);
   notifyEnd({index, handle.generation_});
 }
 
@@ -208,7 +231,7 @@ void RoutineRunner::stopAll(Component* owner) {
       s.ended = true;
       ++s.generation;
     } else {
-      release(e.index);
+      releaseStopped(e.index);
     }
   }
   for (const Entry& e : ended) notifyEnd(e);

@@ -10,6 +10,17 @@
 
 namespace engine {
 
+// The owner of tasks: work that a routine handle names, stops and lets others wait for, but that
+// its owner steps itself instead of the runner's queues (a tween manager's packed records).
+class TaskListener {
+ public:
+  // The task was stopped from outside: by its handle, or with every routine of its component.
+  virtual void taskStopped(std::uint32_t cookie) = 0;
+
+ protected:
+  ~TaskListener() = default;
+};
+
 class RoutineRunner {
  public:
   struct Clock {
@@ -25,7 +36,14 @@ class RoutineRunner {
 
   // Runs `routine` up to its first wait. An error raised before that wait reaches the caller.
   RoutineHandle start(Routine routine, Component* owner);
-  void stop(RoutineHandle handle);
+  // A task of `owner`, running until its listener ends it or someone stops it; `cookie` tells the
+  // listener which of its tasks was stopped.
+  RoutineHandle startTask(Component* owner, TaskListener& listener, std::uint32_t cookie);
+  // The listener's own end of a task: waiters resume, the listener is not told.
+  void endTask(RoutineHandle handle);
+  // Stops the routine or task of `handle` if `owner` runs it; a handle of another component's
+  // routine, or of one that has ended, does nothing.
+  void stop(RoutineHandle handle, const Component* owner);
   void stopAll(Component* owner);
   bool running(RoutineHandle handle) const;
   std::size_t runningCount() const { return live_; }
@@ -34,6 +52,7 @@ class RoutineRunner {
   void resumeNextFrame();
   void resumeTimed();
   void resumeEndOfFrame();
+  bool inEndOfFramePass() const { return inEndOfFramePass_; }
 
   static RoutineRunner* active() { return active_; }
 
@@ -43,12 +62,15 @@ class RoutineRunner {
   friend class RoutineHandle;
 
   struct Slot {
-    Routine::Handle handle;
+    Routine::Handle handle;   // empty for a task
+    TaskListener* listener = nullptr;  // set for a task
     Component* owner = nullptr;
     std::uint32_t generation = 1;
     std::uint32_t prevOwned = 0, nextOwned = 0;
     bool executing = false;
     bool ended = false;  // stopped while executing; cleaned up when it next suspends
+    std::uint32_t cookie = 0;
+    bool occupied() const { return handle || listener; }
   };
   struct Entry {
     std::uint32_t index, generation;
@@ -64,6 +86,8 @@ class RoutineRunner {
   };
 
   std::uint32_t allocateSlot(Routine::Handle h, Component* owner);
+  // Releases a slot stopped from outside, telling a task's listener.
+  void releaseStopped(std::uint32_t index);
   void resume(Entry e);
   void prefetch(Entry e) const;
   void runSlot(std::uint32_t index);
@@ -72,7 +96,7 @@ class RoutineRunner {
   void enqueue(std::uint32_t index, const detail::WaitAwaiter& wait);
   void resumeTimedHeap(std::vector<TimedEntry>& heap, std::vector<TimedEntry>& incoming, double now);
   void unlinkOwner(std::uint32_t index);
-  bool current(Entry e) const { return slots_[e.index].generation == e.generation && slots_[e.index].handle; }
+  bool current(Entry e) const { return slots_[e.index].generation == e.generation && slots_[e.index].occupied(); }
 
   Clock clock_;
   std::vector<Slot> slots_;

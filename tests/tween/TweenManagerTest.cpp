@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -273,6 +274,89 @@ TEST_F(TweenManagerTest, DisposeNeverCreatesAManagerAndTheNextAccessMakesANewOne
   EXPECT_NE(manager().instanceId(), first);
   f.frame(dt);
   EXPECT_EQ(values, (std::vector<float>{2.5f, 2.5f, 5}));
+}
+
+TEST_F(TweenManagerTest, WithinTheFrameOfDisposeTheNextAccessGivesALiveManager) {
+  std::int64_t disposed = manager().instanceId();
+  duringNextUpdate([&] {
+    TweenManager::Dispose();
+    manager().playTween(recorded(0, 10, 0.5f));
+  });
+  EXPECT_NE(manager().instanceId(), disposed);
+  f.frames(2, dt);
+  EXPECT_EQ(values, (std::vector<float>{5, 10}));
+  EXPECT_EQ(completions.size(), 1u) << "the tween started in that frame runs to its end";
+}
+
+TEST_F(TweenManagerTest, AfterAStallAnUnscaledTweenAdvancesByTheRealTime) {
+  manager().playTween(recorded(0, 10, 2, TweenRepeat::Once, true));
+  f.frame(1);
+  EXPECT_EQ(values, (std::vector<float>{1.25f, 6.25f})) << "a whole second, not the game clock's capped third";
+}
+
+struct Stranger : engine::Component {
+  int ticks = 0;
+  engine::Routine tick() {
+    for (;;) {
+      ++ticks;
+      co_await engine::WaitForEndOfFrame{};
+    }
+  }
+};
+
+TEST_F(TweenManagerTest, StopTweenLeavesAnotherComponentsRoutineAndStaleHandlesStopNothing) {
+  auto& stranger = f.scene().createObject("Stranger").addComponent<Stranger>();
+  engine::RoutineHandle foreign = stranger.startRoutine(stranger.tick());
+  manager().stopTween(foreign);
+  EXPECT_TRUE(foreign.running());
+
+  // The first tween's record and routine slot are free again when the second one starts.
+  engine::RoutineHandle first = manager().playTween(recorded(0, 10, 0.25f));
+  f.frames(2, dt);
+  ASSERT_EQ(completions.size(), 1u);
+  engine::RoutineHandle second = manager().playTween(recorded(0, 10, 1));
+  manager().stopTween(first);
+  EXPECT_FALSE(first.running());
+  EXPECT_TRUE(second.running());
+  f.frames(4, dt);
+  EXPECT_EQ(values.back(), 10.0f) << "the stale handle stopped nothing";
+  EXPECT_EQ(completions.size(), 2u);
+  EXPECT_GT(stranger.ticks, 6);
+}
+
+TEST_F(TweenManagerTest, ATweenStartedAndStoppedInsideAnothersCallbackTakesOnlyItsFirstStep) {
+  std::vector<float> inner, beside;
+  auto outer = std::make_shared<Tween>([](float) {}, 0, 1, 0.25f, EasingTypes::Linear, false, TweenRepeat::Once, [&] {
+    engine::RoutineHandle h =
+        manager().playTween(std::make_shared<Tween>([&](float v) { inner.push_back(v); }, 0, 10, 1));
+    manager().playTween(std::make_shared<Tween>([&](float v) { beside.push_back(v); }, 0, 10, 1));
+    manager().stopTween(h);
+  });
+  manager().playTween(outer);
+  f.frames(8, dt);
+  EXPECT_EQ(inner, (std::vector<float>{2.5f}));
+  EXPECT_EQ(beside, (std::vector<float>{2.5f, 5, 7.5f, 10}));
+  EXPECT_EQ(f.engine().routines().runningCount(), 0u);
+}
+
+TEST_F(TweenManagerTest, ManyTweensCompletingInOneFrameCallBackInStartOrder) {
+  constexpr int kCount = 100'000;
+  std::vector<int> order;
+  order.reserve(kCount);
+  std::vector<engine::RoutineHandle> handles;
+  for (int i = 0; i < kCount; ++i)
+    handles.push_back(manager().playTween(std::make_shared<Tween>([](float) {}, 0, 1, 1, EasingTypes::Linear, false,
+                                                                  TweenRepeat::Once, [&order, i] { order.push_back(i); })));
+  f.frame(dt);
+  // Gaps all through the records, so that the pass moves the ones behind them.
+  for (int i = 0; i < kCount; i += 3) manager().stopTween(handles[i]);
+  f.frames(2, dt);
+  EXPECT_TRUE(order.empty());
+  f.frame(dt);
+  ASSERT_EQ(order.size(), static_cast<std::size_t>(kCount - (kCount + 2) / 3));
+  EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+  EXPECT_EQ(std::count_if(order.begin(), order.end(), [](int i) { return i % 3 == 0; }), 0);
+  EXPECT_EQ(f.engine().routines().runningCount(), 0u);
 }
 
 }  // namespace

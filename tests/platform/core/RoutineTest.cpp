@@ -219,3 +219,26 @@ TEST_F(Routines, DelayedCallsRunOnGameTimeUnlessTheirComponentIsGone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Routines, AHandleStopsOnlyTheRoutineOfTheComponentThatRunsIt) {
+  Host* other = &f.scene().createObject("Stranger").addComponent<Host>();
+  int ticks = 0;
+  auto ticking = [&]() -> Routine {
+    for (;;) {
+      ++ticks;
+      co_await WaitForNextFrame{};
+    }
+  };
+  RoutineHandle h = host->startRoutine(ticking());
+  other->stopRoutine(h);
+  f.frames(2);
+  EXPECT_EQ(ticks, 3) << "another component's stop leaves the routine running";
+  EXPECT_TRUE(h.running());
+  host->stopRoutine(h);
+  f.frames(2);
+  EXPECT_EQ(ticks, 3);
+}
+
+}  // namespace
