@@ -44,6 +44,28 @@ TEST_P(ToastScene, ShowsTheTitleForTheTypedSecondsOrTwo) {
   EXPECT_TRUE(h.logLines().empty());
 }
 
+// Three notifications stacked, all gone, then two more: the second of those stands right below
+// the first, as if the hidden copies between them were not there.
+TEST(ToastStack, HiddenCopiesTakeNoSpace) {
+  Harness h;
+  ASSERT_TRUE(h.load("assets/scenes/Toasts.json"));
+  h.step();
+  component<ui::InputField>(h, "Canvas/Form/Seconds").setText("1");
+  SceneObject& show = part(h, "Canvas/Form/Show");
+  for (int i = 0; i < 3; ++i) h.click(show);
+  h.steps(120);
+  h.click(show);
+  h.click(show);
+  h.steps(30);  // dropped in
+  SceneObject& notifications = part(h, "Canvas/Notifications");
+  ASSERT_EQ(notifications.childCount(), 4u) << "the registered toast and three copies";
+  const SceneObject& first = *notifications.child(0);
+  const SceneObject& newest = *notifications.child(3);
+  ASSERT_TRUE(first.getComponent<AnimatorToast>()->IsShowing());
+  ASSERT_TRUE(newest.getComponent<AnimatorToast>()->IsShowing());
+  EXPECT_FLOAT_EQ(newest.rectTransform()->worldCorners()[1].y, first.rectTransform()->worldCorners()[0].y);
+}
+
 INSTANTIATE_TEST_SUITE_P(TypedSeconds, ToastScene,
                          ::testing::Values(SecondsCase{"5", 5}, SecondsCase{"abc", 2}, SecondsCase{"", 2}, SecondsCase{"3.5", 2}, SecondsCase{" 3 ", 3}));
 

@@ -3,6 +3,8 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "examples/CurvePlot.h"
 #include "platform/app/Harness.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "ui/foundation/UIMenu.h"
@@ -163,6 +166,23 @@ TEST_F(FeatureScene, OneTooltipCardServesEveryItem) {
   seconds(0.3);
   EXPECT_NEAR(alphaOf("Canvas/ItemCard"), 0, 1e-3);
   EXPECT_EQ(textOf("Canvas/Hint/Text"), "Restart: play the level again");
+}
+
+TEST_F(FeatureScene, EveryTooltipOpensInsideTheScreen) {
+  open("Tooltips");
+  const Rect screen{0, 0, 1080, 1920};
+  std::vector<std::pair<std::string, std::string>> targets;  // target, its panel
+  for (const char* item : {"Apple", "Orange", "Gem", "Heart", "Shield", "Potion"})
+    targets.emplace_back(std::string("Canvas/") + item, "Canvas/ItemCard");
+  for (int tool = 1; tool <= 5; ++tool)
+    targets.emplace_back("Canvas/Toolbar/Tool" + std::to_string(tool), "Canvas/Hint");
+  for (const auto& [target, panel] : targets) {
+    hover(at(target));
+    seconds(0.3);
+    const Rect shown = ui::RectTransformUtility::screenBounds(*at(panel).rectTransform());
+    EXPECT_TRUE(screen.contains(shown.min()) && screen.contains(shown.max()))
+        << target << ": " << shown.x << ".." << shown.xMax() << " x " << shown.y << ".." << shown.yMax();
+  }
 }
 
 TEST_F(FeatureScene, TheSliderDrivesTheTextDialAndButtonsSetTheGauges) {

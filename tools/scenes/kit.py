@@ -281,10 +281,12 @@ def toast_template(name, icon):
 
 
 def notifications(toasts):
-    """The notification manager at the top of the screen: its copies stack downwards."""
+    """The notification manager at the top of the screen: its copies stack downwards. The gap
+    between two is inside each toast (its card's margins), so a hidden one, of no height, takes
+    no space."""
     return Node("Notifications", top_band(30, 900), [
         {"type": "NotificationManager", "toasts": [{"toastname": n, "toastTemplate": t.ref()} for n, t in toasts]},
-        {"type": "VerticalLayoutGroup", "childAlignment": "UpperCenter", "spacing": 6, "childControlWidth": False,
+        {"type": "VerticalLayoutGroup", "childAlignment": "UpperCenter", "spacing": 0, "childControlWidth": False,
          "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False},
     ])
 

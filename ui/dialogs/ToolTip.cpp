@@ -6,6 +6,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/scene/Registry.h"
 #include "ui/dialogs/ToolTipManager.h"
+#include "ui/foundation/KeepOnCanvas.h"
 
 namespace DeziDUzadu {
 
@@ -43,7 +44,13 @@ void ToolTip::setup(std::string toolTipMessage, std::optional<std::string> toolT
 
 void ToolTip::placeAt(const engine::RectTransform& target) {
   transform().setPosition(target.position());
-  if (engine::RectTransform* panel = rectTransform()) panel->setPivot(target.pivot());
+  engine::RectTransform* panel = rectTransform();
+  if (!panel) return;
+  panel->setPivot(target.pivot());
+  if (std::optional<engine::Rect> area = canvasArea(object())) {
+    flipInto(*panel, *area);
+    clampInto(*panel, *area);
+  }
 }
 
 void ToolTip::logMissing(const char* what) const {

@@ -1,7 +1,8 @@
 // A tooltip panel: a message, an optional header and an optional picture, shown next to a screen
 // element. It registers itself by name with the ToolTipManager when it is created, so one panel
 // serves every ToolTipTarget that names it. This one shows and hides by its canvas group's
-// opacity; the scene decides whether it starts visible.
+// opacity; the scene decides whether it starts visible. A panel that would leave its canvas
+// opens on the other side of the target's point, and is then moved inside.
 #pragma once
 
 #include <optional>
@@ -18,7 +19,7 @@ namespace DeziDUzadu {
 class ToolTip : public engine::Component {
  public:
   void onCreate() override;
-  // Puts the panel's pivot where `target`'s is, then shows it.
+  // Puts the panel's pivot where `target`'s is (kept inside the canvas), then shows it.
   virtual void show(const engine::RectTransform& target);
   virtual void hide();
   // An absent header or sprite leaves the one shown; an empty header is shown (cleared).
@@ -31,7 +32,7 @@ class ToolTip : public engine::Component {
   engine::Ref<engine::ui::Image> toolTipImage;  // may be absent
 
  protected:
-  // The world position and pivot of `target`.
+  // The world position and pivot of `target`, flipped and moved as the canvas needs.
   void placeAt(const engine::RectTransform& target);
   void logMissing(const char* what) const;
 

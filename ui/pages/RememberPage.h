@@ -1,6 +1,7 @@
 // Remembers the pager's last requested page in the persistent store and opens it again at the
 // next start. It presets the pager while the scene's components are created, so the pager builds
-// its list twice at startup, both times with the remembered page.
+// its list twice at startup, both times with the remembered page. A stored page past the pager's
+// last is read as the last (and stored so), with one log line; an empty pager opens none.
 #pragma once
 
 #include <string>

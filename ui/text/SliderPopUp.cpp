@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/scene/Registry.h"
+#include "ui/foundation/KeepOnCanvas.h"
 #include "ui/text/CompositeFormat.h"
 
 namespace DeziDUzadu {
@@ -14,6 +15,10 @@ void SliderPopUp::NumbersBehindComma(int amount) {
 
 void SliderPopUp::onCreate() {
   format = MNumberFormatImpl::formatNumbersBehindComma(*this, numbersBehindComma);
+  if (engine::RectTransform* popUp = m_popupAnimator ? m_popupAnimator->object().rectTransform() : nullptr) {
+    popUpPosition_ = popUp->anchoredPosition();
+    popUpPivot_ = popUp->pivot();
+  }
   m_slider.reset(getComponent<engine::ui::Slider>());
   if (!m_slider) {
     engine::log("SliderPopUp on '" + object().name() + "': no Slider on its object, so no value is shown");
@@ -38,10 +43,24 @@ void SliderPopUp::onPointerUp([[maybe_unused]] engine::ui::PointerEventData& eve
 
 void SliderPopUp::showValue(float x) {
   if (m_text) m_text->setText(formatComposite(format, x) + appendString);
+  if (shown_) keepPopUpOnCanvas();
 }
 
 void SliderPopUp::showPopUp(bool show) {
+  shown_ = show;
+  if (show) keepPopUpOnCanvas();
   if (m_popupAnimator) m_popupAnimator->setBool(animatorBoolAlias, show);
+}
+
+void SliderPopUp::keepPopUpOnCanvas() {
+  engine::RectTransform* popUp = m_popupAnimator ? m_popupAnimator->object().rectTransform() : nullptr;
+  if (!popUp) return;
+  popUp->setPivot(popUpPivot_);
+  popUp->setAnchoredPosition(popUpPosition_);
+  if (std::optional<engine::Rect> area = canvasArea(popUp->object())) {
+    flipInto(*popUp, *area);
+    clampInto(*popUp, *area);
+  }
 }
 
 // The scene-set fields are private: the registration reaches them as a friend.

@@ -1,6 +1,7 @@
 // Sits on a slider and shows its value in the text label inside the slider's handle, with a
 // fixed count of decimals and a suffix; while the slider is pressed it sets a bool parameter of
-// an animation state machine, so that the pop-up shows.
+// an animation state machine, so that the pop-up shows. While shown, the pop-up (the animated
+// object) is kept inside the canvas: near an edge it turns to the handle's other side or moves in.
 //
 //   {"type": "SliderPopUp", "m_popupAnimator": "/Canvas/Volume/Handle/PopUp:Animator"}
 #pragma once
@@ -44,8 +45,13 @@ class SliderPopUp : public engine::Component,
   friend struct SliderPopUpFields;
   void showValue(float x);
   void showPopUp(bool show);
+  // From where the scene put the pop-up relative to the handle, into the canvas.
+  void keepPopUpOnCanvas();
 
   engine::ListenerId valueListener_ = 0;  // 0: none
+  bool shown_ = false;
+  engine::Vec2 popUpPosition_{0, 0};  // the pop-up's anchored position and pivot in the scene
+  engine::Vec2 popUpPivot_{0.5f, 0.5f};
 };
 
 }  // namespace DeziDUzadu

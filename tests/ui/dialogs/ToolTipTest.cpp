@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -12,6 +13,7 @@
 #include "ui/dialogs/AnimatorToolTip.h"
 #include "ui/dialogs/ToolTip.h"
 #include "ui/dialogs/ToolTipTarget.h"
+#include "ui/foundation/KeepOnCanvas.h"
 
 namespace DeziDUzadu::dialogs_test {
 namespace {
@@ -124,6 +126,47 @@ TEST_F(ToolTipTest, APlainPanelShowsAndHidesByItsCanvasGroupAlphaAlone) {
   EXPECT_FALSE(group.blocksRaycasts());
   EXPECT_TRUE(group.interactable());
   EXPECT_EQ(f.log().lines(), std::vector<std::string>{"ToolTip 'Plain' on 'Tip': no toolTipText"});
+}
+
+// The canvas is the 1080 x 1920 screen; the panel is 400 x 100 and opens up and to the right of
+// its target's point (pivot 0.1, 0) unless that leaves the screen.
+TEST_F(ToolTipTest, APanelOpensOnTheOtherSideOfItsPointWhereItWouldLeaveTheCanvasThenMovesInside) {
+  struct Case {
+    Vec2 point;
+    Vec2 pivot;  // the panel's pivot once shown
+    engine::Rect shown;
+  };
+  const Case cases[] = {
+      {{500, 900}, {0.1f, 0}, {460, 900, 400, 100}},   // room on every side
+      {{1000, 900}, {0.9f, 0}, {640, 900, 400, 100}},  // past the right edge: opens leftwards
+      {{500, 1880}, {0.1f, 1}, {460, 1780, 400, 100}}, // past the top: opens downwards
+      {{1060, 1900}, {0.9f, 1}, {680, 1800, 400, 100}},  // the corner: both, then moved in
+      {{520, 50}, {0.1f, 0}, {480, 50, 400, 100}},
+      {{20, 900}, {0.1f, 0}, {0, 900, 400, 100}},  // a flip helps neither side: moved inside
+  };
+  SceneObject* spot = nullptr;
+  ToolTip* tip = nullptr;
+  f.load([&](Scene& s) {
+    SceneObject& canvas = s.createObject("Canvas");
+    canvas.makeRect();
+    canvas.addComponent<engine::ui::Canvas>();
+    spot = &s.createObject("Spot", &canvas);
+    spot->makeRect().setSizeDelta({10, 10});
+    SceneObject& o = s.createObject("Tip", &canvas);
+    o.makeRect().setSizeDelta({400, 100});
+    o.addComponent<CanvasGroup>();
+    tip = &o.addComponent<AnimatorToolTip>();
+    tip->toolTipName = "Edge";
+  });
+  f.frame(dt);
+  for (const Case& c : cases) {
+    spot->rectTransform()->setPivot({0.1f, 0});
+    spot->transform().setPosition({c.point.x, c.point.y, 0});
+    tip->object().transform().setLocalScale({0.9f, 0.9f, 1});  // growing in: measured at full size all the same
+    manager().showToolTip("Edge", *spot->rectTransform(), "message", std::nullopt, {});
+    EXPECT_EQ(tip->rectTransform()->pivot(), c.pivot) << c.point.x << ", " << c.point.y;
+    EXPECT_EQ(fullSizeArea(*tip->rectTransform()), c.shown) << c.point.x << ", " << c.point.y;
+  }
 }
 
 TEST_F(ToolTipTest, AnInactivePanelRegistersWhenItIsFirstActivated) {

@@ -55,6 +55,32 @@ TEST_F(Remembered, WithNothingStoredTheConfiguredStartPageIsRememberedAndWritten
   EXPECT_EQ(store().getInt(kKey, -1), 1);
 }
 
+TEST_F(Remembered, AStoredPagePastTheLastOpensTheLastAndIsCorrectedInTheStore) {
+  struct Case {
+    int pages;
+    int opened;  // -1: none
+  };
+  for (const Case c : {Case{3, 2}, Case{1, 0}, Case{0, -1}}) {
+    store().setInt(kKey, 9);
+    std::vector<std::string> children;
+    for (int i = 0; i < c.pages; ++i) children.push_back("Page" + std::to_string(i));
+    f.log().clear();
+    load({.children = children, .remember = true});
+    f.frame();
+    EXPECT_EQ(pager->CurrentPageIndex(), c.opened) << c.pages << " pages";
+    EXPECT_EQ(remember().lastPage, c.opened);
+    EXPECT_EQ(store().getInt(kKey), c.opened) << "corrected at once";
+    EXPECT_EQ(f.log().lines().size(), 1u);
+    if (c.opened >= 0) {
+      pager->changeToPage(c.opened == 0 ? 0 : c.opened - 1);
+      EXPECT_EQ(pager->CurrentPageIndex(), c.opened == 0 ? 0 : c.opened - 1) << "the pager turns again";
+    }
+    endScene();
+  }
+  EXPECT_EQ(f.log().lines(), std::vector<std::string>{
+                                 "RememberPage 'Pager': the stored page 9 is past the pager's 0 pages; none opens"});
+}
+
 // This program started again as a later run (see PagesTestMain.cpp); returns its exit code.
 int runLaterProgram(const std::filesystem::path& storeFile, int changeTo) {
   std::string program = "/proc/self/exe", flag = "--pager-child", file = storeFile.string(),

@@ -67,6 +67,26 @@ TEST_F(ValueWidgetsTest, ThePopUpSliderShowsItsValueAndThePopUpWhilePressed) {
   EXPECT_EQ(textOf(value), "1 €");
 }
 
+TEST_F(ValueWidgetsTest, ThePopUpStaysOnTheScreenAtTheEndOfASliderByTheEdge) {
+  SceneObject& slider = copy("PopUpSlider");
+  slider.rectTransform()->setAnchoredPosition({1080 / 2 - 320, 0});  // its right end on the screen's edge
+  frames(1);
+  const SceneObject& popUp = *slider.findChild("HandleArea")->findChild("Handle")->findChild("PopUp");
+  press({1078, 960});
+  EXPECT_FLOAT_EQ(slider.getComponent<Slider>()->normalizedValue(), 1);
+  frames(30);  // grown in
+  Rect shown = ui_test::onScreen(*popUp.rectTransform());
+  EXPECT_FLOAT_EQ(shown.xMax(), 1080) << "moved in by the part that stood out";
+  EXPECT_FLOAT_EQ(shown.width, 200);
+  release();
+
+  press({560, 960});  // back in the middle: where the scene put it, over the handle
+  frames(30);
+  shown = ui_test::onScreen(*popUp.rectTransform());
+  const Rect handle = ui_test::onScreen(*popUp.parent()->rectTransform());
+  EXPECT_FLOAT_EQ(shown.center().x, handle.center().x);
+}
+
 TEST_F(ValueWidgetsTest, TheTextDialEasesItsGaugeToTheScenesValue) {
   SceneObject& dial = copy("TextDial");
   EXPECT_EQ(textOf(*dial.findChild("Label")), "64.0%");

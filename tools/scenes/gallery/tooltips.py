@@ -19,7 +19,9 @@ TOOLS = [
     ("pictures/iconClose.png", CORAL, "Close: leave without saving"),
 ]
 TILE, GRID_TOP, ROW_PITCH = 250, 560, 380
-PIVOTS = [0.12, 0.5, 0.88]  # tooltips lean inwards from the outer columns
+# Every tooltip opens up and to the right of its anchor; the panel itself turns to the other
+# side, or moves in, where that would leave the screen.
+TIP_PIVOT = (0.1, 0)
 
 
 def item_tile(index, name, picture, message):
@@ -29,7 +31,7 @@ def item_tile(index, name, picture, message):
                 [image("pictures/slot.png", "#FFFFFF", "Sliced", raycast=True)])
     tile.add(Node("Picture", stretch(40, 40, 40, 40), [image(picture, aspect=True)]))
     tile.add(label("Name", rect((0, 0, 1, 0), (0, -40), (60, 60)), name, 42, CLOUD, bold=True))
-    anchor = tile.add(Node("TipAnchor", rect((0.5, 1, 0.5, 1), (0, 16), (10, 10), (PIVOTS[column], 0))))
+    anchor = tile.add(Node("TipAnchor", rect((0.5, 1, 0.5, 1), (0, 16), (10, 10), TIP_PIVOT)))
     tile.components.append({"type": "ToolTipTarget", "ToolTipName": "Item", "ToolTipHeader": name,
                             "ToolTipMessage": message, "ToolTipImage": picture, "tooltipPosition": anchor.ref()})
     return tile
@@ -54,7 +56,7 @@ def toolbar():
     bar = Node("Toolbar", top_band(1480, 170, inset=40), [image(PANEL, DEEP, "Sliced")])
     for i, (icon, color, hint) in enumerate(TOOLS):
         tool = bar.add(round_button("Tool" + str(i + 1), rect(pos=((i - 2) * 190, 0), size=(124, 124)), icon, color))
-        anchor = tool.add(Node("TipAnchor", rect((0.5, 1, 0.5, 1), (0, 20), (10, 10), (0.1, 0))))
+        anchor = tool.add(Node("TipAnchor", rect((0.5, 1, 0.5, 1), (0, 20), (10, 10), TIP_PIVOT)))
         tool.components.append({"type": "ToolTipTarget", "ToolTipName": "Hint", "ToolTipMessage": hint,
                                 "tooltipPosition": anchor.ref()})
     return bar
