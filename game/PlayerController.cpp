@@ -1,6 +1,7 @@
 #include "game/PlayerController.h"
 
 #include "game/GameController.h"
+#include "game/ScreenHold.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -36,7 +37,7 @@ void PlayerController::onUpdate() {
     return;
   }
   if (image) image->setEnabled(true);
-  if (Input::getMouseButton(0) || Input::touchCount() > 0) {
+  if (screenHeld()) {
     speed = speedMain / 3;
     Tweens::scale(object(), 1.7f, 1);
   } else {
