@@ -1,6 +1,7 @@
 #include "game/PlayerController.h"
 
 #include "game/GameController.h"
+#include "game/ScreenHold.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -36,7 +37,7 @@ void PlayerController::onUpdate() {
     return;
   }
   if (image) image->setEnabled(true);
-  bool held = Input::getMouseButton(0) || Input::touchCount() > 0;
+  bool held = screenHeld();
   if (held != held_) log(held ? "Held: the craft slows to a third" : "Released: the craft flies at full speed");
   held_ = held;
   if (held) {

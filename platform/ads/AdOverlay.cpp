@@ -16,6 +16,7 @@ namespace {
 // Banners are sized in points; a phone screen is about 360 points wide.
 constexpr float kScreenPoints = 360;
 const Color kBadgeColour{1, 0.85f, 0.2f};
+const Color kCardColour{0.14f, 0.14f, 0.2f, 1};
 
 template <class T>
 bool sameRecord(const std::weak_ptr<T>& seen, const std::shared_ptr<T>& now) {
@@ -85,6 +86,11 @@ void AdOverlay::openFullScreen(const FullScreenAd& ad) {
   SceneObject& root = canvas(scene, "Advertisement", kFullScreenSortingOrder);
   // The backdrop takes every tap meant for the game below.
   place(scene, "Backdrop", &root, {0, 0}, {1, 1}).addComponent<ui::Image>().setColor({0.05f, 0.05f, 0.08f, 0.95f});
+  // An opaque card holds the title, the picture and the countdown, so that nothing of the game
+  // shows through around the picture.
+  auto& card = place(scene, "Card", &root, {0.04f, 0.13f}, {0.96f, 0.88f}).addComponent<ui::Image>();
+  card.setColor(kCardColour);
+  card.setRaycastTarget(false);
   SceneObject& art = picture(scene, root, {0.08f, 0.28f}, {0.92f, 0.74f}, creative);
   art.addComponent<ui::Button>().onClick.addListener([network = &network_] { network->clickFullScreen(); });
   label(scene, "Title", root, {0.06f, 0.76f}, {0.94f, 0.86f}, creative.title, 72, Color::white(),

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,31 @@ namespace game_testing {
 
 // Counts the objects under `parent` (spawned copies sit under their spawn point).
 inline std::size_t childCount(engine::SceneObject* parent) { return parent ? parent->childCount() : 0; }
+
+// A box on the screen (y up).
+struct ScreenBox {
+  engine::Vec2 lo, hi;
+  engine::Vec2 centre() const { return (lo + hi) * 0.5f; }
+  bool overlaps(const ScreenBox& o) const { return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y; }
+  bool inside(const ScreenBox& o, float slack = 0.5f) const {
+    return lo.x >= o.lo.x - slack && lo.y >= o.lo.y - slack && hi.x <= o.hi.x + slack && hi.y <= o.hi.y + slack;
+  }
+};
+
+inline std::ostream& operator<<(std::ostream& out, const ScreenBox& b) {
+  return out << "(" << b.lo.x << ", " << b.lo.y << ")-(" << b.hi.x << ", " << b.hi.y << ")";
+}
+
+// The part of `o`'s rectangle between the fractions `from` and `to` of its sides, on the screen.
+inline ScreenBox screenBoxOf(const engine::SceneObject& o, engine::Vec2 from = {0, 0}, engine::Vec2 to = {1, 1}) {
+  auto c = o.rectTransform()->worldCorners();  // bottom-left, top-left, top-right, bottom-right
+  auto at = [&](engine::Vec2 f) {
+    engine::Vec3 p = c[0] + (c[3] - c[0]) * f.x + (c[1] - c[0]) * f.y;
+    return engine::Vec2{p.x, p.y};
+  };
+  engine::Vec2 a = at(from), b = at(to);
+  return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
 
 // A game controller with `points` spawn points, one enemy template and both pickup templates,
 // and no craft, labels or screens: the controller's spawning on its own.
@@ -60,9 +87,15 @@ struct SpawnScene {
   GameController* game = nullptr;
 };
 
-// The real scene file of the game.
+// The real scene file of the game, on a screen of the given size.
 struct GameScene {
-  explicit GameScene(engine::Harness::Options options = {}) : harness(options) {
+  struct Options {
+    engine::Harness::Options harness;
+    engine::Vec2 screenSize{1080, 1920};
+  };
+  GameScene() : GameScene(Options{}) {}
+  explicit GameScene(Options options) : harness(options.harness) {
+    harness.engine().setScreenSize(options.screenSize);
     loaded = harness.load("Game");
     if (!loaded) return;
     game = harness.scene().findFirstObjectByType<GameController>();

@@ -8,9 +8,12 @@
 #include <unistd.h>
 
 #include "game/AutoplayBot.h"
+#include "platform/core/Camera.h"
 #include "platform/core/Object.h"
 #include "platform/core/store/KeyValueStore.h"
 #include "platform/physics2d/BoxCollider2D.h"
+#include "platform/render/CameraView.h"
+#include "platform/render/MeshRenderer.h"
 #include "tests/game/GameFixture.h"
 
 using namespace engine;
@@ -56,6 +59,46 @@ TEST(GameScene, TheBestScoreSurvivesTheProgramAndASecondOne) {
   int second = KeyValueStore::open(folder / "store.db").getInt("Best");
   EXPECT_GE(second, first) << "the second program started from the stored best";
   std::filesystem::remove_all(folder);
+}
+
+// A rock of the turning background crosses the screen from side to side; it never stands cut
+// off by the top or the bottom edge, where it would read as a fault of the picture.
+TEST(GameScene, TheBackgroundsRocksNeverStraddleTheTopOrBottomEdge) {
+  GameScene g;
+  ASSERT_TRUE(g.loaded);
+  Camera* camera = Camera::main();
+  ASSERT_NE(camera, nullptr);
+  std::vector<MeshRenderer*> rocks;
+  g.harness.scene().findObjectsByType<MeshRenderer>(rocks);
+  ASSERT_FALSE(rocks.empty());
+  CameraView view;
+  view.position = camera->transform().position();
+  view.fieldOfView = camera->fieldOfView;
+  view.nearPlane = camera->nearClip;
+  view.farPlane = camera->farClip;
+  Vec2 screen = view.screenSize;
+  int seen = 0;
+  for (int yaw = 0; yaw < 360; ++yaw) {
+    view.rotation = Quat::euler({-45, static_cast<float>(yaw), 0});
+    for (MeshRenderer* rock : rocks) {
+      Bounds b = rock->worldBounds();
+      Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+      bool behind = false;
+      for (int corner = 0; corner < 8; ++corner) {
+        Vec3 p{corner & 1 ? b.max().x : b.min().x, corner & 2 ? b.max().y : b.min().y, corner & 4 ? b.max().z : b.min().z};
+        Vec3 s = view.worldToScreen(p);
+        behind = behind || s.z < view.nearPlane;
+        lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
+        hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
+      }
+      if (behind || hi.x < 0 || lo.x > screen.x) continue;
+      bool straddles = (lo.y < 0 && hi.y > 0) || (lo.y < screen.y && hi.y > screen.y);
+      EXPECT_FALSE(straddles) << rock->object().name() << " at the camera's turn of " << yaw << " degrees spans "
+                              << lo.y << " to " << hi.y;
+      seen += hi.y > 0 && lo.y < screen.y;
+    }
+  }
+  EXPECT_GT(seen, 0) << "some rock shows the turning";
 }
 
 TEST(GameScene, ContactsWithoutAGameControllerDoNotFail) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/Blast.h"
 #include "game/Drifter.h"
 #include "platform/audio/AudioService.h"
@@ -31,6 +33,41 @@ TEST(PlayerController, HoldingSlowsTheCraftToAThirdAndGrowsIt) {
   g.harness.engine().input().touchUp(0, {540, 900});
   g.harness.steps(240);  // every frame eases on towards 1 from where the scale stands
   EXPECT_NEAR(g.player->transform().localScale().x, 1, 0.01);
+}
+
+TEST(PlayerController, APressThatStartsOnTheMusicButtonIsNotAHoldOfTheScreen) {
+  struct Press {
+    const char* name;
+    std::function<void(InputState&, Vec2)> down, up;
+  };
+  const Press presses[] = {
+      {"mouse", [](InputState& in, Vec2 at) { in.moveMouse(at), in.pressMouse(0); },
+       [](InputState& in, Vec2) { in.releaseMouse(0); }},
+      {"finger", [](InputState& in, Vec2 at) { in.touchDown(0, at); }, [](InputState& in, Vec2 at) { in.touchUp(0, at); }},
+  };
+  for (const Press& press : presses) {
+    SCOPED_TRACE(press.name);
+    GameScene g;
+    ASSERT_TRUE(g.loaded);
+    g.game->StartGame();
+    g.harness.steps(2);
+    SceneObject& music = g.game->toggleMusic->object();
+    InputState& input = g.harness.engine().input();
+    press.down(input, screenCenterOf(music));
+    for (int frame = 0; frame < 30; ++frame) {
+      g.harness.step();
+      ASSERT_EQ(std::fabs(g.player->speed), 1200) << "frame " << frame << " of the press";
+    }
+    EXPECT_NEAR(g.player->transform().localScale().x, 1, 1e-4);
+    press.up(input, screenCenterOf(music));
+    g.harness.step();
+    EXPECT_TRUE(g.game->toggleMusic->isOn()) << "the tap still works the button";
+    // The same press on the free screen holds it.
+    press.down(input, {540, 900});
+    g.harness.steps(2);
+    EXPECT_EQ(std::fabs(g.player->speed), 400);
+    press.up(input, {540, 900});
+  }
 }
 
 TEST(PlayerController, ABounceReversesScoresPingsAndRecoloursTheBoundaryAhead) {

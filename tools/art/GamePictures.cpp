@@ -60,17 +60,40 @@ void drawEnemyBody(Canvas& c, const Shape& body) {
   c.innerShadow(body, palette::cloud.withAlpha(0.8f), {-6, -8}, 8);
 }
 
-void drawEnemyBlob(Canvas& c) {
+// The enemies' silhouettes, shared by their bodies and by their rims.
+Shape blobBody() {
   Shape dome = smoothUnite(circle({64, 60}, 36), roundedBox({64, 90}, {44, 14}, 13), 18);
   Shape feet = unite({circle({34, 100}, 9), circle({54, 104}, 9), circle({74, 104}, 9), circle({94, 100}, 9)});
-  drawEnemyBody(c, smoothUnite(dome, feet, 8));
+  return smoothUnite(dome, feet, 8);
+}
+
+Shape spikeBody() { return smoothUnite(grown(star({64, 64}, 9, 50, 34, 0), 4), circle({64, 64}, 38), 6); }
+
+Shape squareBody() {
+  Shape body = roundedBox({64, 66}, {40, 38}, 18);
+  Shape antenna = unite(capsule({64, 28}, {70, 14}, 3), circle({71, 12}, 6));
+  Shape feet = unite(roundedBox({44, 104}, {10, 6}, 5), roundedBox({84, 104}, {10, 6}, 5));
+  return unite({body, antenna, feet});
+}
+
+// The light rim drawn over a tinted sprite, untinted, so that the silhouette reads on the dark
+// playfield at any tint: a soft halo outside, a pale line on the edge and a dark seam inside it
+// that keeps light tints apart from the line.
+void drawRim(Canvas& c, const Shape& silhouette) {
+  Shape line = outline(grown(silhouette, 1.5f), 3);
+  c.glow(line, palette::mist.withAlpha(0.35f), 5);
+  c.fill(outline(grown(silhouette, -2), 1.5f), palette::ink.withAlpha(0.7f));
+  c.fill(line, palette::mist);
+}
+
+void drawEnemyBlob(Canvas& c) {
+  drawEnemyBody(c, blobBody());
   cuteEyes(c, {56, 66}, 26, 16, {-1, 0.2f});
   c.fill(arc({52, 84}, 6, 3, 20, 140), palette::ink);
 }
 
 void drawEnemySpike(Canvas& c) {
-  Shape spikes = grown(star({64, 64}, 9, 50, 34, 0), 4);
-  drawEnemyBody(c, smoothUnite(spikes, circle({64, 64}, 38), 6));
+  drawEnemyBody(c, spikeBody());
   cuteEyes(c, {58, 62}, 28, 15, {-1, 0.1f});
   c.fill(capsule({48, 82}, {62, 80}, 2.2f), palette::ink);  // a determined little mouth
   for (float side : {-1.0f, 1.0f}) {  // brows slanting down towards the middle
@@ -80,10 +103,7 @@ void drawEnemySpike(Canvas& c) {
 }
 
 void drawEnemySquare(Canvas& c) {
-  Shape body = roundedBox({64, 66}, {40, 38}, 18);
-  Shape antenna = unite(capsule({64, 28}, {70, 14}, 3), circle({71, 12}, 6));
-  Shape feet = unite(roundedBox({44, 104}, {10, 6}, 5), roundedBox({84, 104}, {10, 6}, 5));
-  drawEnemyBody(c, unite({body, antenna, feet}));
+  drawEnemyBody(c, squareBody());
   cuteEyes(c, {56, 62}, 30, 17, {-1, 0});
   c.fill(roundedBox({54, 86}, {10, 3.5f}, 3.5f), palette::ink);
 }
@@ -118,8 +138,10 @@ void drawBlastPiece(Canvas& c) {
   c.fill(spark, palette::white);
 }
 
+Shape boundaryBar() { return capsule({26, 28}, {102, 28}, 22); }
+
 void drawBoundary(Canvas& c) {
-  Shape bar = capsule({26, 28}, {102, 28}, 22);
+  Shape bar = boundaryBar();
   dropShadow(c, bar, 6);
   c.fill(bar, linear({0, 6}, palette::white, {0, 50}, palette::mist));
   c.innerShadow(bar, palette::cloud, {0, -6}, 6);
@@ -171,10 +193,14 @@ std::vector<Picture> gamePictures() {
       {"enemyBlob", 128, 128, drawEnemyBlob, {}, palette::coral},
       {"enemySpike", 128, 128, drawEnemySpike, {}, palette::violet},
       {"enemySquare", 128, 128, drawEnemySquare, {}, palette::mint},
+      {"enemyBlobRim", 128, 128, [](Canvas& c) { drawRim(c, blobBody()); }},
+      {"enemySpikeRim", 128, 128, [](Canvas& c) { drawRim(c, spikeBody()); }},
+      {"enemySquareRim", 128, 128, [](Canvas& c) { drawRim(c, squareBody()); }},
       {"pickupScore", 96, 96, drawPickupScore},
       {"pickupPower", 96, 96, drawPickupPower},
       {"blastPiece", 32, 32, drawBlastPiece, {}, palette::sunflower},
       {"boundary", 128, 60, drawBoundary, NineSlice{28, 28, 28, 28}, palette::sky},
+      {"boundaryRim", 128, 60, [](Canvas& c) { drawRim(c, boundaryBar()); }, NineSlice{28, 28, 28, 28}},
       {"title", 512, 224, drawTitle},
       {"vignette", 256, 256, drawVignette},
       {"scoreLine", 16, 256, drawScoreLine},

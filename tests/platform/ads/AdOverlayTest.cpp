@@ -55,6 +55,12 @@ TEST_F(Overlay, AnInterstitialCoversTheGameAndOffersItsCloseButtonWhenItsCountdo
   ASSERT_NE(find("Advertisement"), nullptr);
   EXPECT_EQ(find("Advertisement")->getComponent<ui::Canvas>()->sortingOrder(), AdOverlay::kFullScreenSortingOrder);
   EXPECT_EQ(text("Advertisement/Title"), "Orbit Racers");
+  auto inside = [](std::array<Vec3, 4> inner, std::array<Vec3, 4> outer) {
+    return inner[0].x > outer[0].x && inner[0].y > outer[0].y && inner[2].x < outer[2].x && inner[2].y < outer[2].y;
+  };
+  for (const char* part : {"Advertisement/Picture", "Advertisement/Title", "Advertisement/Countdown"})
+    EXPECT_TRUE(inside(find(part)->rectTransform()->worldCorners(), find("Advertisement/Card")->rectTransform()->worldCorners()))
+        << part << " stays inside the card";
   EXPECT_TRUE(find("Advertisement/Badge")->activeSelf());
   EXPECT_EQ(text("Advertisement/Countdown"), "Close in 2");
   EXPECT_FALSE(find("Advertisement/Close")->activeSelf());

@@ -1,0 +1,34 @@
+// The game-over card's CONTINUE button, which plays a rewarded video: disabled with a turning
+// spinner while the video loads, active once it is ready, and saying so when none comes.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+class RewardedVideoButton : public engine::Component {
+ public:
+  engine::Ref<engine::ui::Button> button;
+  engine::Ref<engine::ui::Text> label;
+  engine::Ref<engine::SceneObject> icon;     // shown when the button can be used
+  engine::Ref<engine::SceneObject> spinner;  // shown, turning, while the video loads
+  std::string readyText = "CONTINUE";
+  std::string loadingText = "LOADING";
+  std::string unavailableText = "NO VIDEO";
+  float giveUpSeconds = 8;       // of waiting on the card before it says that no video comes
+  float spinnerTurnsPerSecond = 1;
+
+  void onEnable() override;
+  void onUpdate() override;
+
+ private:
+  enum class State { Unknown, Ready, Loading, Unavailable };
+  State current() const;
+  void show(State state);
+
+  State shown_ = State::Unknown;
+  float waited_ = 0;
+};
