@@ -50,6 +50,27 @@ TEST_F(InventoryScene, TypesTheStockOfBothInventoriesAsApplesMoveInAndOut) {
   EXPECT_TRUE(h.logLines().empty());
 }
 
+// Gala is dropped on no slot and glides back to the stall; caught again on the way, it is dropped
+// into the basket (the stall loses it) or on no slot again (it stays the stall's).
+TEST_F(InventoryScene, AnAppleCaughtOnItsWayBackBelongsToExactlyOneInventory) {
+  for (const bool intoTheBasket : {false, true}) {
+    SetUp();
+    SceneObject& gala = part(h, "Canvas/Stall/Slot1/Gala");
+    const Vec2 nowhere{540, 1000};  // between the stall and the basket
+    drag(h, gala, nowhere);
+    h.steps(10);
+    ASSERT_EQ(gala.parent(), &part(h, "Canvas")) << "still gliding back";
+    if (intoTheBasket) drag(h, gala, screenCenterOf(part(h, "Canvas/Basket/Slot1")));
+    else drag(h, gala, nowhere);
+    h.steps(150);
+    const std::string home = intoTheBasket ? "Canvas/Basket/Slot1" : "Canvas/Stall/Slot1";
+    EXPECT_EQ(gala.parent(), &part(h, home)) << "settled, and not pulled back by the first glide";
+    EXPECT_EQ(component<AppleInventory>(h, "Canvas/Stall").itemExists("Gala"), !intoTheBasket);
+    EXPECT_EQ(component<AppleInventory>(h, "Canvas/Basket").itemExists("Gala"), intoTheBasket);
+    EXPECT_TRUE(h.logLines().empty());
+  }
+}
+
 TEST_F(InventoryScene, TheOrangeCrateSendsApplesBackUntyped) {
   h.steps(150);  // the stall's first message is typed
   const std::string before = textOf(h, "Canvas/Stall/Stock");

@@ -42,9 +42,8 @@ inline const std::string& textOf(Harness& h, const std::string& path) {
   return component<ui::Text>(h, path).text();
 }
 
-// Presses on `item`, moves to `target` in ten steps of one frame each and releases there.
-inline void drag(Harness& h, const SceneObject& item, const SceneObject& target) {
-  const Vec2 from = screenCenterOf(item), to = screenCenterOf(target);
+// Presses at `from`, moves to `to` in ten steps of one frame each and releases there.
+inline void drag(Harness& h, Vec2 from, Vec2 to) {
   h.pointerDown(from);
   h.step();
   for (int i = 1; i <= 10; ++i) {
@@ -53,6 +52,10 @@ inline void drag(Harness& h, const SceneObject& item, const SceneObject& target)
   }
   h.pointerUp();
   h.step();
+}
+inline void drag(Harness& h, const SceneObject& item, Vec2 to) { drag(h, screenCenterOf(item), to); }
+inline void drag(Harness& h, const SceneObject& item, const SceneObject& target) {
+  drag(h, screenCenterOf(item), screenCenterOf(target));
 }
 
 // Selects the input field by a click and types `text` at its end.

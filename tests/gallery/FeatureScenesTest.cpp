@@ -89,6 +89,22 @@ TEST_F(FeatureScene, MenusOpenOneAnotherAndEscapeClimbsBack) {
   EXPECT_EQ(textOf("Canvas/Menus/Breadcrumb"), "Home");
 }
 
+TEST_F(FeatureScene, EscapeDuringATransitionLeavesExactlyOneMenuOnScreen) {
+  open("Menus");
+  h.click(at("Canvas/Menus/Home/Next"));
+  seconds(0.2);
+  h.key(KeyCode::Escape);
+  seconds(3);
+  EXPECT_EQ(DeziDUzadu::UIMenu::CurrentMenu(), &component<DeziDUzadu::UIMenu>("Canvas/Menus/Home"));
+  EXPECT_NEAR(alphaOf("Canvas/Menus/Home"), 1, 1e-3);
+  EXPECT_NEAR(alphaOf("Canvas/Menus/Settings"), 0, 1e-3);
+  h.click(at("Canvas/Menus/Home/Next"));
+  seconds(1);
+  h.key(KeyCode::Escape);
+  seconds(1.2);
+  EXPECT_NEAR(alphaOf("Canvas/Menus/Home"), 1, 1e-3) << "Escape works as before";
+}
+
 TEST_F(FeatureScene, PagerTurnsByKeysDotsAndDragsAndRemembersItsPage) {
   open("Pager");
   auto& pager = component<DeziDUzadu::PageController>("Canvas/PagerArea/Pager");

@@ -52,23 +52,44 @@ void UIMenu::openNext(UIMenu* next) {
     engine::log("UIMenu on '" + object().name() + "': openNext needs the menu to open");
     return;
   }
+  if (!next->animatableToCall) return;  // it said so when it was created
+  if (navigationRunning()) {
+    queuedTarget.reset(next);
+    return;
+  }
+  const unsigned navigation = ++navigationCount;
+  navigatingTo.reset(next);
+  // Before any transition starts: one that completes at once may run the queued request.
+  currentMenu.reset(next);
   // The callbacks may run after either menu is gone.
   engine::Ref<UIMenu> self(this), target(next);
-  auto raiseOpened = [target] {
+  auto raiseOpened = [target, navigation] {
     if (target) target->OnOpen.invoke();
+    finishStep(navigation);
   };
   if (sequential) {
+    unfinishedSteps = 1;
     close([self, target, raiseOpened] {
       if (target) target->open(raiseOpened);
       if (self) self->OnClose.invoke();
     });
   } else {
-    close([self] {
+    unfinishedSteps = 2;
+    close([self, navigation] {
       if (self) self->OnClose.invoke();
+      finishStep(navigation);
     });
     next->open(raiseOpened);
   }
-  currentMenu = target;
+}
+
+void UIMenu::finishStep(unsigned navigation) {
+  if (navigation != navigationCount || --unfinishedSteps > 0) return;
+  navigatingTo.reset();
+  UIMenu* from = currentMenu.get();
+  UIMenu* to = queuedTarget.get();
+  queuedTarget.reset();
+  if (from && to && from != to) from->openNext(to);
 }
 
 void UIMenu::returnToHigherMenu() {

@@ -3,6 +3,11 @@
 // with openNext; a return follows the fixed higerMenu links up from the current menu, whatever
 // way the user came.
 //
+// A navigation runs from its openNext until the menus it closes and opens have finished. A
+// request made meanwhile (a tap, a return) is queued, not started on top: once the running one is
+// over, the menu current by then goes to the requested one, so exactly one menu ends current and
+// drawn. Only the latest request waits; a newer one replaces it.
+//
 //   settings.openNext(&mainMenu);  // closes the settings, then opens the main menu
 //   UIMenu::returnToHigherMenu();  // from the current menu to its higher menu
 #pragma once
@@ -47,7 +52,8 @@ class UIMenu : public engine::Component {
   // nor changes the current menu. On a menu without transitions they do nothing.
   void open(Action onFinished);
   void close(Action onFinished);
-  // Closes this menu and opens `next`, which becomes the current menu at once.
+  // Closes this menu and opens `next`, which becomes the current menu at once; while another
+  // navigation runs, the request waits for it. A `next` without transitions is not opened.
   void openNext(UIMenu* next);
 
   // From the current menu to its higher menu, if both exist.
@@ -59,7 +65,16 @@ class UIMenu : public engine::Component {
   using Start = void (IMenuTransition::*)(Action onFinished);
   void startTransitions(Start start, Action onFinished);
 
+  // One step of navigation `navigation` is over; after the last, the queued request runs.
+  static void finishStep(unsigned navigation);
+  // A navigation whose target was destroyed (with its scene) is over.
+  static bool navigationRunning() { return navigatingTo && unfinishedSteps > 0; }
+
   static inline engine::Ref<UIMenu> currentMenu;
+  static inline engine::Ref<UIMenu> navigatingTo;
+  static inline unsigned navigationCount = 0;  // tells the steps of a stale navigation apart
+  static inline int unfinishedSteps = 0;
+  static inline engine::Ref<UIMenu> queuedTarget;
 };
 
 }  // namespace DeziDUzadu

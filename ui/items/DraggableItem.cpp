@@ -24,9 +24,11 @@ void DraggableItem::onBeginDrag(engine::ui::PointerEventData& eventData) {
     return;
   }
   const engine::Vec3 world = transform().position();
-  previousPosition = {world.x, world.y};
-  pointerOffset = eventData.position - previousPosition;
-  previousHolder.reset(object().parent());
+  pointerOffset = eventData.position - engine::Vec2{world.x, world.y};
+  if (!stopReturning()) {
+    previousPosition = {world.x, world.y};
+    previousHolder.reset(object().parent());
+  }
   // Local placement kept: the drag handler places the item in this same frame.
   object().setParent(&canvas->object(), false);
   object().setAsLastSibling();

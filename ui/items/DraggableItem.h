@@ -2,6 +2,8 @@
 // its holder for the canvas, drawn above everything there, and lets the pointer's rays through
 // so that the drop reaches the slot under it; it follows the pointer keeping the grab point; at
 // the end it goes back to its holder unless a slot has taken it (or is taking it: `blocked`).
+// An item caught again on its way back still belongs to the holder it was going back to, so
+// that a drop elsewhere tells that holder's inventory it lost the item.
 // Needs a canvas group on its own object and a canvas above it.
 #pragma once
 
@@ -37,6 +39,8 @@ class DraggableItem : public engine::Component,
  protected:
   // Whether the set-up that dragging needs is there.
   bool canDrag() const;
+  // Ends a way back still under way, if any, and says whether there was one.
+  virtual bool stopReturning() { return false; }
 
   engine::Vec2 previousPosition;  // world x and y when the drag began
   engine::Vec2 pointerOffset;     // pointer minus previousPosition when the drag began

@@ -198,6 +198,7 @@ TEST_F(UIMenuTest, AnotherReturnKeyTakesThePlaceOfEscape) {
   UIMenu& leaf = menu("Leaf");
   leaf.higerMenu = &top;
   top.openNext(&leaf);
+  finish({&top, &leaf});
   returns->returnKey = KeyCode::Backspace;
   tap(KeyCode::Escape);
   EXPECT_EQ(UIMenu::CurrentMenu(), &leaf);
@@ -212,8 +213,41 @@ TEST_F(UIMenuTest, TheReturnForButtonsStartsFromTheCurrentMenuWhereverItIsCalled
   leaf.higerMenu = &top;
   elsewhere.higerMenu = &leaf;
   top.openNext(&leaf);
+  finish({&top, &leaf});
   elsewhere.returnToHigherMenuInstanceMethod();
   EXPECT_EQ(UIMenu::CurrentMenu(), &top);
+}
+
+TEST_F(UIMenuTest, ARequestDuringARunningNavigationWaitsForItAndOnlyTheLatestWaits) {
+  UIMenu& home = menu("Home");
+  UIMenu& settings = menu("Settings");
+  UIMenu& shop = menu("Shop");
+  settings.higerMenu = &home;
+  home.openNext(&settings);
+  home.openNext(&shop);  // replaced by the return below
+  tap(KeyCode::Escape);
+  EXPECT_EQ(UIMenu::CurrentMenu(), &settings) << "the return waits";
+  EXPECT_EQ(journal, (Journal{"Home close 1"}));
+  finish({&home});
+  finish({&settings});
+  EXPECT_EQ(journal, (Journal{"Home close 1", "Settings open 1", "Home OnClose", "Settings OnOpen", "Settings close 1"}))
+      << "the return starts once Settings has opened";
+  EXPECT_EQ(UIMenu::CurrentMenu(), &home);
+  finish({&settings});
+  finish({&home});
+  EXPECT_EQ(journal.back(), "Home OnOpen");
+  EXPECT_TRUE(transition(shop).running.empty()) << "the replaced request never ran";
+
+  home.sequential = false;
+  journal.clear();
+  home.openNext(&shop);
+  home.openNext(&settings);  // runs from the menu current by then: Shop
+  finish({&shop});
+  EXPECT_EQ(journal, (Journal{"Home close 1", "Shop open 1", "Shop OnOpen"})) << "the close is still running";
+  finish({&home});
+  EXPECT_EQ(journal, (Journal{"Home close 1", "Shop open 1", "Shop OnOpen", "Home OnClose", "Shop close 1"}))
+      << "both are done: the queued request runs";
+  EXPECT_EQ(UIMenu::CurrentMenu(), &settings);
 }
 
 TEST_F(UIMenuTest, ACurrentMenuThatWasDestroyedCountsAsNone) {

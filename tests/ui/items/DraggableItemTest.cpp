@@ -82,8 +82,9 @@ TEST(DraggableItemTest, AnEasedSlotTakesASecondItemWhileTheFirstGlidesIn) {
   EXPECT_EQ(fx.journal, std::vector<std::string>{});
 }
 
-TEST(DraggableItemTest, ADragThatBeginsDuringAGlideRecordsTheCanvasAsTheHolder) {
+TEST(DraggableItemTest, ADragThatBeginsDuringAGlideEndsItAndKeepsTheHolderItWasGoingBackTo) {
   ItemsFixture fx(true);
+  const Vec2 home = ItemsFixture::at(fx.find("Home"));
   {
     HandDrag away(*fx.apple, ItemsFixture::at(*fx.apple));
     away.moveTo(ItemsFixture::kNowhere);
@@ -92,8 +93,16 @@ TEST(DraggableItemTest, ADragThatBeginsDuringAGlideRecordsTheCanvasAsTheHolder) 
   fx.ui.frames(5);
   EXPECT_EQ(fx.draggable(*fx.apple).previousParent(), &fx.find("Home"));
   HandDrag again(*fx.apple, ItemsFixture::at(*fx.apple));
-  EXPECT_EQ(fx.draggable(*fx.apple).previousParent(), fx.ui.canvas);
+  EXPECT_EQ(fx.draggable(*fx.apple).previousParent(), &fx.find("Home"));
   EXPECT_EQ(fx.apple->parent(), fx.ui.canvas);
+  const Vec2 held = ItemsFixture::at(*fx.apple);
+  fx.ui.frames(30);
+  ItemsFixture::expectAt(*fx.apple, held, "the glide has ended");
+  again.moveTo(ItemsFixture::kNowhere);
+  again.end();
+  fx.ui.frames(60);
+  EXPECT_EQ(fx.apple->parent(), &fx.find("Home"));
+  ItemsFixture::expectAt(*fx.apple, home, "back where the first drag began");
 }
 
 TEST(DraggableItemTest, AnItemWhoseHolderIsGoneStaysUnderTheCanvasWhereItCameFrom) {
