@@ -3,8 +3,6 @@
 // its build list, a settings file by the reader of its kind.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,8 +18,11 @@
 #include "platform/core/Engine.h"
 #include "platform/scene/SceneLoader.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ProgramRun.h"
 
 using namespace engine;
+using testing_support::ProgramRun;
+using testing_support::runForErrors;
 namespace fs = std::filesystem;
 
 namespace {
@@ -56,31 +57,6 @@ std::vector<Row> rowsOfKind(const std::string& kind) {
   for (Row& row : readTable())
     if (row.file.rfind(kind + "/", 0) == 0) rows.push_back(std::move(row));
   return rows;
-}
-
-// What a program wrote to standard error, line by line, and how it ended.
-struct ProgramRun {
-  std::vector<std::string> errors;
-  int status = -1;
-};
-
-ProgramRun runForErrors(const std::string& command) {
-  ProgramRun run;
-  FILE* pipe = popen((command + " 2>&1 >/dev/null").c_str(), "r");
-  if (!pipe) return run;
-  std::string line;
-  for (int c; (c = std::fgetc(pipe)) != EOF;) {
-    if (c != '\n') {
-      line += static_cast<char>(c);
-      continue;
-    }
-    run.errors.push_back(line);
-    line.clear();
-  }
-  if (!line.empty()) run.errors.push_back(line);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
 }
 
 std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
