@@ -91,6 +91,8 @@ int loadFirstScene(Engine& engine, const AppOptions& options, const AppDefinitio
 // The command line's fault, or nothing: what one program cannot do with an option it takes.
 std::optional<std::string> unfit(const AppOptions& options, const AppDefinition& app) {
   if (!options.arguments.empty()) return "unexpected argument '" + options.arguments.front() + "'";
+  // The window loop draws to the screen only; saying so beats a picture that silently never comes.
+  if (options.screenshot && !options.headless) return std::string("--screenshot needs --headless");
   const long frames = options.frames.value_or(app.defaultHeadlessFrames);
   if (options.headless && options.atFrame && *options.atFrame > frames) {
     return "--at-frame " + std::to_string(*options.atFrame) + " is past the last frame (" + std::to_string(frames) +

@@ -18,7 +18,9 @@
 #include "platform/core/Engine.h"
 #include "platform/scene/SceneLoader.h"
 #include "tests/support/EngineFixture.h"
+#include "platform/core/Assets.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/ScratchFolder.h"
 
 using namespace engine;
 using testing_support::ProgramRun;
@@ -136,6 +138,28 @@ TEST(BadInput, EachSettingsReaderRefusesEachOfItsFilesWithItsMessage) {
       ASSERT_TRUE(fault) << row.file << " was accepted";
       EXPECT_EQ(*fault, row.expected()) << row.file;
     }
+}
+
+// What is no scene file at all is refused before it is read: a folder, a device that never ends,
+// and a file above the size limit (sparse, so that it costs no disk).
+TEST(BadInput, TheSceneCheckerRefusesWhatIsNoSceneFileBeforeReadingIt) {
+  ScratchFolder scratch;
+  const fs::path big = scratch / "big.json";
+  std::ofstream(big).put('{');
+  fs::resize_file(big, assets::kFileSizeLimit + 1);
+  const std::pair<fs::path, std::string> cases[] = {
+      {kTable / "scenes", "is a folder, not a file"},
+      {"/dev/zero", "is not a regular file"},
+      {big, "is larger than 64 MiB (67108865 bytes)"},
+  };
+  std::string command = SCENECHECK;
+  for (const auto& [file, message] : cases) command += " " + quoted(file);
+  const ProgramRun run = runForErrors(command);
+  EXPECT_EQ(run.status, 2);
+  ASSERT_EQ(run.errors.size(), std::size(cases)) << "one line for each file";
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(run.errors[i], scene::displayPath(cases[i].first.string()) + ": " + cases[i].second);
+  }
 }
 
 }  // namespace

@@ -17,15 +17,18 @@ TEST(Program, RefusesWhatItCannotDoWithOneLineAndStatusTwo) {
     const char* error;
   };
   const Case cases[] = {
-      {"stray", "rebound: unexpected argument 'stray' (see rebound --help)"},
-      {"--frames 10 --at-frame 0", "rebound: --at-frame needs a whole number of frames from 1, got '0' (see rebound --help)"},
-      {"--at-frame 4000", "rebound: --at-frame 4000 is past the last frame (3600) (see rebound --help)"},
-      {"--data-dir ''", "rebound: --data-dir needs a name, got '' (see rebound --help)"},
+      {"--headless stray", "rebound: unexpected argument 'stray' (see rebound --help)"},
+      {"--headless --frames 10 --at-frame 0",
+       "rebound: --at-frame needs a whole number of frames from 1, got '0' (see rebound --help)"},
+      {"--headless --at-frame 4000", "rebound: --at-frame 4000 is past the last frame (3600) (see rebound --help)"},
+      {"--headless --data-dir ''", "rebound: --data-dir needs a name, got '' (see rebound --help)"},
+      // With a display there, the program would open a window, which takes no screenshots.
+      {"--screenshot shot.png", "rebound: --screenshot needs --headless (see rebound --help)"},
   };
   ScratchFolder folder;
   for (const Case& c : cases) {
-    const auto run = runForErrors(std::string(REBOUND_PROGRAM) + " --headless " + c.arguments + " --data-dir '" +
-                                  folder.path().string() + "'");
+    const auto run = runForErrors("DISPLAY=:99 " + std::string(REBOUND_PROGRAM) + " --data-dir '" +
+                                  folder.path().string() + "' " + c.arguments);
     EXPECT_EQ(run.status, 2) << c.arguments;
     EXPECT_EQ(run.errors, std::vector<std::string>{c.error}) << c.arguments;
   }
