@@ -59,6 +59,13 @@ using scene::Json;
 using scene::ReadContext;
 using Path = std::initializer_list<std::string_view>;
 
+// The ranges of the numbers, as AdsSettings.h states them beside each setting.
+constexpr float kLongestWait = 60;           // seconds: a load, the close button, a reaction
+constexpr float kLongestRewardedAd = 300;    // seconds
+constexpr double kLargestRewardAmount = 1e6;
+
+bool within(double value, double low, double high) { return value >= low && value <= high; }
+
 bool digits(std::string_view text, std::size_t count) {
   return text.size() == count && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
 }
@@ -108,17 +115,24 @@ bool checkValues(const AdsSettings& s, const Json& doc, ReadContext& ctx) {
   return require(isDeviceId(s.testDevice), ctx, doc, {"testDevice"}, "a device identifier of 32 hexadecimal digits") &&
          require(!s.keyword.empty(), ctx, doc, {"keyword"}, "a targeting keyword") &&
          require(digits(s.videoGameId, 7), ctx, doc, {"videoGameId"}, "a game identifier of 7 digits") &&
-         require(n.loadLatency.min >= 0, ctx, doc, {"network", "loadLatency", "min"}, "0 seconds or more") &&
+         require(within(n.loadLatency.min, 0, kLongestWait), ctx, doc, {"network", "loadLatency", "min"},
+                 "0 to 60 seconds") &&
          require(n.loadLatency.max >= n.loadLatency.min, ctx, doc, {"network", "loadLatency", "max"},
                  "at least the minimum latency") &&
-         require(n.fillRate >= 0 && n.fillRate <= 1, ctx, doc, {"network", "fillRate"}, "a share from 0 to 1") &&
-         require(n.interstitialCloseDelay >= 0, ctx, doc, {"network", "interstitialCloseDelay"}, "0 seconds or more") &&
-         require(n.rewardDuration >= 0, ctx, doc, {"network", "rewardDuration"}, "0 seconds or more") &&
+         require(n.loadLatency.max <= kLongestWait, ctx, doc, {"network", "loadLatency", "max"}, "0 to 60 seconds") &&
+         require(within(n.fillRate, 0, 1), ctx, doc, {"network", "fillRate"}, "a share from 0 to 1") &&
+         require(within(n.interstitialCloseDelay, 0, kLongestWait), ctx, doc, {"network", "interstitialCloseDelay"},
+                 "0 to 60 seconds") &&
+         require(within(n.rewardDuration, 0, kLongestRewardedAd), ctx, doc, {"network", "rewardDuration"},
+                 "0 to 300 seconds") &&
+         require(within(n.reward.Amount, 0, kLargestRewardAmount), ctx, doc, {"network", "reward", "amount"},
+                 "an amount from 0 to 1000000") &&
          require(!n.advertisers.empty(), ctx, doc, {"network", "advertisers"}, "at least one advertiser title") &&
          require(namedPlacements, ctx, doc, {"network", "videoPlacements"}, "a list of placement names") &&
          require(std::find(placements.begin(), placements.end(), n.defaultPlacement) != placements.end(), ctx, doc,
                  {"network", "defaultPlacement"}, "one of the video placements") &&
-         require(n.user.reactionTime >= 0, ctx, doc, {"network", "user", "reactionTime"}, "0 seconds or more");
+         require(within(n.user.reactionTime, 0, kLongestWait), ctx, doc, {"network", "user", "reactionTime"},
+                 "0 to 60 seconds");
 }
 
 }  // namespace
@@ -140,9 +154,11 @@ const AdsSettings& adsSettings() {
   static const AdsSettings settings = [] {
     constexpr const char* path = "settings/ads.json";
     AdsSettings s;
-    auto text = assets::read(path);
+    std::string problem = "cannot be read";
+    const auto file = assets::find(path);
+    const auto text = file ? assets::readFile(*file, problem) : std::nullopt;
     if (!text) {
-      log(std::string(path) + ": cannot be read; ads are off");
+      log(std::string(path) + ": " + problem + "; ads are off");
       return s;
     }
     if (auto fault = readAdsSettings(*text, path, s)) log(*fault + "; ads are off");

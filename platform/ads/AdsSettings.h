@@ -34,18 +34,21 @@ enum class UserBehaviour {
   None,          // does nothing: a person at the screen closes the advertisement
 };
 
+// Each number below is held to the range beside it: wide enough for any test one could mean,
+// narrow enough that a slip (3e38 seconds) is refused instead of stalling the game.
 struct SimulatedUser {
   UserBehaviour behaviour = UserBehaviour::Watch;
-  float reactionTime = 1;  // seconds between a chance to act and the act
+  float reactionTime = 1;  // seconds between a chance to act and the act: 0 to 60
 };
 
 struct AdNetworkSettings {
   std::uint64_t seed = 1;
-  SecondsRange loadLatency{0.5f, 2};  // real seconds from a load request to its outcome
-  float fillRate = 1;                 // share of loads that get an advertisement
-  float interstitialCloseDelay = 5;   // seconds before an interstitial can be closed
-  float rewardDuration = 15;          // seconds of a rewarded advertisement until its reward
-  Reward reward;                      // granted by a rewarded advertisement watched to its end
+  SecondsRange loadLatency{0.5f, 2};  // real seconds from a load request to its outcome: 0 to 60
+  float fillRate = 1;                 // share of loads that get an advertisement: 0 to 1
+  float interstitialCloseDelay = 5;   // seconds before an interstitial can be closed: 0 to 60
+  float rewardDuration = 15;          // seconds of a rewarded advertisement until its reward: 0 to 300
+  Reward reward;                      // granted by a rewarded advertisement watched to its end;
+                                      // an amount from 0 to 1,000,000
   std::vector<std::string> advertisers;  // titles of the creatives
   // The second service's rewarded-video placements, and the one that readiness asks about.
   std::vector<std::string> videoPlacements;

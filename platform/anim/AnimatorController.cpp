@@ -43,8 +43,8 @@ std::shared_ptr<const AnimatorController> loadAnimatorController(const std::stri
     problem = assetPath + ": no such asset";
   } else if (auto it = loaded.find(file->string()); it != loaded.end()) {
     return it->second;
-  } else if (std::optional<std::string> text = assets::read(assetPath); !text) {
-    problem = scene::displayPath(assetPath) + ": cannot be read";
+  } else if (std::optional<std::string> text = assets::readFile(*file, problem); !text) {
+    problem = scene::displayPath(assetPath) + ": " + problem;
   } else {
     auto controller = std::make_shared<AnimatorController>();
     if (auto bad = readAnimatorController(*text, scene::displayPath(assetPath), *controller)) {

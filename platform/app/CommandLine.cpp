@@ -51,8 +51,8 @@ std::optional<AppOptions> parseCommandLine(int argc, const char* const* argv, st
       auto v = value(arg.c_str());
       long n = 0;
       if (!v) return std::nullopt;
-      if (!parseNumber(*v, n) || n < 0) {
-        error = arg + " needs a whole number of frames, got '" + *v + "'";
+      if (!parseNumber(*v, n) || n < 1) {
+        error = arg + " needs a whole number of frames from 1, got '" + *v + "'";
         return std::nullopt;
       }
       (arg == "--frames" ? o.frames : o.atFrame) = n;
@@ -77,12 +77,18 @@ std::optional<AppOptions> parseCommandLine(int argc, const char* const* argv, st
         error = "--seed needs a whole number, got '" + *v + "'";
         return std::nullopt;
       }
-    } else if (arg == "--screenshot" || arg == "--data-dir" || arg == "--log") {
+    } else if (arg == "--screenshot" || arg == "--data-dir" || arg == "--log" || arg == "--scene") {
       auto v = value(arg.c_str());
       if (!v) return std::nullopt;
+      // An empty name would silently mean the working folder or nothing at all.
+      if (v->empty()) {
+        error = arg + " needs a name, got ''";
+        return std::nullopt;
+      }
       if (arg == "--screenshot") o.screenshot = *v;
       else if (arg == "--data-dir") o.dataDir = *v;
-      else o.logFile = *v;
+      else if (arg == "--log") o.logFile = *v;
+      else o.scene = *v;
     } else if (arg == "--window") {
       auto v = value("--window");
       if (!v) return std::nullopt;
@@ -92,16 +98,17 @@ std::optional<AppOptions> parseCommandLine(int argc, const char* const* argv, st
         return std::nullopt;
       }
       o.windowSize = size;
-    } else if (arg == "--scene") {
-      auto v = value("--scene");
-      if (!v) return std::nullopt;
-      o.scene = *v;
     } else if (arg.size() > 1 && arg[0] == '-') {
       error = "unknown option '" + arg + "'";
       return std::nullopt;
     } else {
       o.arguments.push_back(arg);
     }
+  }
+  if (o.atFrame && o.frames && *o.atFrame > *o.frames) {
+    error = "--at-frame " + std::to_string(*o.atFrame) + " is past the last frame (--frames " +
+            std::to_string(*o.frames) + ")";
+    return std::nullopt;
   }
   return o;
 }

@@ -46,9 +46,13 @@ void Systems::renderOffscreen() {
 
 bool Systems::screenshot(const std::filesystem::path& file) {
   renderOffscreen();
-  if (!offscreen_) return false;
-  if (!savePng(shrink(offscreen_->capture(), options_.screenshotShrink), file)) {
-    log("Cannot write the screenshot " + file.string());
+  if (!offscreen_) {
+    log("screenshot: cannot write " + file.string() + ": no offscreen renderer");
+    return false;
+  }
+  if (const std::string error = savePng(shrink(offscreen_->capture(), options_.screenshotShrink), file);
+      !error.empty()) {
+    log("screenshot: " + error);
     return false;
   }
   log("Screenshot written to " + file.string());

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+#include <string>
 
 namespace engine::assets {
 namespace {
@@ -38,26 +38,49 @@ void setRoots(std::vector<std::filesystem::path> roots) { rootList() = std::move
 
 std::optional<std::filesystem::path> find(std::string_view relative) {
   std::filesystem::path rel{std::string(relative)};
-  if (rel.is_absolute()) {
+  // Any file but a folder counts, so that reading it can tell why a device or a pipe is refused.
+  auto isFile = [](const std::filesystem::path& path) {
     std::error_code ec;
-    return std::filesystem::is_regular_file(rel, ec) ? std::optional(rel) : std::nullopt;
-  }
+    const auto status = std::filesystem::status(path, ec);
+    return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+  };
+  if (rel.is_absolute()) return isFile(rel) ? std::optional(rel) : std::nullopt;
   for (const auto& root : rootList()) {
-    std::error_code ec;
     auto candidate = root / rel;
-    if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    if (isFile(candidate)) return candidate;
   }
   return std::nullopt;
 }
 
 std::optional<std::string> read(std::string_view relative) {
   auto path = find(relative);
-  if (!path) return std::nullopt;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  return std::move(buffer).str();
+  std::string problem;
+  return path ? readFile(*path, problem) : std::nullopt;
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& path, std::string& problem) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  const std::uintmax_t size = fs::is_regular_file(status) ? fs::file_size(path, ec) : 0;
+  if (ec || !fs::exists(status)) {
+    problem = "cannot be read";
+  } else if (fs::is_directory(status)) {
+    problem = "is a folder, not a file";
+  } else if (!fs::is_regular_file(status)) {
+    problem = "is not a regular file";
+  } else if (size > kFileSizeLimit) {
+    problem = "is larger than 64 MiB (" + std::to_string(size) + " bytes)";
+  } else {
+    // No more than the size found above, even if the file grows meanwhile.
+    std::string text(size, '\0');
+    std::ifstream in(path, std::ios::binary);
+    if (in.read(text.data(), static_cast<std::streamsize>(size)) && in.gcount() == static_cast<std::streamsize>(size)) {
+      return text;
+    }
+    problem = "cannot be read";
+  }
+  return std::nullopt;
 }
 
 }  // namespace engine::assets

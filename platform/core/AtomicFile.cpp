@@ -1,6 +1,7 @@
 #include "platform/core/AtomicFile.h"
 
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +14,11 @@ AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {
     error_ = "cannot write a file with an empty name";
     return;
   }
+  struct stat target;
+  if (::stat(path_.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+    error_ = "cannot replace " + path_ + ": it is not a regular file";
+    return;
+  }
   temporary_ = path_ + ".XXXXXX";
   int fd = mkstemp(temporary_.data());
   if (fd < 0) {
@@ -20,6 +26,10 @@ AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {
     fail("cannot create");
     return;
   }
+  // mkstemp makes the file private; the target gets the mode any new file of this user gets.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
   file_ = fdopen(fd, "wb");
   if (!file_) {
     ::close(fd);
@@ -39,6 +49,12 @@ void AtomicFile::fail(const char* what) {
 bool AtomicFile::write(std::string_view bytes) {
   if (!file_ || !error_.empty()) return false;
   if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) fail("cannot write");
+  return error_.empty();
+}
+
+bool AtomicFile::flush() {
+  if (!file_ || !error_.empty()) return false;
+  if (std::fflush(file_) != 0) fail("cannot write");
   return error_.empty();
 }
 

@@ -1,6 +1,7 @@
 // A file that readers see whole or not at all: the bytes go to a temporary file in the target's
 // folder, and commit() flushes them to the disk, checks them and renames the temporary file over
-// the target. A file dropped without commit() leaves the target as it was.
+// the target. A file dropped without commit() leaves the target as it was. Only a regular file (or
+// nothing) is replaced: a device or a folder at the target is refused.
 //
 //   AtomicFile out("shot.png");
 //   out.write(bytes);
@@ -21,6 +22,8 @@ class AtomicFile {
   AtomicFile& operator=(const AtomicFile&) = delete;
 
   bool write(std::string_view bytes);
+  // Hands what was written so far to the system, so that a crash keeps it in the temporary file.
+  bool flush();
   // For encoders that write through stdio themselves; null when the file could not be made.
   std::FILE* handle() { return file_; }
   // False, with error() saying why, when any write, the flush or the rename failed.

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "platform/core/AtomicFile.h"
+
 namespace engine {
 
 Image Image::filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
@@ -35,16 +37,24 @@ std::optional<Image> loadImage(const std::filesystem::path& path) {
   return image;
 }
 
-bool savePng(const Image& image, const std::filesystem::path& path) {
-  if (image.width <= 0 || image.height <= 0) return false;
-  // SDL only reads the pixels here; the surface does not outlive this call.
+std::string savePng(const Image& image, const std::filesystem::path& path) {
+  if (image.width <= 0 || image.height <= 0) return "cannot write " + path.string() + ": the picture is empty";
+  // Encoded whole in memory first, so that the file is written, checked and renamed in one go. A
+  // PNG is never much larger than its raw rows (stored deflate blocks and chunk headers add
+  // little), so this buffer always holds it.
+  const std::size_t raw = static_cast<std::size_t>(image.height) * (1 + static_cast<std::size_t>(image.width) * 4);
+  std::string png(raw + raw / 64 + 4096, '\0');
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()),
                                                             image.width, image.height, 32, image.width * 4,
                                                             SDL_PIXELFORMAT_RGBA32);
-  if (!surface) return false;
-  bool saved = IMG_SavePNG(surface, path.string().c_str()) == 0;
+  SDL_RWops* memory = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+  const bool encoded = surface && memory && IMG_SavePNG_RW(surface, memory, 0) == 0;
+  const Sint64 size = memory ? SDL_RWtell(memory) : -1;
+  if (memory) SDL_RWclose(memory);
   SDL_FreeSurface(surface);
-  return saved;
+  if (!encoded || size <= 0) return "cannot encode " + path.string() + " as PNG: " + SDL_GetError();
+  png.resize(static_cast<std::size_t>(size));
+  return writeFileAtomically(path.string(), png);
 }
 
 }  // namespace engine

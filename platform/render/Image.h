@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -22,7 +23,8 @@ struct Image {
 
 // Any picture format SDL_image reads; nothing when the file is missing or unreadable.
 std::optional<Image> loadImage(const std::filesystem::path& path);
-bool savePng(const Image& image, const std::filesystem::path& path);
+// Writes the picture as a PNG file, whole or not at all; empty on success, else the error line.
+std::string savePng(const Image& image, const std::filesystem::path& path);
 // The picture made `factor` times smaller on each side, every pixel the average of its block.
 Image shrink(const Image& image, int factor);
 

@@ -1,8 +1,6 @@
 #include "platform/scene/SceneLoader.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
@@ -157,11 +155,10 @@ bool readObjectList(const Json& doc, std::string_view key, Scene& scene, bool is
 std::optional<std::string> readFileText(const std::string& path, std::string& text) {
   std::filesystem::path file = path;
   if (auto found = assets::find(path)) file = *found;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return displayPath(path) + ": cannot be read";
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = std::move(buffer).str();
+  std::string problem;
+  std::optional<std::string> read = assets::readFile(file, problem);
+  if (!read) return displayPath(path) + ": " + problem;
+  text = std::move(*read);
   return std::nullopt;
 }
 

@@ -3,8 +3,6 @@
 // its build list, a settings file by the reader of its kind.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,8 +18,13 @@
 #include "platform/core/Engine.h"
 #include "platform/scene/SceneLoader.h"
 #include "tests/support/EngineFixture.h"
+#include "platform/core/Assets.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/ScratchFolder.h"
 
 using namespace engine;
+using testing_support::ProgramRun;
+using testing_support::runForErrors;
 namespace fs = std::filesystem;
 
 namespace {
@@ -56,31 +59,6 @@ std::vector<Row> rowsOfKind(const std::string& kind) {
   for (Row& row : readTable())
     if (row.file.rfind(kind + "/", 0) == 0) rows.push_back(std::move(row));
   return rows;
-}
-
-// What a program wrote to standard error, line by line, and how it ended.
-struct ProgramRun {
-  std::vector<std::string> errors;
-  int status = -1;
-};
-
-ProgramRun runForErrors(const std::string& command) {
-  ProgramRun run;
-  FILE* pipe = popen((command + " 2>&1 >/dev/null").c_str(), "r");
-  if (!pipe) return run;
-  std::string line;
-  for (int c; (c = std::fgetc(pipe)) != EOF;) {
-    if (c != '\n') {
-      line += static_cast<char>(c);
-      continue;
-    }
-    run.errors.push_back(line);
-    line.clear();
-  }
-  if (!line.empty()) run.errors.push_back(line);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
 }
 
 std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
@@ -160,6 +138,28 @@ TEST(BadInput, EachSettingsReaderRefusesEachOfItsFilesWithItsMessage) {
       ASSERT_TRUE(fault) << row.file << " was accepted";
       EXPECT_EQ(*fault, row.expected()) << row.file;
     }
+}
+
+// What is no scene file at all is refused before it is read: a folder, a device that never ends,
+// and a file above the size limit (sparse, so that it costs no disk).
+TEST(BadInput, TheSceneCheckerRefusesWhatIsNoSceneFileBeforeReadingIt) {
+  ScratchFolder scratch;
+  const fs::path big = scratch / "big.json";
+  std::ofstream(big).put('{');
+  fs::resize_file(big, assets::kFileSizeLimit + 1);
+  const std::pair<fs::path, std::string> cases[] = {
+      {kTable / "scenes", "is a folder, not a file"},
+      {"/dev/zero", "is not a regular file"},
+      {big, "is larger than 64 MiB (67108865 bytes)"},
+  };
+  std::string command = SCENECHECK;
+  for (const auto& [file, message] : cases) command += " " + quoted(file);
+  const ProgramRun run = runForErrors(command);
+  EXPECT_EQ(run.status, 2);
+  ASSERT_EQ(run.errors.size(), std::size(cases)) << "one line for each file";
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(run.errors[i], scene::displayPath(cases[i].first.string()) + ": " + cases[i].second);
+  }
 }
 
 }  // namespace

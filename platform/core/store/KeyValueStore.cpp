@@ -168,7 +168,8 @@ void KeyValueStore::write(std::chrono::milliseconds lockWait) {
 }
 
 bool KeyValueStore::reportUnsaved() const {
-  if (!dirty()) return false;
+  // A second copy said at its start that it will not save; keeping its changes is no failure.
+  if (!dirty() || folder_.outcome() == FolderLock::Outcome::HeldByAnother) return false;
   log("store: the last changes were not saved to " + path_.string());
   return true;
 }

@@ -61,7 +61,8 @@ class KeyValueStore {
   // flush(), when something changed since the last attempt. While saving fails it does not wait
   // for locks, so that a frame never stalls on a file that stays locked.
   void saveNewChanges();
-  // Logs one line and returns true when changes are left that never reached the file.
+  // Logs one line and returns true when changes are left that never reached the file (a second
+  // copy, which never saves, has nothing to report).
   bool reportUnsaved() const;
 
  private:

@@ -85,7 +85,27 @@ std::string createEmpty(const fs::path& file) {
   std::error_code error;
   if (problem.empty()) fs::rename(building, file, error);
   if (error) problem = error.message();
-  return problem.empty() ? problem : "cannot create it: " + problem;
+  if (problem.empty()) return problem;
+  fs::remove(building, ignored);
+  removeJournals(building);
+  return "cannot create it: " + problem;
+}
+
+// The file as an SQLite URI that reads it without locks or a shared index, trusting that nothing
+// changes it meanwhile.
+std::string asUnchanging(const fs::path& file) {
+  std::string uri = "file:";
+  for (const unsigned char c : fs::absolute(file).string()) {
+    constexpr char hex[] = "0123456789ABCDEF";
+    if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+      uri += '%';
+      uri += hex[c >> 4];
+      uri += hex[c & 15];
+    } else {
+      uri += static_cast<char>(c);
+    }
+  }
+  return uri + "?immutable=1";
 }
 
 // Values are int32; the column holds 64 bits, so a file edited by hand may hold more.
@@ -151,9 +171,21 @@ StoreFile::Attempt StoreFile::openOrCreate(const fs::path& file, std::chrono::mi
 }
 
 StoreFile::Attempt StoreFile::connect(const fs::path& file, Access access, std::chrono::milliseconds lockWait) {
+  Attempt attempt = connect(file.string(), file, access, lockWait);
+  // A reader of a write-ahead-logged file needs its shared index beside it; in a folder where that
+  // cannot be made, the file is read as it lies.
+  if (!attempt.problem.empty() && !attempt.damaged && access == Access::ReadOnly) {
+    Attempt asItLies = connect(asUnchanging(file), file, access, lockWait);
+    if (asItLies.problem.empty()) return asItLies;
+  }
+  return attempt;
+}
+
+StoreFile::Attempt StoreFile::connect(const std::string& name, const fs::path& file, Access access,
+                                      std::chrono::milliseconds lockWait) {
   sqlite3* database = nullptr;
-  const int flags = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
-  const int code = sqlite3_open_v2(file.c_str(), &database, flags, nullptr);
+  const int flags = (access == Access::ReadWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_URI;
+  const int code = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
   std::unique_ptr<StoreFile> store(new StoreFile(file, database));
   if (code != SQLITE_OK) return store->failure(code);
   store->setLockWait(lockWait);

@@ -47,6 +47,7 @@ TEST(AdsSettings, ABadValueIsOneClearMessage) {
       {"/network/fillRate", 1.5, "ads.json: /network/fillRate: expected a share from 0 to 1, got 1.5"},
       {"/network/loadLatency/max", 0.25,
        "ads.json: /network/loadLatency/max: expected at least the minimum latency, got 0.25"},
+      {"/network/loadLatency/max", 100, "ads.json: /network/loadLatency/max: expected 0 to 60 seconds, got 100"},
       {"/network/defaultPlacement", "bonus",
        "ads.json: /network/defaultPlacement: expected one of the video placements, got \"bonus\""},
       {"/network/user/behaviour", "sleepy",

@@ -53,6 +53,12 @@ TEST(AtomicFile, FailuresNameTheFileAndWhy) {
   std::string missing = (folder.path / "no-such-folder" / "out.bin").string();
   EXPECT_EQ(writeFileAtomically(missing, "x"), "cannot create " + missing + ": No such file or directory");
   EXPECT_EQ(writeFileAtomically("", "x"), "cannot write a file with an empty name");
+  // Renaming over a device or a folder would replace it, so neither is touched.
+  EXPECT_EQ(writeFileAtomically("/dev/full", "x"), "cannot replace /dev/full: it is not a regular file");
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+  EXPECT_EQ(writeFileAtomically(folder.path.string(), "x"),
+            "cannot replace " + folder.path.string() + ": it is not a regular file");
+  EXPECT_TRUE(fs::is_empty(folder.path));
 }
 
 }  // namespace

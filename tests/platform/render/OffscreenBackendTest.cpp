@@ -78,7 +78,7 @@ TEST(OffscreenBackend, FramesSaveAsPng) {
   auto backend = makeOffscreenBackend(8, 8);
   Image frame = render(*backend, list, TextureStore{});
   std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "offscreen-frame.png";
-  ASSERT_TRUE(savePng(frame, file));
+  ASSERT_EQ(savePng(frame, file), "");
   auto read = loadImage(file);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->rgba, frame.rgba);

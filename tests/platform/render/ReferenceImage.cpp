@@ -9,7 +9,7 @@ namespace engine::testing {
 ::testing::AssertionResult matchesReference(const Image& frame, std::string_view name, int tolerance) {
   std::filesystem::path reference = std::filesystem::path(RENDER_REFERENCE_DIR) / (std::string(name) + ".png");
   if (const char* update = std::getenv("REBOUND_UPDATE_REFERENCES"); update && std::string(update) == "1") {
-    if (!savePng(frame, reference)) return ::testing::AssertionFailure() << "cannot write " << reference;
+    if (std::string error = savePng(frame, reference); !error.empty()) return ::testing::AssertionFailure() << error;
     return ::testing::AssertionSuccess() << "updated " << reference;
   }
   auto fail = [&](auto&&... what) {

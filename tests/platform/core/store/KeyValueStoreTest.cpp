@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/platform/core/store/CapturedLog.h"
-#include "tests/platform/core/store/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -200,11 +200,10 @@ TEST(KeyValueStore, AStoreOfTheSameFolderInTheSameProcessIsASecondCopy) {
     second.setInt("best", 6);
     second.flush();
     EXPECT_TRUE(second.dirty());
-    EXPECT_TRUE(second.reportUnsaved());
+    EXPECT_FALSE(second.reportUnsaved()) << "it said so at its start";
   }
-  ASSERT_EQ(log.lines().size(), 2u);
+  ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(log.lines()[0], "another copy of Rebound uses " + file.parent_path().string() + "; this one will not save");
-  EXPECT_EQ(log.lines()[1], "store: the last changes were not saved to " + file.string());
   first = KeyValueStore::inMemory();
   EXPECT_EQ(KeyValueStore::open(file).getInt("best"), 95);
 }

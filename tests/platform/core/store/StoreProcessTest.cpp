@@ -9,7 +9,7 @@
 #include "platform/core/store/KeyValueStore.h"
 #include "tests/platform/core/store/CapturedLog.h"
 #include "tests/platform/core/store/ChildProcess.h"
-#include "tests/platform/core/store/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 

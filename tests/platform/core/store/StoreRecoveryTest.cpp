@@ -10,7 +10,8 @@
 
 #include "platform/core/store/KeyValueStore.h"
 #include "tests/platform/core/store/CapturedLog.h"
-#include "tests/platform/core/store/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/ReadOnlyFolder.h"
 
 namespace {
 
@@ -144,6 +145,30 @@ TEST(UnusableFolder, KeepsTheChangesUntilTheFolderCanBeUsed) {
     EXPECT_EQ(log.lines()[1], "store: saving to " + file.string() + " works again");
     store = KeyValueStore::inMemory();
     EXPECT_EQ(KeyValueStore::open(file).getInt("best"), 4);
+  }
+}
+
+// A store in a folder that cannot be written is still read: its values are shown, and the changes
+// wait in memory until the folder can be written again.
+TEST(ReadOnlyFolder, TheStoreIsReadAndItsChangesWait) {
+  ScratchFolder folder;
+  const auto file = folder / "store.db";
+  KeyValueStore::open(file).setInt("best", 95);
+  CapturedLog log;
+  {
+    testing_support::ReadOnlyFolder readOnly(file.parent_path());
+    if (!readOnly.made()) GTEST_SKIP() << "this file system cannot make a folder read-only";
+    KeyValueStore store = KeyValueStore::open(file);
+    EXPECT_EQ(store.getInt("best"), 95);
+    store.setInt("best", 96);
+    store.flush();
+    EXPECT_TRUE(store.dirty());
+    EXPECT_TRUE(store.reportUnsaved());
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_THAT(log.lines()[0], HasSubstr("store: cannot save to " + file.string()));
+    EXPECT_EQ(log.lines()[1], "store: the last changes were not saved to " + file.string());
+    store = KeyValueStore::inMemory();
+    EXPECT_EQ(KeyValueStore::open(file).getInt("best"), 95);
   }
 }
 
