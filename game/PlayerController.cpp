@@ -11,6 +11,8 @@
 
 using namespace engine;
 
+namespace rebound {
+
 void PlayerController::onStart() {
   speed = speedMain;
   gameController = object().scene().findFirstObjectByType<GameController>();
@@ -108,7 +110,7 @@ void PlayerController::MakeBlast(const Transform& pos) {
   blastObject->transform().setPosition(pos.position());
 }
 
-REGISTER_COMPONENT(PlayerController) {
+void PlayerController::describe(engine::scene::TypeBuilder<PlayerController>& t) {
   t.field("speed", &PlayerController::speed);
   t.field("speedMain", &PlayerController::speedMain);
   t.field("upperboundry", &PlayerController::upperboundry);
@@ -118,3 +120,5 @@ REGISTER_COMPONENT(PlayerController) {
   t.field("blastObject", &PlayerController::blastObject);
   t.field("PowerOuter", &PlayerController::PowerOuter);
 }
+
+}  // namespace rebound

@@ -11,17 +11,20 @@
 #include <vector>
 
 #include "platform/ads/AdEventArgs.h"
+#include "platform/scene/Describe.h"
 
 namespace engine::ads {
 
 // The identifiers of one format: for Android, for every other platform, and for testing.
 struct AdUnitIds {
+  static void describe(engine::scene::StructBuilder<AdUnitIds>& t);
   std::string android;
   std::string other;
   std::string test;
 };
 
 struct SecondsRange {
+  static void describe(engine::scene::StructBuilder<SecondsRange>& t);
   float min = 0;
   float max = 0;
 };
@@ -35,11 +38,13 @@ enum class UserBehaviour {
 };
 
 struct SimulatedUser {
+  static void describe(engine::scene::StructBuilder<SimulatedUser>& t);
   UserBehaviour behaviour = UserBehaviour::Watch;
   float reactionTime = 1;  // seconds between a chance to act and the act
 };
 
 struct AdNetworkSettings {
+  static void describe(engine::scene::StructBuilder<AdNetworkSettings>& t);
   std::uint64_t seed = 1;
   SecondsRange loadLatency{0.5f, 2};  // real seconds from a load request to its outcome
   float fillRate = 1;                 // share of loads that get an advertisement
@@ -54,6 +59,7 @@ struct AdNetworkSettings {
 };
 
 struct AdsSettings {
+  static void describe(engine::scene::StructBuilder<AdsSettings>& t);
   bool allowAds = false;
   bool testAds = false;
   AdUnitIds banner;

@@ -2,6 +2,7 @@
 // it glides, and it is unblocked when it arrives.
 #pragma once
 
+#include "platform/scene/Describe.h"
 #include "tween/Easing.h"
 #include "ui/items/DraggableItem.h"
 
@@ -9,10 +10,10 @@ namespace DeziDUzadu {
 
 class EasedDraggableItem : public DraggableItem {
  public:
+  static void describe(engine::scene::TypeBuilder<EasedDraggableItem>& t);
   void returnToPrevious() override;
 
  private:
-  friend struct EasedDraggableItemFields;
   void arrivedBack();
 
   EasingTypes easing = EasingTypes::Linear;

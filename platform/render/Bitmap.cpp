@@ -1,4 +1,4 @@
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -7,8 +7,8 @@
 
 namespace engine {
 
-Image Image::filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
-  Image image{width, height, {}};
+Bitmap Bitmap::filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+  Bitmap image{width, height, {}};
   image.rgba.resize(static_cast<std::size_t>(width) * height * 4);
   for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
     image.rgba[i] = r;
@@ -19,13 +19,13 @@ Image Image::filled(int width, int height, std::uint8_t r, std::uint8_t g, std::
   return image;
 }
 
-std::optional<Image> loadImage(const std::filesystem::path& path) {
+std::optional<Bitmap> loadBitmap(const std::filesystem::path& path) {
   SDL_Surface* loaded = IMG_Load(path.string().c_str());
   if (!loaded) return std::nullopt;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) return std::nullopt;
-  Image image{rgba->w, rgba->h, std::vector<std::uint8_t>(static_cast<std::size_t>(rgba->w) * rgba->h * 4)};
+  Bitmap image{rgba->w, rgba->h, std::vector<std::uint8_t>(static_cast<std::size_t>(rgba->w) * rgba->h * 4)};
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y)
     std::memcpy(image.pixel(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
@@ -35,7 +35,7 @@ std::optional<Image> loadImage(const std::filesystem::path& path) {
   return image;
 }
 
-bool savePng(const Image& image, const std::filesystem::path& path) {
+bool savePng(const Bitmap& image, const std::filesystem::path& path) {
   if (image.width <= 0 || image.height <= 0) return false;
   // SDL only reads the pixels here; the surface does not outlive this call.
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()),
@@ -51,9 +51,9 @@ bool savePng(const Image& image, const std::filesystem::path& path) {
 
 namespace engine {
 
-Image shrink(const Image& image, int factor) {
+Bitmap shrink(const Bitmap& image, int factor) {
   if (factor <= 1) return image;
-  Image out;
+  Bitmap out;
   out.width = image.width / factor;
   out.height = image.height / factor;
   out.rgba.resize(static_cast<std::size_t>(out.width) * out.height * 4);
