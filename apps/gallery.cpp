@@ -1,7 +1,10 @@
 // The toolkit's gallery: a level menu of demonstration scenes, each showing a feature at work.
+#include "apps/AllComponents.h"
 #include "platform/app/App.h"
+#include "platform/scene/Registry.h"
 
 int main(int argc, char** argv) {
+  registerAllComponents(engine::scene::ComponentRegistry::instance());
   engine::AppDefinition app;
   app.program = "gallery";
   app.summary =

@@ -2,14 +2,20 @@
 #include <cstdio>
 #include <memory>
 
+#include "apps/AllComponents.h"
 #include "game/AutoplayBot.h"
 #include "game/GameController.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/app/App.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/scene/Registry.h"
+
+using rebound::AutoplayBot;
+using rebound::GameController;
 
 int main(int argc, char** argv) {
+  registerAllComponents(engine::scene::ComponentRegistry::instance());
   std::unique_ptr<AutoplayBot> bot;
   engine::AppDefinition app;
   app.program = "rebound";

@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "apps/AllComponents.h"
 #include "platform/app/CommandLine.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Registry.h"
 #include "platform/scene/SceneLoader.h"
 
 int main(int argc, char** argv) {
+  registerAllComponents(engine::scene::ComponentRegistry::instance());
   std::string error;
   auto options = engine::parseCommandLine(argc, argv, error);
   if (!options || options->help) {

@@ -2,11 +2,14 @@
 // per path, once the scene has laid itself out. The window tests (tools/e2e) click there.
 #include <cstdio>
 
+#include "apps/AllComponents.h"
 #include "platform/app/Harness.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/scene/Registry.h"
 
 int main(int argc, char** argv) {
+  registerAllComponents(engine::scene::ComponentRegistry::instance());
   if (argc < 3) {
     std::fprintf(stderr, "usage: screenpoint SCENE PATH...\n");
     return 2;

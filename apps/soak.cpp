@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <string>
 
+#include "apps/AllComponents.h"
 #include "game/AutoplayBot.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/Harness.h"
 #include "platform/core/Object.h"
+#include "platform/scene/Registry.h"
 
 namespace {
 
@@ -23,6 +25,7 @@ long peakResidentKiB() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  registerAllComponents(engine::scene::ComponentRegistry::instance());
   std::string error;
   auto options = engine::parseCommandLine(argc, argv, error);
   if (!options || options->help) {
@@ -42,7 +45,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "soak: the game scene did not load\n");
     return 1;
   }
-  AutoplayBot bot(options->seed, true);
+  rebound::AutoplayBot bot(options->seed, true);
   long memoryAfterWarmUp = 0;
   std::size_t objectsAfterWarmUp = 0, peakObjects = 0;
   for (long frame = 1; frame <= frames; ++frame) {

@@ -1,5 +1,6 @@
-# Our libraries are shared: components register themselves in static initialisers that
-# nothing else references, which a static link would drop.
+# Our libraries are static unless REBOUND_SHARED is on: components are registered by one explicit
+# call per library, so a static link keeps every component a program registers.
+option(REBOUND_SHARED "Build the libraries as shared objects" OFF)
 
 # rebound_library(NAME SOURCES ... DEPS ...): the library of one folder.
 function(rebound_library name)
@@ -10,20 +11,30 @@ function(rebound_library name)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
     return()
   endif()
-  add_library(${name} SHARED ${ARG_SOURCES})
+  if(REBOUND_SHARED)
+    add_library(${name} SHARED ${ARG_SOURCES})
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# rebound_test(NAME SOURCES ... DEPS ...): one GoogleTest program, registered with ctest.
-# (WHOLE is accepted as a synonym of DEPS.)
+# rebound_test(NAME [COMPONENTS] SOURCES ... DEPS ...): one GoogleTest program, registered with ctest.
+# COMPONENTS: the program reads scenes; its entry first calls the registerTestComponents that its
+# TestComponents.cpp defines. (WHOLE is accepted as a synonym of DEPS.)
 function(rebound_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;WHOLE" ${ARGN})
+  cmake_parse_arguments(ARG "COMPONENTS" "" "SOURCES;DEPS;WHOLE" ${ARGN})
   if(NOT ARG_SOURCES)
     return()  # a folder whose tests are still to be written
   endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${ARG_WHOLE} GTest::gtest GTest::gtest_main)
+  if(ARG_COMPONENTS)
+    set(entry test_components_main)
+  else()
+    set(entry GTest::gtest_main)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${ARG_WHOLE} GTest::gtest ${entry})
   include(GoogleTest)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -4,7 +4,7 @@
 
 namespace DeziDUzadu {
 
-REGISTER_COMPONENT(AnimationExample) {
+void AnimationExample::describe(engine::scene::TypeBuilder<AnimationExample>& t) {
   t.field("rectAnimator", &AnimationExample::rectAnimator);
   t.field("maskAnimator", &AnimationExample::maskAnimator);
   t.field("maskImage", &AnimationExample::maskImage);

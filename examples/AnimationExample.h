@@ -11,6 +11,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/Text.h"
@@ -19,6 +20,7 @@ namespace DeziDUzadu {
 
 class AnimationExample : public engine::Component {
  public:
+  static void describe(engine::scene::TypeBuilder<AnimationExample>& t);
   engine::Ref<engine::Animator> rectAnimator;
   engine::Ref<engine::Animator> maskAnimator;
   engine::Ref<engine::ui::Image> maskImage;

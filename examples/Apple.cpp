@@ -4,7 +4,7 @@
 
 namespace DeziDUzadu {
 
-REGISTER_COMPONENT(Apple) {
+void Apple::describe(engine::scene::TypeBuilder<Apple>& t) {
   t.field("appleName", &Apple::appleName);
   t.field("cost", &Apple::cost);
 }

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/scene/Describe.h"
 
 namespace DeziDUzadu {
 
 class Apple : public engine::Component {
  public:
+  static void describe(engine::scene::TypeBuilder<Apple>& t);
   std::string appleName;
   std::int32_t cost = 10;
 };

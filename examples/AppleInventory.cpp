@@ -4,7 +4,7 @@
 
 namespace DeziDUzadu {
 
-REGISTER_COMPONENT(AppleInventory) {
+void AppleInventory::describe(engine::scene::TypeBuilder<AppleInventory>& t) {
   t.field("typer", &AppleInventory::typer);
   t.field("total", &AppleInventory::total);
   t.field("average", &AppleInventory::average);

@@ -12,6 +12,7 @@
 
 #include "examples/Apple.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
 #include "ui/items/BaseInventory.h"
 #include "ui/text/Typer.h"
 
@@ -19,6 +20,7 @@ namespace DeziDUzadu {
 
 class AppleInventory : public BaseInventory<Apple> {
  public:
+  static void describe(engine::scene::TypeBuilder<AppleInventory>& t);
   engine::Ref<Typer> typer;
   std::int32_t total = 0;
   std::int32_t average = 0;

@@ -4,6 +4,8 @@
 
 namespace DeziDUzadu {
 
-REGISTER_COMPONENT(ColorTest) { t.field("PaletteColor", &ColorTest::PaletteColor); }
+void ColorTest::describe(engine::scene::TypeBuilder<ColorTest>& t) {
+  t.field("PaletteColor", &ColorTest::PaletteColor);
+}
 
 }  // namespace DeziDUzadu

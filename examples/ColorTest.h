@@ -2,12 +2,14 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/scene/Describe.h"
 #include "ui/text/DisplayablePaletteColor.h"
 
 namespace DeziDUzadu {
 
 class ColorTest : public engine::Component {
  public:
+  static void describe(engine::scene::TypeBuilder<ColorTest>& t);
   DisplayablePaletteColor PaletteColor;
 };
 

@@ -22,7 +22,7 @@ void addCurveGuide(engine::ui::UIMesh& mesh, float left, float right, float y) {
 
 }  // namespace
 
-REGISTER_COMPONENT(CurvePlot) {
+void CurvePlot::describe(engine::scene::TypeBuilder<CurvePlot>& t) {
   t.base<engine::ui::MeshGraphic>();
   t.property("easing", &CurvePlot::easing, &CurvePlot::setEasing);
   t.property("lineWidth", &CurvePlot::lineWidth, &CurvePlot::setLineWidth);

@@ -5,6 +5,7 @@
 //   {"type": "CurvePlot", "easing": "BounceOut", "color": "#4FE0B6", "lineWidth": 5}
 #pragma once
 
+#include "platform/scene/Describe.h"
 #include "platform/ui/MeshGraphic.h"
 #include "tween/Easing.h"
 
@@ -12,6 +13,7 @@ namespace DeziDUzadu {
 
 class CurvePlot : public engine::ui::MeshGraphic {
  public:
+  static void describe(engine::scene::TypeBuilder<CurvePlot>& t);
   EasingTypes easing() const { return easing_; }
   // A number that names no curve is refused with a log line; the plot keeps its curve.
   void setEasing(EasingTypes easing);

@@ -5,7 +5,7 @@
 
 namespace DeziDUzadu {
 
-REGISTER_COMPONENT(EasedFloatGauge) {
+void EasedFloatGauge::describe(engine::scene::TypeBuilder<EasedFloatGauge>& t) {
   t.field("source", &EasedFloatGauge::source);
   t.field("gauge", &EasedFloatGauge::gauge);
 }

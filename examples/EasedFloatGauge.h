@@ -5,12 +5,14 @@
 #include "examples/EasingTest.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Image.h"
 
 namespace DeziDUzadu {
 
 class EasedFloatGauge : public engine::Component {
  public:
+  static void describe(engine::scene::TypeBuilder<EasedFloatGauge>& t);
   engine::Ref<EasingTest> source;
   engine::Ref<engine::ui::Image> gauge;
 

@@ -13,7 +13,7 @@
 
 namespace DeziDUzadu {
 
-REGISTER_COMPONENT(EasingTest) {
+void EasingTest::describe(engine::scene::TypeBuilder<EasingTest>& t) {
   t.field("MyEasedFloat", &EasingTest::MyEasedFloat);
   t.field("startvalue", &EasingTest::startvalue);
   t.field("endvalue", &EasingTest::endvalue);

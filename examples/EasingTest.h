@@ -7,12 +7,14 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Routine.h"
+#include "platform/scene/Describe.h"
 #include "tween/Easing.h"
 
 namespace DeziDUzadu {
 
 class EasingTest : public engine::Component {
  public:
+  static void describe(engine::scene::TypeBuilder<EasingTest>& t);
   float MyEasedFloat = 0;
   float startvalue = 0;
   float endvalue = 2;

@@ -4,6 +4,8 @@
 
 namespace DeziDUzadu {
 
-REGISTER_STRUCT(LoadingStep) { t.field("loadMessage", &LoadingStep::loadMessage); }
+void LoadingStep::describe(engine::scene::StructBuilder<LoadingStep>& t) {
+  t.field("loadMessage", &LoadingStep::loadMessage);
+}
 
 }  // namespace DeziDUzadu

@@ -3,9 +3,12 @@
 
 #include <string>
 
+#include "platform/scene/Describe.h"
+
 namespace DeziDUzadu {
 
 struct LoadingStep {
+  static void describe(engine::scene::StructBuilder<LoadingStep>& t);
   std::string loadMessage;
 };
 

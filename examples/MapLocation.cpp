@@ -5,7 +5,7 @@
 
 namespace DeziDUzadu {
 
-REGISTER_COMPONENT(MapLocation) {
+void MapLocation::describe(engine::scene::TypeBuilder<MapLocation>& t) {
   t.field("toastName", &MapLocation::toastName);
   t.field("locationName", &MapLocation::locationName);
   t.field("locationDescription", &MapLocation::locationDescription);

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/scene/Describe.h"
 
 namespace DeziDUzadu {
 
 class MapLocation : public engine::Component {
  public:
+  static void describe(engine::scene::TypeBuilder<MapLocation>& t);
   std::string toastName;  // the notification shown
   std::string locationName;
   std::string locationDescription;

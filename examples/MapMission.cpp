@@ -6,7 +6,7 @@
 
 namespace DeziDUzadu {
 
-REGISTER_COMPONENT(MapMission) {
+void MapMission::describe(engine::scene::TypeBuilder<MapMission>& t) {
   t.field("listelement", &MapMission::listelement);
   t.field("MissionTyper", &MapMission::MissionTyper);
   t.field("missionDescription", &MapMission::missionDescription);

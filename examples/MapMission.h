@@ -9,6 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneEvent.h"
+#include "platform/scene/Describe.h"
 #include "ui/lists/ExpandableListElement.h"
 #include "ui/lists/ScrollRectController.h"
 #include "ui/text/Typer.h"
@@ -17,6 +18,7 @@ namespace DeziDUzadu {
 
 class MapMission : public engine::Component {
  public:
+  static void describe(engine::scene::TypeBuilder<MapMission>& t);
   engine::Ref<ExpandableListElement> listelement;  // the one on this object, taken when it starts
   engine::Ref<Typer> MissionTyper;
   std::string missionDescription;

@@ -14,7 +14,7 @@ constexpr float kPauseBeforeMenu = 0.5f;
 constexpr const char* kMenuScene = "MainMenue";
 }  // namespace
 
-REGISTER_COMPONENT(MockLoader) {
+void MockLoader::describe(engine::scene::TypeBuilder<MockLoader>& t) {
   t.field("loadingImage", &MockLoader::loadingImage);
   t.field("loadingText", &MockLoader::loadingText);
   t.field("steps", &MockLoader::steps);

@@ -9,6 +9,7 @@
 #include "examples/LoadingStep.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Text.h"
 #include "ui/text/ImageFillEaser.h"
 
@@ -16,6 +17,7 @@ namespace DeziDUzadu {
 
 class MockLoader : public engine::Component {
  public:
+  static void describe(engine::scene::TypeBuilder<MockLoader>& t);
   engine::Ref<ImageFillEaser> loadingImage;
   engine::Ref<engine::ui::Text> loadingText;
   std::vector<LoadingStep> steps{LoadingStep{}};

@@ -28,15 +28,11 @@ IModal::Action answer(engine::Ref<engine::ui::Text> label, const char* feedback)
 
 }  // namespace
 
-struct ModalTestFields {
-  static void describe(engine::scene::TypeBuilder<ModalTest>& t) {
-    t.field("modalName", &ModalTest::modalName);
-    t.field("feedbackText", &ModalTest::feedbackText);
-    t.method("showModal", &ModalTest::showModal);
-  }
-};
-
-REGISTER_COMPONENT(ModalTest) { ModalTestFields::describe(t); }
+void ModalTest::describe(engine::scene::TypeBuilder<ModalTest>& t) {
+  t.field("modalName", &ModalTest::modalName);
+  t.field("feedbackText", &ModalTest::feedbackText);
+  t.method("showModal", &ModalTest::showModal);
+}
 
 void ModalTest::onStart() {
   IModal* modal = ModalManager::instance().requestModal(modalName);

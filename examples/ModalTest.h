@@ -6,18 +6,19 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Text.h"
 
 namespace DeziDUzadu {
 
 class ModalTest : public engine::Component {
  public:
+  static void describe(engine::scene::TypeBuilder<ModalTest>& t);
   void onStart() override;
 
   void showModal();
 
  private:
-  friend struct ModalTestFields;
 
   std::string modalName;
   engine::Ref<engine::ui::Text> feedbackText;

@@ -4,7 +4,7 @@
 
 namespace DeziDUzadu {
 
-REGISTER_COMPONENT(Orange) {
+void Orange::describe(engine::scene::TypeBuilder<Orange>& t) {
   t.field("orangeName", &Orange::orangeName);
   t.field("cost", &Orange::cost);
 }

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/scene/Describe.h"
 
 namespace DeziDUzadu {
 
 class Orange : public engine::Component {
  public:
+  static void describe(engine::scene::TypeBuilder<Orange>& t);
   std::string orangeName;
   std::int32_t cost = 10;
 };

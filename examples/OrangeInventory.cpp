@@ -4,6 +4,4 @@
 
 namespace DeziDUzadu {
 
-REGISTER_COMPONENT(OrangeInventory) {}
-
 }  // namespace DeziDUzadu

@@ -5,7 +5,7 @@
 
 namespace DeziDUzadu {
 
-REGISTER_COMPONENT(SimpleRotator) {
+void SimpleRotator::describe(engine::scene::TypeBuilder<SimpleRotator>& t) {
   t.field("RotationModifier", &SimpleRotator::RotationModifier);
   t.field("RotationAxis", &SimpleRotator::RotationAxis);
 }

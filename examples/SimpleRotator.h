@@ -4,11 +4,13 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/scene/Describe.h"
 
 namespace DeziDUzadu {
 
 class SimpleRotator : public engine::Component {
  public:
+  static void describe(engine::scene::TypeBuilder<SimpleRotator>& t);
   float RotationModifier = 0.5f;  // degrees per frame
   engine::Vec3 RotationAxis{0, 1, 0};
 

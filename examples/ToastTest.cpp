@@ -27,7 +27,7 @@ std::optional<int> wholeNumber(std::string_view text) {
 
 }  // namespace
 
-REGISTER_COMPONENT(ToastTest) {
+void ToastTest::describe(engine::scene::TypeBuilder<ToastTest>& t) {
   t.field("toastname", &ToastTest::toastname);
   t.field("TitleInput", &ToastTest::TitleInput);
   t.field("TimeInput", &ToastTest::TimeInput);

@@ -7,12 +7,14 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/InputField.h"
 
 namespace DeziDUzadu {
 
 class ToastTest : public engine::Component {
  public:
+  static void describe(engine::scene::TypeBuilder<ToastTest>& t);
   std::string toastname = "SimpleNotification";
   engine::Ref<engine::ui::InputField> TitleInput;
   engine::Ref<engine::ui::InputField> TimeInput;

@@ -10,7 +10,7 @@ const char* validity(bool valid) { return valid ? "<color='green'>Valid</color>"
 
 }  // namespace
 
-REGISTER_COMPONENT(ValidatorExample) {
+void ValidatorExample::describe(engine::scene::TypeBuilder<ValidatorExample>& t) {
   using V = ValidatorExample;
   t.field("textComponent", &V::textComponent);
   t.field("validatedYear", &V::validatedYear);

@@ -10,12 +10,14 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Text.h"
 
 namespace DeziDUzadu {
 
 class ValidatorExample : public engine::Component {
  public:
+  static void describe(engine::scene::TypeBuilder<ValidatorExample>& t);
   engine::Ref<engine::ui::Text> textComponent;  // the label on this object, taken at creation
   std::string validatedYear = "Last valid Year: ";
   std::string validateEmail = "Last valid E-mail: ";

@@ -13,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/scene/CoreComponents.h"
 #include "platform/scene/Registry.h"
 #include "platform/scene/SceneLoader.h"
 
@@ -21,7 +22,6 @@ using namespace engine;
 namespace {
 
 enum class Lane { Left = 0, Middle = 1, Right = 4 };
-[[maybe_unused]] const bool laneNames = scene::registerEnum<Lane>("Lane", {{"Left", 0}, {"Middle", 1}, {"Right", 4}});
 
 // An interface that references may name instead of a class.
 struct Pingable {
@@ -30,6 +30,7 @@ struct Pingable {
 };
 
 struct Waypoint {
+  static void describe(engine::scene::StructBuilder<Waypoint>& t);
   std::string label;
   float pause = 0;
   Vec2 offset;
@@ -37,7 +38,7 @@ struct Waypoint {
   Ref<SceneObject> place;
   SceneEvent<> onReached;
 };
-REGISTER_STRUCT(Waypoint) {
+void Waypoint::describe(engine::scene::StructBuilder<Waypoint>& t) {
   t.field("label", &Waypoint::label);
   t.field("pause", &Waypoint::pause);
   t.field("offset", &Waypoint::offset);
@@ -47,17 +48,19 @@ REGISTER_STRUCT(Waypoint) {
 }
 
 struct Wave {
+  static void describe(engine::scene::StructBuilder<Wave>& t);
   int count = 0;
   std::array<Color, 2> colors{};
   std::vector<Waypoint> route;
 };
-REGISTER_STRUCT(Wave) {
+void Wave::describe(engine::scene::StructBuilder<Wave>& t) {
   t.field("count", &Wave::count);
   t.field("colors", &Wave::colors);
   t.field("route", &Wave::route);
 }
 
 struct Probe : Component, Pingable {
+  static void describe(engine::scene::TypeBuilder<Probe>& t);
   bool flag = false;
   int number = 0;
   std::uint8_t small = 0;
@@ -111,7 +114,7 @@ struct Probe : Component, Pingable {
   std::vector<Lane> route_;
   Waypoint goal_;
 };
-REGISTER_COMPONENT(Probe) {
+void Probe::describe(engine::scene::TypeBuilder<Probe>& t) {
   t.field("flag", &Probe::flag);
   t.field("number", &Probe::number);
   t.field("small", &Probe::small);
@@ -155,10 +158,11 @@ REGISTER_COMPONENT(Probe) {
 }
 
 struct Tracker : Probe {
+  static void describe(engine::scene::TypeBuilder<Tracker>& t);
   Ref<Probe> watched;
   int extra = 0;
 };
-REGISTER_COMPONENT(Tracker) {
+void Tracker::describe(engine::scene::TypeBuilder<Tracker>& t) {
   t.base<Probe>();
   t.field("watched", &Tracker::watched);
   t.field("extra", &Tracker::extra);
@@ -192,6 +196,12 @@ void useLoadedScene(Scene& scene) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setLogToStderr(false);
+  scene::registerCoreComponents(scene::ComponentRegistry::instance());
+  scene::registerEnum<Lane>("Lane", {{"Left", 0}, {"Middle", 1}, {"Right", 4}});
+  scene::registerStruct<Waypoint>();
+  scene::registerStruct<Wave>();
+  scene::ComponentRegistry::instance().add<Probe>();
+  scene::ComponentRegistry::instance().add<Tracker>();
   return 0;
 }
 

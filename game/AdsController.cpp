@@ -10,6 +10,8 @@
 using namespace engine;
 using namespace engine::ads;
 
+namespace rebound {
+
 Ref<AdsController> AdsController::instance;
 
 void AdsController::onCreate() { instance = this; }
@@ -119,37 +121,34 @@ void AdsController::ShowRewardedAd() {
   log("Reward based video ad is not ready yet.");
 }
 
-// The scene-set fields are private: the registration reaches them as a friend.
-struct AdsControllerFields {
-  static void describe(scene::TypeBuilder<AdsController>& t) {
-    t.field("AllowAds", &AdsController::AllowAds);
-    t.field("isTestAds", &AdsController::isTestAds);
-    t.field("AndroidBannerAdsId", &AdsController::AndroidBannerAdsId);
-    t.field("IosBannerAdsId", &AdsController::IosBannerAdsId);
-    t.field("TestBannerAdsId", &AdsController::TestBannerAdsId);
-    t.field("AndroidInterstitialAdsId", &AdsController::AndroidInterstitialAdsId);
-    t.field("IosInterstitialAdsId", &AdsController::IosInterstitialAdsId);
-    t.field("TestInterstitialAdsId", &AdsController::TestInterstitialAdsId);
-    t.field("AndroidRewardedVideoAdsId", &AdsController::AndroidRewardedVideoAdsId);
-    t.field("IosRewardedVideoAdsId", &AdsController::IosRewardedVideoAdsId);
-    t.field("TestRewardedVideoAdsId", &AdsController::TestRewardedVideoAdsId);
-    t.field("OnAdLoadedEvent", &AdsController::OnAdLoadedEvent);
-    t.field("OnAdFailedToLoadEvent", &AdsController::OnAdFailedToLoadEvent);
-    t.field("OnAdOpeningEvent", &AdsController::OnAdOpeningEvent);
-    t.field("OnAdFailedToShowEvent", &AdsController::OnAdFailedToShowEvent);
-    t.field("OnUserEarnedRewardEvent", &AdsController::OnUserEarnedRewardEvent);
-    t.field("OnAdClosedEvent", &AdsController::OnAdClosedEvent);
-    t.field("OnAdLeavingApplicationEvent", &AdsController::OnAdLeavingApplicationEvent);
-    t.method("InitAds", &AdsController::InitAds);
-    t.method("RequestBannerAd", &AdsController::RequestBannerAd);
-    t.method("HideBannerAD", &AdsController::HideBannerAD);
-    t.method("DestroyBannerAd", &AdsController::DestroyBannerAd);
-    t.method("RequestAndLoadInterstitialAd", &AdsController::RequestAndLoadInterstitialAd);
-    t.method("ShowInterstitialAd", &AdsController::ShowInterstitialAd);
-    t.method("DestroyInterstitialAd", &AdsController::DestroyInterstitialAd);
-    t.method("RequestAndLoadRewardedAd", &AdsController::RequestAndLoadRewardedAd);
-    t.method("ShowRewardedAd", &AdsController::ShowRewardedAd);
-  }
-};
+void AdsController::describe(engine::scene::TypeBuilder<AdsController>& t) {
+  t.field("AllowAds", &AdsController::AllowAds);
+  t.field("isTestAds", &AdsController::isTestAds);
+  t.field("AndroidBannerAdsId", &AdsController::AndroidBannerAdsId);
+  t.field("IosBannerAdsId", &AdsController::IosBannerAdsId);
+  t.field("TestBannerAdsId", &AdsController::TestBannerAdsId);
+  t.field("AndroidInterstitialAdsId", &AdsController::AndroidInterstitialAdsId);
+  t.field("IosInterstitialAdsId", &AdsController::IosInterstitialAdsId);
+  t.field("TestInterstitialAdsId", &AdsController::TestInterstitialAdsId);
+  t.field("AndroidRewardedVideoAdsId", &AdsController::AndroidRewardedVideoAdsId);
+  t.field("IosRewardedVideoAdsId", &AdsController::IosRewardedVideoAdsId);
+  t.field("TestRewardedVideoAdsId", &AdsController::TestRewardedVideoAdsId);
+  t.field("OnAdLoadedEvent", &AdsController::OnAdLoadedEvent);
+  t.field("OnAdFailedToLoadEvent", &AdsController::OnAdFailedToLoadEvent);
+  t.field("OnAdOpeningEvent", &AdsController::OnAdOpeningEvent);
+  t.field("OnAdFailedToShowEvent", &AdsController::OnAdFailedToShowEvent);
+  t.field("OnUserEarnedRewardEvent", &AdsController::OnUserEarnedRewardEvent);
+  t.field("OnAdClosedEvent", &AdsController::OnAdClosedEvent);
+  t.field("OnAdLeavingApplicationEvent", &AdsController::OnAdLeavingApplicationEvent);
+  t.method("InitAds", &AdsController::InitAds);
+  t.method("RequestBannerAd", &AdsController::RequestBannerAd);
+  t.method("HideBannerAD", &AdsController::HideBannerAD);
+  t.method("DestroyBannerAd", &AdsController::DestroyBannerAd);
+  t.method("RequestAndLoadInterstitialAd", &AdsController::RequestAndLoadInterstitialAd);
+  t.method("ShowInterstitialAd", &AdsController::ShowInterstitialAd);
+  t.method("DestroyInterstitialAd", &AdsController::DestroyInterstitialAd);
+  t.method("RequestAndLoadRewardedAd", &AdsController::RequestAndLoadRewardedAd);
+  t.method("ShowRewardedAd", &AdsController::ShowRewardedAd);
+}
 
-REGISTER_COMPONENT(AdsController) { AdsControllerFields::describe(t); }
+}  // namespace rebound

@@ -19,9 +19,13 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneEvent.h"
+#include "platform/scene/Describe.h"
+
+namespace rebound {
 
 class AdsController : public engine::Component {
  public:
+  static void describe(engine::scene::TypeBuilder<AdsController>& t);
   // The controller created last.
   static engine::Ref<AdsController> instance;
 
@@ -64,7 +68,6 @@ class AdsController : public engine::Component {
   void ShowRewardedAd();
 
  private:
-  friend struct AdsControllerFields;
 
   engine::ads::AdRequest CreateAdRequest() const;
   // The test identifier when testing, else the one for the platform the game runs on.
@@ -73,3 +76,5 @@ class AdsController : public engine::Component {
   // Connects the events that every format has.
   void forwardEvents(engine::ads::NetworkAd& ad);
 };
+
+}  // namespace rebound

@@ -15,6 +15,8 @@
 
 using namespace engine;
 
+namespace rebound {
+
 namespace {
 
 constexpr int kFingerId = 0;
@@ -165,3 +167,5 @@ std::string AutoplayBot::report(Engine& engine) const {
       << "\nenemies blasted: " << summary_.enemiesBlasted << '\n';
   return out.str();
 }
+
+}  // namespace rebound

@@ -15,6 +15,9 @@ namespace engine {
 class Engine;
 class SceneObject;
 }  // namespace engine
+
+namespace rebound {
+
 class EnemyController;
 class GameController;
 class PlayerController;
@@ -68,3 +71,5 @@ class AutoplayBot {
   bool poweredThisFrame_ = false;
   engine::LogSink previousLog_;
 };
+
+}  // namespace rebound

@@ -5,11 +5,15 @@
 #include "platform/core/store/KeyValueStore.h"
 #include "platform/scene/Registry.h"
 
+namespace rebound {
+
 void BestScoreLabel::onStart() {
   if (label) label->setText(prefix + std::to_string(engine::persistentStore().getInt(GameController::Bestscore, 0)));
 }
 
-REGISTER_COMPONENT(BestScoreLabel) {
+void BestScoreLabel::describe(engine::scene::TypeBuilder<BestScoreLabel>& t) {
   t.field("label", &BestScoreLabel::label);
   t.field("prefix", &BestScoreLabel::prefix);
 }
+
+}  // namespace rebound

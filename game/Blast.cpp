@@ -7,6 +7,8 @@
 
 using namespace engine;
 
+namespace rebound {
+
 void Blast::MakeBlast() {
   for (const auto& piece : AllObjects) {
     if (piece) piece->transform().setLocalPosition({0, 0, 0});
@@ -28,9 +30,11 @@ Vec3 Blast::RandomPointOnCircleEdge(float radius) {
   return {edge.x, edge.y, 0};
 }
 
-REGISTER_COMPONENT(Blast) {
+void Blast::describe(engine::scene::TypeBuilder<Blast>& t) {
   t.field("AllObjects", &Blast::AllObjects);
   t.field("scoreText", &Blast::scoreText);
   t.method("MakeBlast", &Blast::MakeBlast);
   t.method("SetObjetctFalse", &Blast::SetObjetctFalse);
 }
+
+}  // namespace rebound

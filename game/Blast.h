@@ -7,10 +7,14 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Text.h"
+
+namespace rebound {
 
 class Blast : public engine::Component {
  public:
+  static void describe(engine::scene::TypeBuilder<Blast>& t);
   std::vector<engine::Ref<engine::SceneObject>> AllObjects;
   engine::Ref<engine::ui::Text> scoreText;
 
@@ -21,3 +25,5 @@ class Blast : public engine::Component {
  private:
   engine::Vec3 RandomPointOnCircleEdge(float radius);
 };
+
+}  // namespace rebound

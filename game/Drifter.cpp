@@ -7,12 +7,16 @@
 
 using namespace engine;
 
+namespace rebound {
+
 void Drifter::onUpdate() {
   transform().translate({speed * Time::deltaTime(), 0, 0});
   if (transform().position().x < leftLimit) object().scene().destroy(object());
 }
 
-REGISTER_COMPONENT(Drifter) {
+void Drifter::describe(engine::scene::TypeBuilder<Drifter>& t) {
   t.field("speed", &Drifter::speed);
   t.field("leftLimit", &Drifter::leftLimit);
 }
+
+}  // namespace rebound

@@ -7,6 +7,8 @@
 
 using namespace engine;
 
+namespace rebound {
+
 void EnemyController::onCreate() {
   speed = static_cast<float>(Random::range(-300, -400));
   float red = static_cast<float>(Random::range(1, 100)) / 100.0f;
@@ -17,4 +19,8 @@ void EnemyController::onCreate() {
 
 void EnemyController::onUpdate() { transform().translate({speed * Time::deltaTime(), 0, 0}); }
 
-REGISTER_COMPONENT(EnemyController) { t.field("speed", &EnemyController::speed); }
+void EnemyController::describe(engine::scene::TypeBuilder<EnemyController>& t) {
+  t.field("speed", &EnemyController::speed);
+}
+
+}  // namespace rebound

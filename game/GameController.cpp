@@ -18,6 +18,8 @@
 
 using namespace engine;
 
+namespace rebound {
+
 void GameController::setActive(const Ref<SceneObject>& object, bool active) {
   if (object) object->setActive(active);
 }
@@ -196,7 +198,7 @@ Routine GameController::EnableAudio() {
   setActive(score <= 0 ? audioGO_1 : audioGO_2, true);
 }
 
-REGISTER_COMPONENT(GameController) {
+void GameController::describe(engine::scene::TypeBuilder<GameController>& t) {
   t.field("enemiesspawners", &GameController::enemiesspawners);
   t.field("enemies", &GameController::enemies);
   t.field("MainScreen", &GameController::MainScreen);
@@ -224,3 +226,5 @@ REGISTER_COMPONENT(GameController) {
   t.method("ShowAd", &GameController::ShowAd);
   t.method("showAdRewarded", &GameController::showAdRewarded);
 }
+
+}  // namespace rebound

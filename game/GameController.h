@@ -12,12 +12,16 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
+namespace rebound {
+
 class GameController : public engine::Component {
  public:
+  static void describe(engine::scene::TypeBuilder<GameController>& t);
   // The key of the best score in the persistent store.
   static constexpr const char* Bestscore = "Best";
 
@@ -71,3 +75,5 @@ class GameController : public engine::Component {
   static void pulse(engine::SceneObject& label);
   static void setActive(const engine::Ref<engine::SceneObject>& object, bool active);
 };
+
+}  // namespace rebound

@@ -11,6 +11,8 @@
 
 using namespace engine;
 
+namespace rebound {
+
 void GameOverCard::onStart() { bestBefore_ = persistentStore().getInt(GameController::Bestscore, 0); }
 
 void GameOverCard::onUpdate() {
@@ -34,9 +36,11 @@ void GameOverCard::present() {
   });
 }
 
-REGISTER_COMPONENT(GameOverCard) {
+void GameOverCard::describe(scene::TypeBuilder<GameOverCard>& t) {
   t.field("game", &GameOverCard::game);
   t.field("runScoreText", &GameOverCard::runScoreText);
   t.field("newBest", &GameOverCard::newBest);
   t.field("popSeconds", &GameOverCard::popSeconds);
 }
+
+}  // namespace rebound

@@ -4,12 +4,16 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Text.h"
+
+namespace rebound {
 
 class GameController;
 
 class GameOverCard : public engine::Component {
  public:
+  static void describe(engine::scene::TypeBuilder<GameOverCard>& t);
   engine::Ref<GameController> game;
   engine::Ref<engine::ui::Text> runScoreText;
   engine::Ref<engine::SceneObject> newBest;  // the badge, hidden unless the run beat the best
@@ -24,3 +28,5 @@ class GameOverCard : public engine::Component {
   int bestBefore_ = 0;  // a run (with its resumes) lasts until the scene is loaded again
   bool cardShown_ = false;
 };
+
+}  // namespace rebound

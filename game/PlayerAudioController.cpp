@@ -4,6 +4,8 @@
 
 #include "platform/scene/Registry.h"
 
+namespace rebound {
+
 std::string_view audioTypeName(AudioType type) {
   switch (type) {
     case AudioType::pingSound: return "pingSound";
@@ -29,12 +31,16 @@ void PlayerAudioController::PlayeAudio(AudioType audioType) {
   audioSource->Play();
 }
 
-[[maybe_unused]] static const bool audioTypeNames = engine::scene::registerEnum<AudioType>(
-    "AudioType", {{"pingSound", 0}, {"gameOverSound", 1}, {"playersizesound", 2}, {"playerScoreSound", 3},
-                  {"BlastSound", 4}, {"PowerupSound", 5}});
-
-REGISTER_COMPONENT(PlayerAudioController) {
+void PlayerAudioController::describe(engine::scene::TypeBuilder<PlayerAudioController>& t) {
+  engine::scene::registerEnum<AudioType>("AudioType", {{"pingSound", 0},
+                                                       {"gameOverSound", 1},
+                                                       {"playersizesound", 2},
+                                                       {"playerScoreSound", 3},
+                                                       {"BlastSound", 4},
+                                                       {"PowerupSound", 5}});
   t.field("audioSource", &PlayerAudioController::audioSource);
   t.field("audioClips", &PlayerAudioController::audioClips);
   t.method("PlayeAudio", &PlayerAudioController::PlayeAudio);
 }
+
+}  // namespace rebound

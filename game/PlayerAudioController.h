@@ -9,6 +9,9 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
+
+namespace rebound {
 
 enum class AudioType : std::int32_t {
   pingSound = 0,
@@ -24,8 +27,11 @@ std::string_view audioTypeName(AudioType type);
 
 class PlayerAudioController : public engine::Component {
  public:
+  static void describe(engine::scene::TypeBuilder<PlayerAudioController>& t);
   engine::Ref<engine::AudioSource> audioSource;
   std::vector<engine::AudioSource::ClipRef> audioClips;
 
   void PlayeAudio(AudioType audioType);
 };
+
+}  // namespace rebound

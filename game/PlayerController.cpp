@@ -12,6 +12,8 @@
 
 using namespace engine;
 
+namespace rebound {
+
 void PlayerController::onStart() {
   speed = speedMain;
   gameController = object().scene().findFirstObjectByType<GameController>();
@@ -109,7 +111,7 @@ void PlayerController::MakeBlast(const Transform& pos) {
   blastObject->transform().setPosition(pos.position());
 }
 
-REGISTER_COMPONENT(PlayerController) {
+void PlayerController::describe(engine::scene::TypeBuilder<PlayerController>& t) {
   t.field("speed", &PlayerController::speed);
   t.field("speedMain", &PlayerController::speedMain);
   t.field("upperboundry", &PlayerController::upperboundry);
@@ -119,3 +121,5 @@ REGISTER_COMPONENT(PlayerController) {
   t.field("blastObject", &PlayerController::blastObject);
   t.field("PowerOuter", &PlayerController::PowerOuter);
 }
+
+}  // namespace rebound

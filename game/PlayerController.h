@@ -8,12 +8,16 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/physics2d/TriggerHandler2D.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Image.h"
+
+namespace rebound {
 
 class GameController;
 
 class PlayerController : public engine::Component, public engine::ITriggerHandler2D {
  public:
+  static void describe(engine::scene::TypeBuilder<PlayerController>& t);
   float speed = 0;      // this frame's speed along the local up axis
   float speedMain = 0;  // base speed; its sign is the direction
   engine::Ref<engine::ui::Image> upperboundry;
@@ -41,3 +45,5 @@ class PlayerController : public engine::Component, public engine::ITriggerHandle
   bool reportedMissingController_ = false;
   bool held_ = false;  // the screen was held last frame
 };
+
+}  // namespace rebound

@@ -7,6 +7,8 @@
 
 using namespace engine;
 
+namespace rebound {
+
 void RewardedVideoButton::onEnable() {
   waited_ = 0;
   shown_ = State::Unknown;
@@ -38,7 +40,7 @@ void RewardedVideoButton::onUpdate() {
   }
 }
 
-REGISTER_COMPONENT(RewardedVideoButton) {
+void RewardedVideoButton::describe(scene::TypeBuilder<RewardedVideoButton>& t) {
   t.field("button", &RewardedVideoButton::button);
   t.field("label", &RewardedVideoButton::label);
   t.field("icon", &RewardedVideoButton::icon);
@@ -49,3 +51,5 @@ REGISTER_COMPONENT(RewardedVideoButton) {
   t.field("giveUpSeconds", &RewardedVideoButton::giveUpSeconds);
   t.field("spinnerTurnsPerSecond", &RewardedVideoButton::spinnerTurnsPerSecond);
 }
+
+}  // namespace rebound

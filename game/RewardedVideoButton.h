@@ -6,11 +6,15 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
+namespace rebound {
+
 class RewardedVideoButton : public engine::Component {
  public:
+  static void describe(engine::scene::TypeBuilder<RewardedVideoButton>& t);
   engine::Ref<engine::ui::Button> button;
   engine::Ref<engine::ui::Text> label;
   engine::Ref<engine::SceneObject> icon;     // shown when the button can be used
@@ -32,3 +36,5 @@ class RewardedVideoButton : public engine::Component {
   State shown_ = State::Unknown;
   float waited_ = 0;
 };
+
+}  // namespace rebound

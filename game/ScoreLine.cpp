@@ -4,8 +4,10 @@
 #include "platform/physics2d/Collider2D.h"
 #include "platform/scene/Registry.h"
 
+namespace rebound {
+
 void ScoreLine::onTriggerEnter2D(engine::Collider2D& other) {
   if (other.object().compareTag("ENEMY")) object().scene().destroy(other.object());
 }
 
-REGISTER_COMPONENT(ScoreLine) {}
+}  // namespace rebound

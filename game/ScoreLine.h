@@ -4,7 +4,11 @@
 #include "platform/core/Component.h"
 #include "platform/physics2d/TriggerHandler2D.h"
 
+namespace rebound {
+
 class ScoreLine : public engine::Component, public engine::ITriggerHandler2D {
  public:
   void onTriggerEnter2D(engine::Collider2D& other) override;
 };
+
+}  // namespace rebound

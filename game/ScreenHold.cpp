@@ -7,6 +7,8 @@
 
 using namespace engine;
 
+namespace rebound {
+
 namespace {
 
 // The press of a pointer that the event system follows began on a control (or inside one).
@@ -27,3 +29,5 @@ bool screenHeld() {
     if (!pressStartedOnControl(events, Input::getTouch(i).fingerId)) return true;
   return false;
 }
+
+}  // namespace rebound

@@ -3,4 +3,8 @@
 // hold of the screen).
 #pragma once
 
+namespace rebound {
+
 bool screenHeld();
+
+}  // namespace rebound

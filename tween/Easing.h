@@ -90,4 +90,7 @@ class Easing {
   static EasingFunction Function(EasingTypes type);
 };
 
+// Lets scene files name the curves; the tween library's registration call makes it.
+void registerEasingNames();
+
 }  // namespace DeziDUzadu

@@ -11,8 +11,6 @@
 
 namespace DeziDUzadu {
 
-REGISTER_COMPONENT(TweenManager) {}
-
 namespace {
 
 using TweenType = Tween::TweenType;

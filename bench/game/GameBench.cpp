@@ -3,11 +3,14 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include "apps/AllComponents.h"
 #include "bench/support/AllocationCounter.h"
 #include "game/AutoplayBot.h"
 #include "platform/app/Harness.h"
+#include "platform/scene/Registry.h"
 
 using namespace engine;
+using namespace rebound;
 
 namespace {
 
@@ -77,4 +80,11 @@ BENCHMARK(TenMinuteRunMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  registerAllComponents(scene::ComponentRegistry::instance());
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/scene/Describe.h"
+
 namespace engine::ads {
 
 struct AdFailedToLoadEventArgs {
@@ -14,6 +16,7 @@ struct AdErrorEventArgs {
 };
 
 struct Reward {
+  static void describe(engine::scene::StructBuilder<Reward>& t);
   std::string Type;
   double Amount = 0;
 };

@@ -10,26 +10,26 @@
 
 namespace engine::ads {
 
-REGISTER_STRUCT(AdUnitIds) {
+void AdUnitIds::describe(engine::scene::StructBuilder<AdUnitIds>& t) {
   t.field("android", &AdUnitIds::android);
   t.field("other", &AdUnitIds::other);
   t.field("test", &AdUnitIds::test);
 }
-REGISTER_STRUCT(SecondsRange) {
+void SecondsRange::describe(engine::scene::StructBuilder<SecondsRange>& t) {
   t.field("min", &SecondsRange::min);
   t.field("max", &SecondsRange::max);
 }
-REGISTER_STRUCT(Reward) {
+void Reward::describe(engine::scene::StructBuilder<Reward>& t) {
   t.field("type", &Reward::Type);
   t.field("amount", &Reward::Amount);
 }
-[[maybe_unused]] static const bool behaviourNames = scene::registerEnum<UserBehaviour>(
-    "UserBehaviour", {{"watch", 0}, {"closeEarly", 1}, {"clickThrough", 2}, {"none", 3}});
-REGISTER_STRUCT(SimulatedUser) {
+void SimulatedUser::describe(engine::scene::StructBuilder<SimulatedUser>& t) {
+  scene::registerEnum<UserBehaviour>("UserBehaviour",
+                                     {{"watch", 0}, {"closeEarly", 1}, {"clickThrough", 2}, {"none", 3}});
   t.field("behaviour", &SimulatedUser::behaviour);
   t.field("reactionTime", &SimulatedUser::reactionTime);
 }
-REGISTER_STRUCT(AdNetworkSettings) {
+void AdNetworkSettings::describe(engine::scene::StructBuilder<AdNetworkSettings>& t) {
   t.field("seed", &AdNetworkSettings::seed);
   t.field("loadLatency", &AdNetworkSettings::loadLatency);
   t.field("fillRate", &AdNetworkSettings::fillRate);
@@ -41,7 +41,7 @@ REGISTER_STRUCT(AdNetworkSettings) {
   t.field("defaultPlacement", &AdNetworkSettings::defaultPlacement);
   t.field("user", &AdNetworkSettings::user);
 }
-REGISTER_STRUCT(AdsSettings) {
+void AdsSettings::describe(engine::scene::StructBuilder<AdsSettings>& t) {
   t.field("allowAds", &AdsSettings::allowAds);
   t.field("testAds", &AdsSettings::testAds);
   t.field("banner", &AdsSettings::banner);
@@ -135,12 +135,24 @@ bool checkValues(const AdsSettings& s, const Json& doc, ReadContext& ctx) {
                  "0 to 60 seconds");
 }
 
+// The settings file is the ads layer's own: its records are registered on the first read.
+bool registerSettingsRecords() {
+  scene::registerStruct<AdUnitIds>();
+  scene::registerStruct<SecondsRange>();
+  scene::registerStruct<Reward>();
+  scene::registerStruct<SimulatedUser>();
+  scene::registerStruct<AdNetworkSettings>();
+  scene::registerStruct<AdsSettings>();
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::string> readAdsSettings(std::string_view text, const std::string& label, AdsSettings& out) {
   std::string fault;
   std::optional<Json> parsed = scene::parseDocument(text, label, fault);
   if (!parsed) return fault;
+  [[maybe_unused]] static const bool registered = registerSettingsRecords();
   const Json& doc = *parsed;
   ReadContext ctx(nullptr);
   AdsSettings read;

@@ -11,17 +11,20 @@
 #include <vector>
 
 #include "platform/ads/AdEventArgs.h"
+#include "platform/scene/Describe.h"
 
 namespace engine::ads {
 
 // The identifiers of one format: for Android, for every other platform, and for testing.
 struct AdUnitIds {
+  static void describe(engine::scene::StructBuilder<AdUnitIds>& t);
   std::string android;
   std::string other;
   std::string test;
 };
 
 struct SecondsRange {
+  static void describe(engine::scene::StructBuilder<SecondsRange>& t);
   float min = 0;
   float max = 0;
 };
@@ -37,11 +40,13 @@ enum class UserBehaviour {
 // Each number below is held to the range beside it: wide enough for any test one could mean,
 // narrow enough that a slip (3e38 seconds) is refused instead of stalling the game.
 struct SimulatedUser {
+  static void describe(engine::scene::StructBuilder<SimulatedUser>& t);
   UserBehaviour behaviour = UserBehaviour::Watch;
   float reactionTime = 1;  // seconds between a chance to act and the act: 0 to 60
 };
 
 struct AdNetworkSettings {
+  static void describe(engine::scene::StructBuilder<AdNetworkSettings>& t);
   std::uint64_t seed = 1;
   SecondsRange loadLatency{0.5f, 2};  // real seconds from a load request to its outcome: 0 to 60
   float fillRate = 1;                 // share of loads that get an advertisement: 0 to 1
@@ -57,6 +62,7 @@ struct AdNetworkSettings {
 };
 
 struct AdsSettings {
+  static void describe(engine::scene::StructBuilder<AdsSettings>& t);
   bool allowAds = false;
   bool testAds = false;
   AdUnitIds banner;

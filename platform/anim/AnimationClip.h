@@ -6,10 +6,12 @@
 
 #include "platform/anim/AnimatedProperty.h"
 #include "platform/anim/AnimationCurve.h"
+#include "platform/scene/Describe.h"
 
 namespace engine {
 
 struct ClipCurve {
+  static void describe(engine::scene::StructBuilder<ClipCurve>& t);
   std::string path;      // of the animated object, relative to the animator's ("" is itself)
   std::string property;  // an AnimatedProperty name
   AnimationCurve keys;
@@ -19,6 +21,7 @@ struct ClipCurve {
 };
 
 struct AnimationClip {
+  static void describe(engine::scene::StructBuilder<AnimationClip>& t);
   float length = 0;  // seconds; read without one, the time of the last key (1 s when that is 0)
   bool loop = false;
   std::vector<ClipCurve> curves;

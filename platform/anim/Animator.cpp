@@ -230,7 +230,7 @@ void Animator::callBehaviours(const Playing& playing, Hook hook, const char* hoo
 
 using engine::Animator;
 
-REGISTER_COMPONENT(Animator) {
+void Animator::describe(engine::scene::TypeBuilder<Animator>& t) {
   t.property("controller", &Animator::controller, &Animator::setController);
   t.field("unscaledTime", &Animator::unscaledTime);
   t.field("speed", &Animator::speed);

@@ -19,11 +19,13 @@
 #include "platform/anim/AnimatorStateInfo.h"
 #include "platform/anim/NameHash.h"
 #include "platform/core/Component.h"
+#include "platform/scene/Describe.h"
 
 namespace engine {
 
 class Animator : public Component {
  public:
+  static void describe(engine::scene::TypeBuilder<Animator>& t);
   static int StringToHash(std::string_view name) { return nameHash(name); }
 
   // A parameter by name or by its identifier (StringToHash of the name).

@@ -29,11 +29,13 @@
 
 #include "platform/anim/AnimatorParameter.h"
 #include "platform/anim/AnimatorState.h"
+#include "platform/scene/Describe.h"
 #include "platform/scene/ValueCodec.h"
 
 namespace engine {
 
 struct AnimatorController {
+  static void describe(engine::scene::StructBuilder<AnimatorController>& t);
   std::vector<AnimatorParameter> parameters;
   std::string entry;  // the first state when not given
   std::vector<AnimatorState> states;

@@ -77,41 +77,32 @@ struct ValueCodec<AnimatorParameter> {
 
 }  // namespace engine::scene
 
-namespace {
-
-[[maybe_unused]] const bool parameterTypes = scene::registerEnum<AnimatorParameterType>(
-    "a parameter type", {{"bool", 0}, {"trigger", 1}, {"int", 2}, {"float", 3}});
-[[maybe_unused]] const bool conditionModes = scene::registerEnum<ConditionMode>(
-    "a condition mode", {{"true", 0}, {"false", 1}, {"greater", 2}, {"less", 3}, {"equals", 4}, {"notEqual", 5}});
-
-}  // namespace
-
-REGISTER_STRUCT(TransitionCondition) {
+void TransitionCondition::describe(engine::scene::StructBuilder<TransitionCondition>& t) {
   t.field("parameter", &TransitionCondition::parameter);
   t.field("mode", &TransitionCondition::mode);
   t.field("threshold", &TransitionCondition::threshold);
 }
 
-REGISTER_STRUCT(StateTransition) {
+void StateTransition::describe(engine::scene::StructBuilder<StateTransition>& t) {
   t.field("to", &StateTransition::to);
   t.field("duration", &StateTransition::duration);
   t.field("exitTime", &StateTransition::exitTime);
   t.field("conditions", &StateTransition::conditions);
 }
 
-REGISTER_STRUCT(ClipCurve) {
+void ClipCurve::describe(engine::scene::StructBuilder<ClipCurve>& t) {
   t.field("path", &ClipCurve::path);
   t.field("property", &ClipCurve::property);
   t.field("keys", &ClipCurve::keys);
 }
 
-REGISTER_STRUCT(AnimationClip) {
+void AnimationClip::describe(engine::scene::StructBuilder<AnimationClip>& t) {
   t.field("length", &AnimationClip::length);
   t.field("loop", &AnimationClip::loop);
   t.field("curves", &AnimationClip::curves);
 }
 
-REGISTER_STRUCT(AnimatorState) {
+void AnimatorState::describe(engine::scene::StructBuilder<AnimatorState>& t) {
   t.field("name", &AnimatorState::name);
   t.field("speed", &AnimatorState::speed);
   t.field("clip", &AnimatorState::clip);
@@ -119,7 +110,7 @@ REGISTER_STRUCT(AnimatorState) {
   t.field("transitions", &AnimatorState::transitions);
 }
 
-REGISTER_STRUCT(AnimatorController) {
+void AnimatorController::describe(engine::scene::StructBuilder<AnimatorController>& t) {
   t.field("parameters", &AnimatorController::parameters);
   t.field("entry", &AnimatorController::entry);
   t.field("states", &AnimatorController::states);
@@ -227,11 +218,27 @@ bool nameEverything(AnimatorController& c, ReadContext& ctx) {
   return true;
 }
 
+// Controller documents are the animation layer's own: their records are registered on the first read.
+bool registerControllerRecords() {
+  scene::registerEnum<AnimatorParameterType>("a parameter type",
+                                             {{"bool", 0}, {"trigger", 1}, {"int", 2}, {"float", 3}});
+  scene::registerEnum<ConditionMode>(
+      "a condition mode", {{"true", 0}, {"false", 1}, {"greater", 2}, {"less", 3}, {"equals", 4}, {"notEqual", 5}});
+  scene::registerStruct<TransitionCondition>();
+  scene::registerStruct<StateTransition>();
+  scene::registerStruct<ClipCurve>();
+  scene::registerStruct<AnimationClip>();
+  scene::registerStruct<AnimatorState>();
+  scene::registerStruct<AnimatorController>();
+  return true;
+}
+
 }  // namespace
 
 namespace engine::scene {
 
 bool readControllerDocument(const Json& j, AnimatorController& out, ReadContext& ctx) {
+  [[maybe_unused]] static const bool registered = registerControllerRecords();
   AnimatorController c;
   if (!ValueCodec<AnimatorController>::read(j, c, ctx) || !nameEverything(c, ctx)) return false;
   if (!c.entry.empty()) {

@@ -7,10 +7,12 @@
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/StateMachineBehaviour.h"
 #include "platform/anim/StateTransition.h"
+#include "platform/scene/Describe.h"
 
 namespace engine {
 
 struct AnimatorState {
+  static void describe(engine::scene::StructBuilder<AnimatorState>& t);
   std::string name;
   float speed = 1;  // multiplies the animator's own speed
   AnimationClip clip;

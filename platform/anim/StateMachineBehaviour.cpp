@@ -17,7 +17,10 @@ const StateBehaviourType* findStateBehaviourType(std::string_view name) {
   return nullptr;
 }
 
-void addStateBehaviourType(StateBehaviourType type) { behaviourRegistry().push_back(std::move(type)); }
+// A name registered again (a second registration call) keeps its first record.
+void addStateBehaviourType(StateBehaviourType type) {
+  if (!findStateBehaviourType(type.name)) behaviourRegistry().push_back(std::move(type));
+}
 
 }  // namespace engine
 

@@ -1,12 +1,13 @@
 // Behaviours attached to a state of an animation state machine: the animator calls them when
 // the state is entered, on every update while it plays, and when it is left. Each animator gets
 // its own copies of its controller's behaviours. A behaviour class registers its fields (plain
-// values: bools, numbers, strings, enums, vectors) next to its code, and controller documents
-// then name it by type:
+// values: bools, numbers, strings, enums, vectors) next to its code, its library's registration
+// call registers it, and controller documents then name it by type:
 //
-//   REGISTER_STATE_BEHAVIOUR(StateObjectDeactivator) {
+//   void StateObjectDeactivator::describe(engine::scene::StructBuilder<StateObjectDeactivator>& t) {
 //     t.field("ActivateOnEnter", &StateObjectDeactivator::ActivateOnEnter);
 //   }
+//   engine::registerStateBehaviour<StateObjectDeactivator>();
 //   "behaviours": [{"type": "StateObjectDeactivator", "ActivateOnEnter": true}]
 #pragma once
 
@@ -47,8 +48,9 @@ struct StateBehaviourPrototype {
 const StateBehaviourType* findStateBehaviourType(std::string_view name);
 void addStateBehaviourType(StateBehaviourType type);
 
+// Makes B nameable in controller documents, its fields described by B::describe.
 template <class B>
-bool registerStateBehaviour(void (*describe)(scene::StructBuilder<B>&)) {
+void registerStateBehaviour() {
   static_assert(std::is_base_of_v<StateMachineBehaviour, B> && std::is_copy_constructible_v<B>,
                 "a state behaviour derives from StateMachineBehaviour and can be copied");
   StateBehaviourType type;
@@ -59,9 +61,8 @@ bool registerStateBehaviour(void (*describe)(scene::StructBuilder<B>&)) {
   };
   type.record = [](StateMachineBehaviour& b) -> void* { return &static_cast<B&>(b); };
   scene::StructBuilder<B> builder(type.fields);
-  describe(builder);
+  B::describe(builder);
   addStateBehaviourType(std::move(type));
-  return true;
 }
 
 }  // namespace engine
@@ -73,12 +74,3 @@ struct ValueCodec<StateBehaviourPrototype> {
   static bool read(const Json& j, StateBehaviourPrototype& out, ReadContext& ctx);
 };
 }  // namespace engine::scene
-
-// REGISTER_STATE_BEHAVIOUR(Type) { t.field("name", &Type::name); ... }  — in the behaviour's .cpp file.
-#define REGISTER_STATE_BEHAVIOUR(Type) \
-  ENGINE_REGISTER_STATE_BEHAVIOUR_(Type, ENGINE_SCENE_CONCAT(describeStateBehaviour_, __COUNTER__))
-#define ENGINE_REGISTER_STATE_BEHAVIOUR_(Type, fn)                                              \
-  static void fn(::engine::scene::StructBuilder<Type>& t);                                    \
-  [[maybe_unused]] static const bool ENGINE_SCENE_CONCAT(fn, _registered) =                  \
-      ::engine::registerStateBehaviour<Type>(&fn);                                            \
-  static void fn([[maybe_unused]] ::engine::scene::StructBuilder<Type>& t)

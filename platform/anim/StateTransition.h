@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/Describe.h"
+
 namespace engine {
 
 // true / false: a bool is set or clear, a trigger is set; the rest compare ints and floats
@@ -11,6 +13,7 @@ namespace engine {
 enum class ConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
 
 struct TransitionCondition {
+  static void describe(engine::scene::StructBuilder<TransitionCondition>& t);
   std::string parameter;
   ConditionMode mode = ConditionMode::If;
   double threshold = 0;
@@ -18,6 +21,7 @@ struct TransitionCondition {
 };
 
 struct StateTransition {
+  static void describe(engine::scene::StructBuilder<StateTransition>& t);
   std::string to;
   // Seconds of cross-fade from the state's pose to the destination's; 0 switches at once.
   float duration = 0;

@@ -11,7 +11,7 @@
 #include "platform/audio/AudioService.h"
 #include "platform/core/Log.h"
 #include "platform/physics2d/PhysicsWorld2D.h"
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/tweening/TweenRunner.h"

@@ -98,7 +98,7 @@ bool ValueCodec<std::shared_ptr<const AudioClip>>::read(const Json& j, std::shar
 
 using engine::AudioSource;
 
-REGISTER_COMPONENT(AudioSource) {
+void AudioSource::describe(engine::scene::TypeBuilder<AudioSource>& t) {
   t.property("clip", &AudioSource::clip, &AudioSource::setClip);
   t.property("volume", &AudioSource::volume, &AudioSource::setVolume);
   t.property("pitch", &AudioSource::pitch, &AudioSource::setPitch);

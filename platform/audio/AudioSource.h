@@ -7,12 +7,14 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/VoiceHandle.h"
 #include "platform/core/Component.h"
+#include "platform/scene/Describe.h"
 #include "platform/scene/ValueCodec.h"
 
 namespace engine {
 
 class AudioSource : public Component {
  public:
+  static void describe(engine::scene::TypeBuilder<AudioSource>& t);
   using ClipRef = std::shared_ptr<const AudioClip>;
 
   const ClipRef& clip() const { return clip_; }

@@ -41,11 +41,16 @@ const SceneMethod* ComponentType::findMethod(std::string_view method) const {
   return nullptr;
 }
 
-std::string simpleTypeName(const std::type_info& type) {
+std::string demangledTypeName(const std::type_info& type) {
   int status = 0;
   char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
   std::string name = status == 0 && demangled ? demangled : type.name();
   std::free(demangled);
+  return name;
+}
+
+std::string simpleTypeName(const std::type_info& type) {
+  std::string name = demangledTypeName(type);
   if (auto angle = name.find('<'); angle != std::string::npos) name.resize(angle);
   if (auto colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
   return name;

@@ -67,6 +67,8 @@ class ObjectRemap {
   std::unordered_map<const Object*, Object*> map_;
 };
 
+// "engine::ui::Image" for the class engine::ui::Image; its simple name is "Image".
+std::string demangledTypeName(const std::type_info& type);
 std::string simpleTypeName(const std::type_info& type);
 
 // The type record of T, made on first use.

@@ -18,7 +18,7 @@ Shape2D BoxCollider2D::worldShape() const {
 
 using engine::BoxCollider2D;
 
-REGISTER_COMPONENT(BoxCollider2D) {
+void BoxCollider2D::describe(engine::scene::TypeBuilder<BoxCollider2D>& t) {
   t.base<engine::Collider2D>();
   t.field("size", &BoxCollider2D::size);
 }

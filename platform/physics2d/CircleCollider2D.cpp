@@ -20,7 +20,7 @@ Shape2D CircleCollider2D::worldShape() const {
 
 using engine::CircleCollider2D;
 
-REGISTER_COMPONENT(CircleCollider2D) {
+void CircleCollider2D::describe(engine::scene::TypeBuilder<CircleCollider2D>& t) {
   t.base<engine::Collider2D>();
   t.field("radius", &CircleCollider2D::radius);
 }

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "platform/physics2d/Collider2D.h"
+#include "platform/scene/Describe.h"
 
 namespace engine {
 
 class CircleCollider2D : public Collider2D {
  public:
+  static void describe(engine::scene::TypeBuilder<CircleCollider2D>& t);
   // Local radius; 0 takes half the shorter side of a user-interface object's rectangle (centred
   // on the rectangle, whatever the pivot, plus the offset).
   float radius = 0;

@@ -54,4 +54,6 @@ Shape2D Collider2D::worldCircle(Vec2 localCenter, float localRadius) const {
 
 using engine::Collider2D;
 
-REGISTER_COMPONENT(Collider2D) { t.field("offset", &Collider2D::offset); }
+void Collider2D::describe(engine::scene::TypeBuilder<Collider2D>& t) {
+  t.field("offset", &Collider2D::offset);
+}

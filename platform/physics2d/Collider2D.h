@@ -7,11 +7,13 @@
 
 #include "platform/core/Component.h"
 #include "platform/physics2d/Shape2D.h"
+#include "platform/scene/Describe.h"
 
 namespace engine {
 
 class Collider2D : public Component {
  public:
+  static void describe(engine::scene::TypeBuilder<Collider2D>& t);
   // Moves the shape's centre from the object's origin, in the object's local units.
   Vec2 offset;
 

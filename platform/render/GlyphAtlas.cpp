@@ -48,7 +48,7 @@ AtlasGlyph GlyphAtlas::rasterize(const Key& key) {
       for (int k = 1; k <= extra && k <= column; ++k) line[column] = std::max(line[column], line[column - k]);
   }
 
-  Image& page = textures_.edit(page_);
+  Bitmap& page = textures_.edit(page_);
   for (int row = 0; row < glyph.height; ++row)
     for (int column = 0; column < glyph.width; ++column)
       page.pixel(x + column, y + row)[3] = coverage_[static_cast<std::size_t>(row) * glyph.width + column];
@@ -67,7 +67,7 @@ bool GlyphAtlas::reserve(int width, int height, int& x, int& y) {
   }
   if (page_ == kWhiteTexture || shelfY_ + height + kPadding > kPageSize) {
     // White with no coverage yet: glyphs tint by their vertex colour, coverage lives in alpha.
-    page_ = textures_.create(Image::filled(kPageSize, kPageSize, 255, 255, 255, 0));
+    page_ = textures_.create(Bitmap::filled(kPageSize, kPageSize, 255, 255, 255, 0));
     shelfX_ = shelfY_ = shelfHeight_ = 0;
   }
   x = shelfX_ + kPadding;

@@ -51,10 +51,8 @@ Bounds MeshRenderer::worldBounds() const {
 
 using engine::MeshRenderer;
 
-[[maybe_unused]] static const bool meshShapeNames =
-    engine::scene::registerEnum<engine::MeshShape>("MeshShape", {{"Cube", 0}, {"Quad", 1}, {"Custom", 2}});
-
-REGISTER_COMPONENT(MeshRenderer) {
+void MeshRenderer::describe(engine::scene::TypeBuilder<MeshRenderer>& t) {
+  engine::scene::registerEnum<engine::MeshShape>("MeshShape", {{"Cube", 0}, {"Quad", 1}, {"Custom", 2}});
   t.field("shape", &MeshRenderer::shape);
   t.field("size", &MeshRenderer::size);
   t.field("color", &MeshRenderer::color);

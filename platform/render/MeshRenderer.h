@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/render/Mesh.h"
+#include "platform/scene/Describe.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ enum class MeshShape { Cube, Quad, Custom };
 
 class MeshRenderer : public Component {
  public:
+  static void describe(engine::scene::TypeBuilder<MeshRenderer>& t);
   MeshShape shape = MeshShape::Cube;
   Vec3 size{1, 1, 1};  // edge lengths of the cube or quad, in model units
   Color color = Color::white();

@@ -3,7 +3,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/TextureStore.h"
 
 namespace engine {
@@ -19,7 +19,7 @@ class RenderBackend {
   virtual void draw(const DrawList& list, const TextureStore& textures) = 0;
   virtual void endFrame() = 0;
   // The pixels drawn so far (rows from the top).
-  virtual Image capture() = 0;
+  virtual Bitmap capture() = 0;
 };
 
 }  // namespace engine

@@ -101,12 +101,12 @@ class SdlRenderBackend final : public RenderBackend {
 
   void endFrame() override { SDL_RenderPresent(renderer_); }
 
-  Image capture() override {
+  Bitmap capture() override {
     // The drawn area in real pixels: the engine screen, scaled and letterboxed in a window.
     Rect shown = fit_.areaRect();
     SDL_Rect area{static_cast<int>(std::lround(shown.x)), static_cast<int>(std::lround(shown.y)),
                   static_cast<int>(std::lround(shown.width)), static_cast<int>(std::lround(shown.height))};
-    Image image = Image::filled(area.w, area.h, 0, 0, 0, 0);
+    Bitmap image = Bitmap::filled(area.w, area.h, 0, 0, 0, 0);
     if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), area.w * 4) != 0)
       log(std::string("Render: cannot read the frame back: ") + SDL_GetError());
     return image;
@@ -184,7 +184,7 @@ class SdlRenderBackend final : public RenderBackend {
     if (textures_.size() <= id) textures_.resize(id + 1);
     Uploaded& uploaded = textures_[id];
     if (uploaded.texture && uploaded.version == textures.version(id)) return uploaded.texture;
-    const Image& image = textures.image(id);
+    const Bitmap& image = textures.image(id);
     int w = 0, h = 0;
     if (uploaded.texture) SDL_QueryTexture(uploaded.texture, nullptr, nullptr, &w, &h);
     if (!uploaded.texture || w != image.width || h != image.height) {

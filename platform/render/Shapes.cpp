@@ -64,13 +64,14 @@ float originAngle(FillOrigin origin) {
 
 }  // namespace
 
-void addSprite(DrawList& list, const Rect& rect, const Affine2& transform, Color color, const Sprite& sprite,
+void addSprite(DrawList& list, const Rect& rect, const Affine2& transform, Color color, const TextureRegion& sprite,
                bool preserveAspect) {
   addQuad(list, preserveAspect ? fitAspect(rect, sprite.pixelSize) : rect, sprite.uv, transform, color,
           sprite.texture);
 }
 
-void addSlicedSprite(DrawList& list, const Rect& rect, const Affine2& transform, Color color, const Sprite& sprite) {
+void addSlicedSprite(DrawList& list, const Rect& rect, const Affine2& transform, Color color,
+                     const TextureRegion& sprite) {
   const Insets& b = sprite.border;
   SliceAxis x = sliceAxis(rect.x, rect.width, b.left, b.right, sprite.uv.x, sprite.uv.width, sprite.pixelSize.x);
   SliceAxis y = sliceAxis(rect.y, rect.height, b.bottom, b.top, sprite.uv.y, sprite.uv.height, sprite.pixelSize.y);
@@ -83,7 +84,7 @@ void addSlicedSprite(DrawList& list, const Rect& rect, const Affine2& transform,
     }
 }
 
-void addLinearFill(DrawList& list, const Rect& rect, const Affine2& transform, Color color, const Sprite& sprite,
+void addLinearFill(DrawList& list, const Rect& rect, const Affine2& transform, Color color, const TextureRegion& sprite,
                    FillOrigin origin, float amount) {
   float t = clamp01(amount);
   Rect part = rect, uv = sprite.uv;
@@ -110,7 +111,7 @@ void addLinearFill(DrawList& list, const Rect& rect, const Affine2& transform, C
   addQuad(list, part, uv, transform, color, sprite.texture);
 }
 
-void addRadialFill(DrawList& list, const Rect& rect, const Affine2& transform, Color color, const Sprite& sprite,
+void addRadialFill(DrawList& list, const Rect& rect, const Affine2& transform, Color color, const TextureRegion& sprite,
                    FillOrigin origin, bool clockwise, float amount) {
   float sweep = clamp01(amount) * 360.0f;
   if (sweep <= 0 || rect.width <= 0 || rect.height <= 0) return;

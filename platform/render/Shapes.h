@@ -8,7 +8,7 @@
 #include "platform/core/Math.h"
 #include "platform/render/Affine2.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/Sprite.h"
+#include "platform/render/TextureRegion.h"
 
 namespace engine {
 
@@ -17,19 +17,20 @@ namespace engine {
 enum class FillOrigin { bottom, right, top, left };
 
 // The whole sprite stretched over `rect`, or, preserving aspect, the largest centred fit.
-void addSprite(DrawList& list, const Rect& rect, const Affine2& transform, Color color, const Sprite& sprite,
+void addSprite(DrawList& list, const Rect& rect, const Affine2& transform, Color color, const TextureRegion& sprite,
                bool preserveAspect = false);
 
 // Nine-slice: corners keep their pixel size, edges and centre stretch. Borders that do not fit
 // in `rect` shrink proportionally.
-void addSlicedSprite(DrawList& list, const Rect& rect, const Affine2& transform, Color color, const Sprite& sprite);
+void addSlicedSprite(DrawList& list, const Rect& rect, const Affine2& transform, Color color,
+                     const TextureRegion& sprite);
 
 // The part `amount` (0..1) of the sprite measured from `origin`; the texture is cut, not squeezed.
-void addLinearFill(DrawList& list, const Rect& rect, const Affine2& transform, Color color, const Sprite& sprite,
+void addLinearFill(DrawList& list, const Rect& rect, const Affine2& transform, Color color, const TextureRegion& sprite,
                    FillOrigin origin, float amount);
 
 // A pie of `amount` (0..1) of a full turn around the centre, starting at the middle of `origin`'s edge.
-void addRadialFill(DrawList& list, const Rect& rect, const Affine2& transform, Color color, const Sprite& sprite,
+void addRadialFill(DrawList& list, const Rect& rect, const Affine2& transform, Color color, const TextureRegion& sprite,
                    FillOrigin origin, bool clockwise, float amount);
 
 // Untextured triangles: each three indices into `positions` make one.

@@ -46,7 +46,7 @@ void StarField::draw(DrawList& list, const CameraView& camera) const {
     if (!camera.inDepthRange(screen.z)) continue;
     Rect square{screen.x - star.size * 0.5f, screen.y - star.size * 0.5f, star.size, star.size};
     if (!Rect{0, 0, camera.screenSize.x, camera.screenSize.y}.overlaps(square)) continue;
-    addSprite(list, square, {}, Color::white().withAlpha(star.brightness), Sprite{});
+    addSprite(list, square, {}, Color::white().withAlpha(star.brightness), TextureRegion{});
   }
 }
 

@@ -11,28 +11,28 @@ std::uint64_t nextVersion() {
   return ++last;
 }
 
-Image placeholder() { return Image::filled(8, 8, 255, 0, 255, 255); }
+Bitmap placeholder() { return Bitmap::filled(8, 8, 255, 0, 255, 255); }
 
 }  // namespace
 
-TextureStore::TextureStore() { create(Image::filled(1, 1, 255, 255, 255, 255)); }
+TextureStore::TextureStore() { create(Bitmap::filled(1, 1, 255, 255, 255, 255)); }
 
 TextureId TextureStore::load(std::string_view assetPath) {
   if (auto known = byPath_.find(assetPath); known != byPath_.end()) return known->second;
-  std::optional<Image> image;
-  if (auto path = assets::find(assetPath)) image = loadImage(*path);
+  std::optional<Bitmap> image;
+  if (auto path = assets::find(assetPath)) image = loadBitmap(*path);
   if (!image) log("Texture: cannot read picture '" + std::string(assetPath) + "'; showing a placeholder");
   TextureId id = create(image ? std::move(*image) : placeholder());
   byPath_.emplace(std::string(assetPath), id);
   return id;
 }
 
-TextureId TextureStore::create(Image image) {
+TextureId TextureStore::create(Bitmap image) {
   entries_.push_back({std::move(image), nextVersion()});
   return static_cast<TextureId>(entries_.size() - 1);
 }
 
-Image& TextureStore::edit(TextureId id) {
+Bitmap& TextureStore::edit(TextureId id) {
   if (id >= entries_.size()) {
     log("Texture: cannot edit unknown texture " + std::to_string(id));
     discarded_ = {};
@@ -46,16 +46,16 @@ const TextureStore::Entry& TextureStore::entry(TextureId id) const {
   return id < entries_.size() ? entries_[id] : entries_[kWhiteTexture];
 }
 
-const Image& TextureStore::image(TextureId id) const { return entry(id).image; }
+const Bitmap& TextureStore::image(TextureId id) const { return entry(id).image; }
 
 std::uint64_t TextureStore::version(TextureId id) const { return entry(id).version; }
 
 Vec2 TextureStore::pixelSize(TextureId id) const {
-  const Image& i = image(id);
+  const Bitmap& i = image(id);
   return {static_cast<float>(i.width), static_cast<float>(i.height)};
 }
 
-Sprite TextureStore::sprite(TextureId id) const {
+TextureRegion TextureStore::sprite(TextureId id) const {
   return {id < entries_.size() ? id : kWhiteTexture, {0, 0, 1, 1}, pixelSize(id), {}};
 }
 

@@ -35,8 +35,8 @@ FillOrigin radialOrigin(int origin) {
 
 }  // namespace
 
-Sprite UiPainter::spriteFor(const ui::Sprite& sprite) {
-  Sprite s = textures_.sprite(textures_.load(sprite.path()));
+TextureRegion UiPainter::spriteFor(const ui::Sprite& sprite) {
+  TextureRegion s = textures_.sprite(textures_.load(sprite.path()));
   const ui::SpriteBorder& b = sprite.border();
   s.border = {b.left, b.bottom, b.right, b.top};
   return s;
@@ -78,7 +78,7 @@ void UiPainter::paintItem(const ui::DrawItem& item, DrawList& list) {
   Rect rect = localRect(item.graphic);
 
   if (auto* image = dynamic_cast<ui::Image*>(&item.graphic)) {
-    Sprite sprite = image->sprite() ? spriteFor(image->sprite()) : Sprite{};
+    TextureRegion sprite = image->sprite() ? spriteFor(image->sprite()) : TextureRegion{};
     switch (image->type()) {
       case ui::Image::Type::Simple:
         addSprite(list, rect, transform, color, sprite, image->preserveAspect() && image->sprite());
@@ -101,7 +101,7 @@ void UiPainter::paintItem(const ui::DrawItem& item, DrawList& list) {
     layout_.build(text->text(), settingsFor(*text, color), rect);
     layout_.draw(list, transform, atlas_);
   } else if (auto* raw = dynamic_cast<ui::RawImage*>(&item.graphic)) {
-    Sprite sprite = raw->texture() ? spriteFor(raw->texture()) : Sprite{};
+    TextureRegion sprite = raw->texture() ? spriteFor(raw->texture()) : TextureRegion{};
     sprite.uv = raw->uvRect();
     addSprite(list, rect, transform, color, sprite);
   } else if (auto* custom = dynamic_cast<ui::MeshGraphic*>(&item.graphic)) {

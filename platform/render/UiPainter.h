@@ -32,7 +32,7 @@ class UiPainter {
 
  private:
   void paintItem(const ui::DrawItem& item, DrawList& list);
-  Sprite spriteFor(const ui::Sprite& sprite);
+  TextureRegion spriteFor(const ui::Sprite& sprite);
   void setClip(const std::optional<Rect>& clip, DrawList& list);
 
   TextureStore& textures_;

@@ -1,5 +1,7 @@
 #include "platform/scene/Registry.h"
 
+#include <stdexcept>
+
 #include "platform/core/SceneObject.h"
 
 namespace engine::scene {
@@ -9,14 +11,21 @@ ComponentRegistry& ComponentRegistry::instance() {
   return registry;
 }
 
-void ComponentRegistry::add(ComponentType& type, std::vector<FieldReader> readers) {
-  byName_[type.name] = &type;
+bool ComponentRegistry::claim(ComponentType& type, const std::type_info& cppType) {
+  auto [it, added] = byName_.try_emplace(type.name, Entry{&type, &cppType});
+  if (added) return true;
+  if (it->second.type == &type) return false;
+  throw std::logic_error("component name '" + type.name + "' is registered twice: by " +
+                         demangledTypeName(*it->second.cppType) + " and by " + demangledTypeName(cppType));
+}
+
+void ComponentRegistry::addReaders(ComponentType& type, std::vector<FieldReader> readers) {
   readers_[&type] = std::move(readers);
 }
 
 ComponentType* ComponentRegistry::find(std::string_view name) const {
   auto it = byName_.find(std::string(name));
-  return it == byName_.end() ? nullptr : it->second;
+  return it == byName_.end() ? nullptr : it->second.type;
 }
 
 const FieldReader* ComponentRegistry::findField(const ComponentType& type, std::string_view field) const {
@@ -31,7 +40,7 @@ const FieldReader* ComponentRegistry::findField(const ComponentType& type, std::
 
 std::vector<const ComponentType*> ComponentRegistry::all() const {
   std::vector<const ComponentType*> out;
-  for (const auto& [name, type] : byName_) out.push_back(type);
+  for (const auto& [name, entry] : byName_) out.push_back(entry.type);
   return out;
 }
 

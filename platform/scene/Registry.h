@@ -1,13 +1,15 @@
-// The component registry: every component class registers its scene fields and its
-// scene-callable methods once, next to its own code:
+// The component registry: every component class describes its scene fields and its
+// scene-callable methods next to its own code,
 //
-//   REGISTER_COMPONENT(PlayerController) {
+//   void PlayerController::describe(engine::scene::TypeBuilder<PlayerController>& t) {
 //     t.field("speedMain", &PlayerController::speedMain);
 //     t.method("PowerUp", &PlayerController::PowerUp);
 //   }
 //
-// The loader reads fields by name, copies of template objects copy and remap them, and scene
-// events call the methods.
+// and its library's registration call adds it: `registry.add<PlayerController>()`. Programs call
+// those calls before they load a scene (nothing registers itself, so a static link keeps what is
+// used). The loader reads fields by name, copies of template objects copy and remap them, and
+// scene events call the methods.
 #pragma once
 
 #include <functional>
@@ -15,10 +17,12 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/scene/Describe.h"
 #include "platform/scene/ValueCodec.h"
 
 namespace engine::scene {
@@ -28,17 +32,38 @@ struct FieldReader {
   std::function<bool(Component& c, const Json& j, ReadContext& ctx)> read;
 };
 
+// A class that describes itself; one without a `describe` of its own has no scene fields.
+template <class T>
+concept SelfDescribing = requires(TypeBuilder<T>& t) { T::describe(t); };
+
 class ComponentRegistry {
  public:
+  // The registry that scene files are read with.
   static ComponentRegistry& instance();
-  void add(ComponentType& type, std::vector<FieldReader> readers);
+
+  // Adds T under its simple name, described by T::describe if it has one, or by `describe`.
+  // Adding the same type again changes nothing; another type of the same name is refused with
+  // std::logic_error naming both.
+  template <class T>
+  void add();
+  template <class T>
+  void add(void (*describe)(TypeBuilder<T>&));
+
   ComponentType* find(std::string_view name) const;
   // The reader of `field` on `type` or one of its registered bases.
   const FieldReader* findField(const ComponentType& type, std::string_view field) const;
   std::vector<const ComponentType*> all() const;
 
  private:
-  std::unordered_map<std::string, ComponentType*> byName_;
+  // False when `type` is registered already; throws when its name belongs to another type.
+  bool claim(ComponentType& type, const std::type_info& cppType);
+  void addReaders(ComponentType& type, std::vector<FieldReader> readers);
+
+  struct Entry {
+    ComponentType* type;
+    const std::type_info* cppType;
+  };
+  std::unordered_map<std::string, Entry> byName_;
   std::unordered_map<const ComponentType*, std::vector<FieldReader>> readers_;
 };
 
@@ -174,21 +199,21 @@ class TypeBuilder {
 };
 
 template <class T>
-bool registerComponent(void (*describe)(TypeBuilder<T>&)) {
+void ComponentRegistry::add(void (*describe)(TypeBuilder<T>&)) {
   ComponentType& type = componentType<T>();
+  if (!claim(type, typeid(T))) return;
   std::vector<FieldReader> readers;
   TypeBuilder<T> builder(type, readers);
-  describe(builder);
-  ComponentRegistry::instance().add(type, std::move(readers));
-  return true;
+  if (describe) describe(builder);
+  addReaders(type, std::move(readers));
+}
+
+template <class T>
+void ComponentRegistry::add() {
+  if constexpr (SelfDescribing<T>)
+    add<T>(&T::describe);
+  else
+    add<T>(nullptr);
 }
 
 }  // namespace engine::scene
-
-// REGISTER_COMPONENT(Type) { t.field(...); t.method(...); }  — in the component's .cpp file.
-#define REGISTER_COMPONENT(Type) ENGINE_REGISTER_COMPONENT_(Type, ENGINE_SCENE_CONCAT(describeComponent_, __COUNTER__))
-#define ENGINE_REGISTER_COMPONENT_(Type, fn)                                                    \
-  static void fn(::engine::scene::TypeBuilder<Type>& t);                                      \
-  [[maybe_unused]] static const bool ENGINE_SCENE_CONCAT(fn, _registered) =                  \
-      ::engine::scene::registerComponent<Type>(&fn);                                          \
-  static void fn([[maybe_unused]] ::engine::scene::TypeBuilder<Type>& t)

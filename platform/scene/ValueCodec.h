@@ -139,10 +139,11 @@ struct EnumNames {
 };
 std::unordered_map<std::type_index, EnumNames>& enumRegistry();
 
+// The names scene files may give the values of E; a library's registration call registers those
+// of its enumerations.
 template <class E>
-bool registerEnum(std::string type, std::vector<std::pair<std::string, int>> values) {
+void registerEnum(std::string type, std::vector<std::pair<std::string, int>> values) {
   enumRegistry()[std::type_index(typeid(E))] = {std::move(type), std::move(values)};
-  return true;
 }
 bool readEnum(const Json& j, int& out, const std::type_info& type, ReadContext& ctx);
 
@@ -248,7 +249,7 @@ struct ValueCodec<SceneEvent<Args...>> {
   static void remap(SceneEvent<Args...>& v, const ObjectRemap& r) { v.remap(r); }
 };
 
-// --- records: plain structs whose fields are registered with REGISTER_STRUCT -------------------
+// --- records: plain structs whose fields are registered with registerStruct ---------------------
 
 struct StructField {
   std::string name;
@@ -292,25 +293,15 @@ class StructBuilder {
   StructType& type_;
 };
 
+// Makes S readable from scene files by its `static void describe(StructBuilder<S>&)`; a library's
+// registration call registers its records. Registering again describes S afresh.
 template <class S>
-bool registerStruct(void (*describe)(StructBuilder<S>&)) {
+void registerStruct() {
   StructType& type = structRegistry()[std::type_index(typeid(S))];
   type.name = simpleTypeName(typeid(S));
   type.fields.clear();
   StructBuilder<S> builder(type);
-  describe(builder);
-  return true;
+  S::describe(builder);
 }
 
 }  // namespace engine::scene
-
-#define ENGINE_SCENE_CONCAT_(a, b) a##b
-#define ENGINE_SCENE_CONCAT(a, b) ENGINE_SCENE_CONCAT_(a, b)
-
-// REGISTER_STRUCT(Type) { t.field("name", &Type::name); ... }
-#define REGISTER_STRUCT(Type) ENGINE_REGISTER_STRUCT_(Type, ENGINE_SCENE_CONCAT(describeStruct_, __COUNTER__))
-#define ENGINE_REGISTER_STRUCT_(Type, fn)                                                       \
-  static void fn(::engine::scene::StructBuilder<Type>& t);                                    \
-  [[maybe_unused]] static const bool ENGINE_SCENE_CONCAT(fn, _registered) =                  \
-      ::engine::scene::registerStruct<Type>(&fn);                                             \
-  static void fn([[maybe_unused]] ::engine::scene::StructBuilder<Type>& t)

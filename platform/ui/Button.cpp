@@ -19,7 +19,7 @@ void Button::onSubmit(BaseEventData&) { press(); }
 
 using engine::ui::Button;
 
-REGISTER_COMPONENT(Button) {
+void Button::describe(engine::scene::TypeBuilder<Button>& t) {
   t.base<engine::ui::Selectable>();
   t.field("onClick", &Button::onClick);
 }

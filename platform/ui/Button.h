@@ -3,12 +3,14 @@
 #pragma once
 
 #include "platform/core/SceneEvent.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Selectable.h"
 
 namespace engine::ui {
 
 class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
  public:
+  static void describe(engine::scene::TypeBuilder<Button>& t);
   SceneEvent<> onClick;
 
   void onPointerClick(PointerEventData& eventData) override;

@@ -53,7 +53,7 @@ void Canvas::fitScreen(Vec2 screen) {
 
 using engine::ui::Canvas;
 
-REGISTER_COMPONENT(Canvas) {
+void Canvas::describe(engine::scene::TypeBuilder<Canvas>& t) {
   t.property("sortingOrder", &Canvas::sortingOrder, &Canvas::setSortingOrder);
   t.property("overrideSorting", &Canvas::overrideSorting, &Canvas::setOverrideSorting);
 }

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/UiBehaviour.h"
 
 namespace engine::ui {
 
 class Canvas : public UiBehaviour {
  public:
+  static void describe(engine::scene::TypeBuilder<Canvas>& t);
   Canvas() : UiBehaviour(UiRole::Canvas) {}
 
   int sortingOrder() const { return sortingOrder_; }

@@ -44,7 +44,7 @@ bool CanvasGroup::allowsInteraction(const SceneObject& object) {
 
 using engine::ui::CanvasGroup;
 
-REGISTER_COMPONENT(CanvasGroup) {
+void CanvasGroup::describe(engine::scene::TypeBuilder<CanvasGroup>& t) {
   t.property("alpha", &CanvasGroup::alpha, &CanvasGroup::setAlpha);
   t.property("interactable", &CanvasGroup::interactable, &CanvasGroup::setInteractable);
   t.property("blocksRaycasts", &CanvasGroup::blocksRaycasts, &CanvasGroup::setBlocksRaycasts);

@@ -3,6 +3,7 @@
 // unless a group ignores the groups above it.
 #pragma once
 
+#include "platform/scene/Describe.h"
 #include "platform/ui/UiBehaviour.h"
 
 namespace engine::ui {
@@ -16,6 +17,7 @@ class ICanvasGroupListener {
 
 class CanvasGroup : public UiBehaviour {
  public:
+  static void describe(engine::scene::TypeBuilder<CanvasGroup>& t);
   CanvasGroup() : UiBehaviour(UiRole::CanvasGroup) {}
 
   float alpha() const { return alpha_; }

@@ -37,7 +37,7 @@ void CanvasScaler::apply() {
 
 using engine::ui::CanvasScaler;
 
-REGISTER_COMPONENT(CanvasScaler) {
+void CanvasScaler::describe(engine::scene::TypeBuilder<CanvasScaler>& t) {
   t.property("referenceResolution", &CanvasScaler::referenceResolution, &CanvasScaler::setReferenceResolution);
   t.property("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight, &CanvasScaler::setMatchWidthOrHeight);
 }

@@ -4,12 +4,14 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/UiBehaviour.h"
 
 namespace engine::ui {
 
 class CanvasScaler : public UiBehaviour {
  public:
+  static void describe(engine::scene::TypeBuilder<CanvasScaler>& t);
   Vec2 referenceResolution() const { return referenceResolution_; }
   void setReferenceResolution(Vec2 resolution);
   float matchWidthOrHeight() const { return match_; }

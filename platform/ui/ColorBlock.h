@@ -2,10 +2,12 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/scene/Describe.h"
 
 namespace engine::ui {
 
 struct ColorBlock {
+  static void describe(engine::scene::StructBuilder<ColorBlock>& t);
   Color normalColor = Color::white();
   Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};

@@ -32,10 +32,9 @@ void ContentSizeFitter::fit(int axis) {
 
 using engine::ui::ContentSizeFitter;
 
-[[maybe_unused]] static const bool fitModes = engine::scene::registerEnum<ContentSizeFitter::FitMode>(
-    "ContentSizeFitter.FitMode", {{"Unconstrained", 0}, {"MinSize", 1}, {"PreferredSize", 2}});
-
-REGISTER_COMPONENT(ContentSizeFitter) {
+void ContentSizeFitter::describe(engine::scene::TypeBuilder<ContentSizeFitter>& t) {
+  engine::scene::registerEnum<ContentSizeFitter::FitMode>("ContentSizeFitter.FitMode",
+                                                          {{"Unconstrained", 0}, {"MinSize", 1}, {"PreferredSize", 2}});
   t.property("horizontalFit", &ContentSizeFitter::horizontalFit, &ContentSizeFitter::setHorizontalFit);
   t.property("verticalFit", &ContentSizeFitter::verticalFit, &ContentSizeFitter::setVerticalFit);
 }

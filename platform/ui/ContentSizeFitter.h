@@ -3,6 +3,7 @@
 // when its rectangle is resized from outside (a text's height follows its width).
 #pragma once
 
+#include "platform/scene/Describe.h"
 #include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/UiBehaviour.h"
 
@@ -10,6 +11,7 @@ namespace engine::ui {
 
 class ContentSizeFitter : public UiBehaviour, public ILayoutSelfController {
  public:
+  static void describe(engine::scene::TypeBuilder<ContentSizeFitter>& t);
   enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
   ContentSizeFitter() { watchRectDimensions(); }

@@ -84,7 +84,7 @@ void EventSystem::process() {
 
 using engine::ui::EventSystem;
 
-REGISTER_COMPONENT(EventSystem) {
+void EventSystem::describe(engine::scene::TypeBuilder<EventSystem>& t) {
   t.property("pixelDragThreshold", &EventSystem::pixelDragThreshold, &EventSystem::setPixelDragThreshold);
   t.property("sendNavigationEvents", &EventSystem::sendNavigationEvents, &EventSystem::setSendNavigationEvents);
   t.property("firstSelected", &EventSystem::firstSelected, &EventSystem::setFirstSelected);

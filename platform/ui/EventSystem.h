@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/BaseEventData.h"
 #include "platform/ui/NavigationInput.h"
 #include "platform/ui/PointerInput.h"
@@ -13,6 +14,7 @@ namespace engine::ui {
 
 class EventSystem : public Component {
  public:
+  static void describe(engine::scene::TypeBuilder<EventSystem>& t);
   // The active scene's event system; made (on a new object "EventSystem") when it has none.
   // Throws std::logic_error when there is no active scene (as while a first scene is built).
   static EventSystem& current();

@@ -15,7 +15,7 @@ void Graphic::setLayoutDirty() {
 
 using engine::ui::Graphic;
 
-REGISTER_COMPONENT(Graphic) {
+void Graphic::describe(engine::scene::TypeBuilder<Graphic>& t) {
   t.property("color", &Graphic::color, &Graphic::setColor);
   t.property("raycastTarget", &Graphic::raycastTarget, &Graphic::setRaycastTarget);
 }

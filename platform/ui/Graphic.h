@@ -3,12 +3,14 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/UiBehaviour.h"
 
 namespace engine::ui {
 
 class Graphic : public UiBehaviour {
  public:
+  static void describe(engine::scene::TypeBuilder<Graphic>& t);
   const Color& color() const { return color_; }
   void setColor(Color color) { color_ = color; }
   // Whether pointer rays stop at this graphic.

@@ -3,4 +3,6 @@
 
 #include "platform/scene/Registry.h"
 
-REGISTER_COMPONENT(engine::ui::HorizontalLayoutGroup) { t.base<engine::ui::HorizontalOrVerticalLayoutGroup>(); }
+void engine::ui::HorizontalLayoutGroup::describe(engine::scene::TypeBuilder<engine::ui::HorizontalLayoutGroup>& t) {
+  t.base<engine::ui::HorizontalOrVerticalLayoutGroup>();
+}

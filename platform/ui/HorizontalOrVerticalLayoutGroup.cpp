@@ -95,7 +95,7 @@ void HorizontalOrVerticalLayoutGroup::setChildrenAlongAxis(int axis) {
 
 using engine::ui::HorizontalOrVerticalLayoutGroup;
 
-REGISTER_COMPONENT(HorizontalOrVerticalLayoutGroup) {
+void HorizontalOrVerticalLayoutGroup::describe(engine::scene::TypeBuilder<HorizontalOrVerticalLayoutGroup>& t) {
   t.base<engine::ui::LayoutGroup>();
   t.property("spacing", &HorizontalOrVerticalLayoutGroup::spacing, &HorizontalOrVerticalLayoutGroup::setSpacing);
   t.property("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::childForceExpandWidth,

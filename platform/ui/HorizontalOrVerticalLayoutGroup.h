@@ -5,12 +5,14 @@
 // Without control of a size, a child keeps its own size and is only placed.
 #pragma once
 
+#include "platform/scene/Describe.h"
 #include "platform/ui/LayoutGroup.h"
 
 namespace engine::ui {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
+  static void describe(engine::scene::TypeBuilder<HorizontalOrVerticalLayoutGroup>& t);
   void calculateLayoutInputHorizontal() override {
     LayoutGroup::calculateLayoutInputHorizontal();
     calcAlongAxis(0);

@@ -39,12 +39,10 @@ float Image::preferredHeight() const {
 
 using engine::ui::Image;
 
-[[maybe_unused]] static const bool imageEnums =
-    engine::scene::registerEnum<Image::Type>("Image.Type", {{"Simple", 0}, {"Sliced", 1}, {"Filled", 2}}) &&
-    engine::scene::registerEnum<Image::FillMethod>("Image.FillMethod",
-                                                   {{"Horizontal", 0}, {"Vertical", 1}, {"Radial360", 2}});
-
-REGISTER_COMPONENT(Image) {
+void Image::describe(engine::scene::TypeBuilder<Image>& t) {
+  engine::scene::registerEnum<Image::Type>("Image.Type", {{"Simple", 0}, {"Sliced", 1}, {"Filled", 2}});
+  engine::scene::registerEnum<Image::FillMethod>("Image.FillMethod",
+                                                 {{"Horizontal", 0}, {"Vertical", 1}, {"Radial360", 2}});
   t.base<engine::ui::Graphic>();
   t.property("sprite", &Image::sprite, &Image::setSprite);
   t.property("imageType", &Image::type, &Image::setType);  // "type" names the component in scene files

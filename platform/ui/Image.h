@@ -3,6 +3,7 @@
 // Without a sprite it is a plain coloured rectangle. Its preferred size is the sprite's.
 #pragma once
 
+#include "platform/scene/Describe.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/Sprite.h"
@@ -11,6 +12,7 @@ namespace engine::ui {
 
 class Image : public Graphic, public ILayoutElement {
  public:
+  static void describe(engine::scene::TypeBuilder<Image>& t);
   enum class Type { Simple, Sliced, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial360 };
 

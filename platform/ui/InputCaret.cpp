@@ -45,4 +45,6 @@ void InputCaret::populateMesh(UIMesh& mesh) {
 
 }  // namespace engine::ui
 
-REGISTER_COMPONENT(engine::ui::InputCaret) { t.base<engine::ui::MeshGraphic>(); }
+void engine::ui::InputCaret::describe(engine::scene::TypeBuilder<engine::ui::InputCaret>& t) {
+  t.base<engine::ui::MeshGraphic>();
+}

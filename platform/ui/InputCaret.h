@@ -2,6 +2,7 @@
 // It lives on a child of the text component that covers the text's rectangle.
 #pragma once
 
+#include "platform/scene/Describe.h"
 #include "platform/ui/MeshGraphic.h"
 
 namespace engine::ui {
@@ -10,6 +11,7 @@ class InputField;
 
 class InputCaret : public MeshGraphic {
  public:
+  static void describe(engine::scene::TypeBuilder<InputCaret>& t);
   InputCaret() { setRaycastTarget(false); }
   void setField(InputField& field);
 

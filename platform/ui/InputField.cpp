@@ -250,7 +250,7 @@ void InputField::onDrag(PointerEventData& eventData) {
 
 using engine::ui::InputField;
 
-REGISTER_COMPONENT(InputField) {
+void InputField::describe(engine::scene::TypeBuilder<InputField>& t) {
   t.base<engine::ui::Selectable>();
   t.property("textComponent", &InputField::textComponent, &InputField::setTextComponent);
   t.property("placeholder", &InputField::placeholder, &InputField::setPlaceholder);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/core/SceneEvent.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/KeyRepeat.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
@@ -26,6 +27,7 @@ class InputField : public Selectable,
                    public IDragHandler,
                    public IEndDragHandler {
  public:
+  static void describe(engine::scene::TypeBuilder<InputField>& t);
   SceneEvent<std::string> onValueChanged;
   SceneEvent<std::string> onEndEdit;
 

@@ -16,7 +16,7 @@ void LayoutElement::markDirty() {
 
 using engine::ui::LayoutElement;
 
-REGISTER_COMPONENT(LayoutElement) {
+void LayoutElement::describe(engine::scene::TypeBuilder<LayoutElement>& t) {
   t.property("ignoreLayout", &LayoutElement::ignoreLayout, &LayoutElement::setIgnoreLayout);
   t.property("minWidth", &LayoutElement::minWidth, &LayoutElement::setMinWidth);
   t.property("minHeight", &LayoutElement::minHeight, &LayoutElement::setMinHeight);

@@ -3,6 +3,7 @@
 // its parent's layout altogether. Every change marks the layout for rebuilding.
 #pragma once
 
+#include "platform/scene/Describe.h"
 #include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/UiBehaviour.h"
 
@@ -10,6 +11,7 @@ namespace engine::ui {
 
 class LayoutElement : public UiBehaviour, public ILayoutElement, public ILayoutIgnorer {
  public:
+  static void describe(engine::scene::TypeBuilder<LayoutElement>& t);
   bool ignoreLayout() const override { return ignoreLayout_; }
   void setIgnoreLayout(bool ignore) { change(ignoreLayout_, ignore); }
   float minWidth() const override { return minWidth_; }

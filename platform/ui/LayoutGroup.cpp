@@ -120,14 +120,14 @@ void LayoutGroup::setChildAlongAxis(RectTransform& child, int axis, float positi
 using engine::ui::LayoutGroup;
 using engine::ui::RectOffset;
 
-REGISTER_STRUCT(RectOffset) {
+void RectOffset::describe(engine::scene::StructBuilder<RectOffset>& t) {
   t.field("left", &RectOffset::left);
   t.field("right", &RectOffset::right);
   t.field("top", &RectOffset::top);
   t.field("bottom", &RectOffset::bottom);
 }
 
-REGISTER_COMPONENT(LayoutGroup) {
+void LayoutGroup::describe(engine::scene::TypeBuilder<LayoutGroup>& t) {
   t.property("padding", &LayoutGroup::padding, &LayoutGroup::setPadding);
   t.property("childAlignment", &LayoutGroup::childAlignment, &LayoutGroup::setChildAlignment);
 }

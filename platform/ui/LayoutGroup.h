@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/RectTransform.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/RectOffset.h"
 #include "platform/ui/TextAnchor.h"
@@ -18,6 +19,7 @@ namespace engine::ui {
 
 class LayoutGroup : public UiBehaviour, public ILayoutElement, public ILayoutGroup {
  public:
+  static void describe(engine::scene::TypeBuilder<LayoutGroup>& t);
   const RectOffset& padding() const { return padding_; }
   void setPadding(RectOffset padding) { change(padding_, padding); }
   TextAnchor childAlignment() const { return childAlignment_; }

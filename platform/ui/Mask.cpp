@@ -5,4 +5,6 @@
 
 using engine::ui::Mask;
 
-REGISTER_COMPONENT(Mask) { t.property("showMaskGraphic", &Mask::showMaskGraphic, &Mask::setShowMaskGraphic); }
+void Mask::describe(engine::scene::TypeBuilder<Mask>& t) {
+  t.property("showMaskGraphic", &Mask::showMaskGraphic, &Mask::setShowMaskGraphic);
+}

@@ -19,4 +19,6 @@ const UIMesh& MeshGraphic::mesh() {
 
 }  // namespace engine::ui
 
-REGISTER_COMPONENT(engine::ui::MeshGraphic) { t.base<engine::ui::Graphic>(); }
+void engine::ui::MeshGraphic::describe(engine::scene::TypeBuilder<engine::ui::MeshGraphic>& t) {
+  t.base<engine::ui::Graphic>();
+}

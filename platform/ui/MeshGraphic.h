@@ -2,6 +2,7 @@
 // is kept until the subclass marks it dirty or the rectangle changes size.
 #pragma once
 
+#include "platform/scene/Describe.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UIMesh.h"
 
@@ -9,6 +10,7 @@ namespace engine::ui {
 
 class MeshGraphic : public Graphic {
  public:
+  static void describe(engine::scene::TypeBuilder<MeshGraphic>& t);
   // The current mesh, rebuilt first when it is out of date.
   const UIMesh& mesh();
   void setMeshDirty() { dirty_ = true; }

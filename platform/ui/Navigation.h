@@ -3,12 +3,14 @@
 #pragma once
 
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
 
 namespace engine::ui {
 
 class Selectable;
 
 struct Navigation {
+  static void describe(engine::scene::StructBuilder<Navigation>& t);
   enum class Mode { None, Automatic, Explicit };
   Mode mode = Mode::Automatic;
   Ref<Selectable> selectOnUp;

@@ -5,7 +5,7 @@
 
 using engine::ui::RawImage;
 
-REGISTER_COMPONENT(RawImage) {
+void RawImage::describe(engine::scene::TypeBuilder<RawImage>& t) {
   t.base<engine::ui::Graphic>();
   t.property("texture", &RawImage::texture, &RawImage::setTexture);
   t.property("uvRect", &RawImage::uvRect, &RawImage::setUvRect);

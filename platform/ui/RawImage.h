@@ -2,6 +2,7 @@
 // (video frames, maps, pictures that are not sliced or filled).
 #pragma once
 
+#include "platform/scene/Describe.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprite.h"
 
@@ -9,6 +10,7 @@ namespace engine::ui {
 
 class RawImage : public Graphic {
  public:
+  static void describe(engine::scene::TypeBuilder<RawImage>& t);
   const Sprite& texture() const { return texture_; }
   void setTexture(Sprite texture) { texture_ = std::move(texture); }
   // Normalised, origin at the picture's bottom-left; (0, 0, 1, 1) shows all of it.

@@ -3,4 +3,3 @@
 
 #include "platform/scene/Registry.h"
 
-REGISTER_COMPONENT(engine::ui::RectMask2D) {}

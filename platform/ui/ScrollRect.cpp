@@ -231,10 +231,9 @@ void ScrollRect::onLateUpdate() {
 
 using engine::ui::ScrollRect;
 
-[[maybe_unused]] static const bool movementTypes = engine::scene::registerEnum<ScrollRect::MovementType>(
-    "ScrollRect.MovementType", {{"Unrestricted", 0}, {"Elastic", 1}, {"Clamped", 2}});
-
-REGISTER_COMPONENT(ScrollRect) {
+void ScrollRect::describe(engine::scene::TypeBuilder<ScrollRect>& t) {
+  engine::scene::registerEnum<ScrollRect::MovementType>("ScrollRect.MovementType",
+                                                        {{"Unrestricted", 0}, {"Elastic", 1}, {"Clamped", 2}});
   t.property("content", &ScrollRect::content, &ScrollRect::setContent);
   t.property("viewport", &ScrollRect::viewport, &ScrollRect::setViewport);
   t.property("horizontal", &ScrollRect::horizontal, &ScrollRect::setHorizontal);

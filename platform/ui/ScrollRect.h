@@ -9,6 +9,7 @@
 
 #include "platform/core/RectTransform.h"
 #include "platform/core/SceneEvent.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/UiBehaviour.h"
 
@@ -21,6 +22,7 @@ class ScrollRect : public UiBehaviour,
                    public IEndDragHandler,
                    public IScrollHandler {
  public:
+  static void describe(engine::scene::TypeBuilder<ScrollRect>& t);
   enum class MovementType { Unrestricted, Elastic, Clamped };
 
   SceneEvent<Vec2> onValueChanged;  // the normalised position, after it changed in a frame

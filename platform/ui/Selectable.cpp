@@ -227,11 +227,7 @@ using engine::ui::ColorBlock;
 using engine::ui::Navigation;
 using engine::ui::Selectable;
 
-[[maybe_unused]] static const bool selectableEnums =
-    engine::scene::registerEnum<Selectable::Transition>("Selectable.Transition", {{"None", 0}, {"ColorTint", 1}}) &&
-    engine::scene::registerEnum<Navigation::Mode>("Navigation.Mode", {{"None", 0}, {"Automatic", 1}, {"Explicit", 2}});
-
-REGISTER_STRUCT(ColorBlock) {
+void ColorBlock::describe(engine::scene::StructBuilder<ColorBlock>& t) {
   t.field("normalColor", &ColorBlock::normalColor);
   t.field("highlightedColor", &ColorBlock::highlightedColor);
   t.field("pressedColor", &ColorBlock::pressedColor);
@@ -241,7 +237,7 @@ REGISTER_STRUCT(ColorBlock) {
   t.field("fadeDuration", &ColorBlock::fadeDuration);
 }
 
-REGISTER_STRUCT(Navigation) {
+void Navigation::describe(engine::scene::StructBuilder<Navigation>& t) {
   t.field("mode", &Navigation::mode);
   t.field("selectOnUp", &Navigation::selectOnUp);
   t.field("selectOnDown", &Navigation::selectOnDown);
@@ -249,7 +245,9 @@ REGISTER_STRUCT(Navigation) {
   t.field("selectOnRight", &Navigation::selectOnRight);
 }
 
-REGISTER_COMPONENT(Selectable) {
+void Selectable::describe(engine::scene::TypeBuilder<Selectable>& t) {
+  engine::scene::registerEnum<Selectable::Transition>("Selectable.Transition", {{"None", 0}, {"ColorTint", 1}});
+  engine::scene::registerEnum<Navigation::Mode>("Navigation.Mode", {{"None", 0}, {"Automatic", 1}, {"Explicit", 2}});
   t.property("interactable", &Selectable::interactable, &Selectable::setInteractable);
   t.property("transition", &Selectable::transition, &Selectable::setTransition);
   t.property("colors", &Selectable::colors, &Selectable::setColors);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Routine.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ColorBlock.h"
 #include "platform/ui/EventHandlers.h"
@@ -25,6 +26,7 @@ class Selectable : public UiBehaviour,
                    public IMoveHandler,
                    public ICanvasGroupListener {
  public:
+  static void describe(engine::scene::TypeBuilder<Selectable>& t);
   enum class Transition { None, ColorTint };
   enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 

@@ -175,10 +175,9 @@ void Slider::onMove(AxisEventData& eventData) {
 
 using engine::ui::Slider;
 
-[[maybe_unused]] static const bool sliderDirections = engine::scene::registerEnum<Slider::Direction>(
-    "Slider.Direction", {{"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}});
-
-REGISTER_COMPONENT(Slider) {
+void Slider::describe(engine::scene::TypeBuilder<Slider>& t) {
+  engine::scene::registerEnum<Slider::Direction>(
+      "Slider.Direction", {{"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}});
   t.base<engine::ui::Selectable>();
   t.property("fillRect", &Slider::fillRect, &Slider::setFillRect);
   t.property("handleRect", &Slider::handleRect, &Slider::setHandleRect);

@@ -6,12 +6,14 @@
 
 #include "platform/core/RectTransform.h"
 #include "platform/core/SceneEvent.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Selectable.h"
 
 namespace engine::ui {
 
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
  public:
+  static void describe(engine::scene::TypeBuilder<Slider>& t);
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
   SceneEvent<float> onValueChanged;

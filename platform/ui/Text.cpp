@@ -65,22 +65,20 @@ float Text::preferredHeight() const {
 
 using engine::ui::Text;
 
-[[maybe_unused]] static const bool textEnums =
-    engine::scene::registerEnum<engine::ui::TextAnchor>("TextAnchor", {{"UpperLeft", 0},
-                                                                       {"UpperCenter", 1},
-                                                                       {"UpperRight", 2},
-                                                                       {"MiddleLeft", 3},
-                                                                       {"MiddleCenter", 4},
-                                                                       {"MiddleRight", 5},
-                                                                       {"LowerLeft", 6},
-                                                                       {"LowerCenter", 7},
-                                                                       {"LowerRight", 8}}) &&
-    engine::scene::registerEnum<engine::ui::FontStyle>(
-        "FontStyle", {{"Normal", 0}, {"Bold", 1}, {"Italic", 2}, {"BoldAndItalic", 3}}) &&
-    engine::scene::registerEnum<engine::ui::HorizontalWrapMode>("HorizontalWrapMode", {{"Wrap", 0}, {"Overflow", 1}}) &&
-    engine::scene::registerEnum<engine::ui::VerticalWrapMode>("VerticalWrapMode", {{"Truncate", 0}, {"Overflow", 1}});
-
-REGISTER_COMPONENT(Text) {
+void Text::describe(engine::scene::TypeBuilder<Text>& t) {
+  engine::scene::registerEnum<engine::ui::TextAnchor>("TextAnchor", {{"UpperLeft", 0},
+                                                                     {"UpperCenter", 1},
+                                                                     {"UpperRight", 2},
+                                                                     {"MiddleLeft", 3},
+                                                                     {"MiddleCenter", 4},
+                                                                     {"MiddleRight", 5},
+                                                                     {"LowerLeft", 6},
+                                                                     {"LowerCenter", 7},
+                                                                     {"LowerRight", 8}});
+  engine::scene::registerEnum<engine::ui::FontStyle>("FontStyle",
+                                                     {{"Normal", 0}, {"Bold", 1}, {"Italic", 2}, {"BoldAndItalic", 3}});
+  engine::scene::registerEnum<engine::ui::HorizontalWrapMode>("HorizontalWrapMode", {{"Wrap", 0}, {"Overflow", 1}});
+  engine::scene::registerEnum<engine::ui::VerticalWrapMode>("VerticalWrapMode", {{"Truncate", 0}, {"Overflow", 1}});
   t.base<engine::ui::Graphic>();
   t.property("text", &Text::text, &Text::setText);
   t.property("font", &Text::font, &Text::setFont);

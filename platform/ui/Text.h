@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/scene/Describe.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/TextAnchor.h"
@@ -17,6 +18,7 @@ enum class VerticalWrapMode { Truncate, Overflow };
 
 class Text : public Graphic, public ILayoutElement {
  public:
+  static void describe(engine::scene::TypeBuilder<Text>& t);
   Text();
 
   const std::string& text() const { return text_; }

@@ -62,7 +62,7 @@ void Toggle::showGraphic() {
 
 using engine::ui::Toggle;
 
-REGISTER_COMPONENT(Toggle) {
+void Toggle::describe(engine::scene::TypeBuilder<Toggle>& t) {
   t.base<engine::ui::Selectable>();
   t.property("isOn", &Toggle::isOn, &Toggle::setIsOnWithoutNotify);
   t.property("graphic", &Toggle::graphic, &Toggle::setGraphic);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/SceneEvent.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Selectable.h"
 
 namespace engine::ui {
@@ -11,6 +12,7 @@ class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
  public:
+  static void describe(engine::scene::TypeBuilder<Toggle>& t);
   SceneEvent<bool> onValueChanged;
 
   bool isOn() const { return isOn_; }

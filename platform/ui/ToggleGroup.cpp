@@ -54,6 +54,6 @@ void ToggleGroup::ensureValidState() {
 
 using engine::ui::ToggleGroup;
 
-REGISTER_COMPONENT(ToggleGroup) {
+void ToggleGroup::describe(engine::scene::TypeBuilder<ToggleGroup>& t) {
   t.property("allowSwitchOff", &ToggleGroup::allowSwitchOff, &ToggleGroup::setAllowSwitchOff);
 }

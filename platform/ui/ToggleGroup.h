@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/UiBehaviour.h"
 
 namespace engine::ui {
@@ -13,6 +14,7 @@ class Toggle;
 
 class ToggleGroup : public UiBehaviour {
  public:
+  static void describe(engine::scene::TypeBuilder<ToggleGroup>& t);
   bool allowSwitchOff() const { return allowSwitchOff_; }
   void setAllowSwitchOff(bool allow) { allowSwitchOff_ = allow; }
 

@@ -3,4 +3,6 @@
 
 #include "platform/scene/Registry.h"
 
-REGISTER_COMPONENT(engine::ui::VerticalLayoutGroup) { t.base<engine::ui::HorizontalOrVerticalLayoutGroup>(); }
+void engine::ui::VerticalLayoutGroup::describe(engine::scene::TypeBuilder<engine::ui::VerticalLayoutGroup>& t) {
+  t.base<engine::ui::HorizontalOrVerticalLayoutGroup>();
+}

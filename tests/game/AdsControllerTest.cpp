@@ -10,6 +10,7 @@
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
+using namespace rebound;
 using namespace engine::ads;
 
 namespace {

@@ -8,6 +8,7 @@
 #include "tests/game/GameFixture.h"
 
 using namespace engine;
+using namespace rebound;
 using game_testing::GameScene;
 using game_testing::SpawnScene;
 

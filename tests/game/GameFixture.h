@@ -17,6 +17,8 @@
 
 namespace game_testing {
 
+using namespace rebound;
+
 // Counts the objects under `parent` (spawned copies sit under their spawn point).
 inline std::size_t childCount(engine::SceneObject* parent) { return parent ? parent->childCount() : 0; }
 

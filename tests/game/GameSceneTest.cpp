@@ -17,6 +17,7 @@
 #include "tests/game/GameFixture.h"
 
 using namespace engine;
+using namespace rebound;
 using game_testing::GameScene;
 
 namespace {

@@ -4,6 +4,7 @@
 #include "tests/game/GameFixture.h"
 
 using namespace engine;
+using namespace rebound;
 using namespace engine::ads;
 
 namespace {

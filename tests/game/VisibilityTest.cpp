@@ -9,7 +9,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 #include "platform/ui/Image.h"
 #include "tests/game/GameFixture.h"
 
@@ -40,15 +40,15 @@ float contrast(const std::uint8_t* a, const std::uint8_t* b) {
 
 // Two pictures of the same frame, with and without the object under test.
 struct Renders {
-  Image with, without;
+  Bitmap with, without;
 };
 
-Image render(GameScene& g) {
+Bitmap render(GameScene& g) {
   auto file = std::filesystem::temp_directory_path() / ("rebound-visibility-" + std::to_string(::getpid()) + ".png");
   EXPECT_TRUE(g.harness.screenshot(file));
-  auto picture = loadImage(file);
+  auto picture = loadBitmap(file);
   std::filesystem::remove(file);
-  return picture ? *picture : Image{};
+  return picture ? *picture : Bitmap{};
 }
 
 Renders renderWithAndWithout(GameScene& g, SceneObject& object) {

@@ -8,24 +8,19 @@
 
 namespace DeziDUzadu {
 
-// The scene-set fields are private: the registration reaches them as a friend.
-struct AnimatorModalFields {
-  static void describe(engine::scene::TypeBuilder<AnimatorModal>& t) {
-    t.field("boolAlias", &AnimatorModal::boolAlias);
-    t.field("anim", &AnimatorModal::anim);
-    t.field("modaltext", &AnimatorModal::modaltext);
-    t.field("headertext", &AnimatorModal::headertext);
-    t.field("acceptButton", &AnimatorModal::acceptButton);
-    t.field("refuseButton", &AnimatorModal::refuseButton);
-    t.field("cancelButton", &AnimatorModal::cancelButton);
-    t.method("display", &AnimatorModal::display);
-    t.method("hide", static_cast<void (AnimatorModal::*)()>(&AnimatorModal::hide));
-    t.method("ModifyModal", static_cast<void (AnimatorModal::*)(std::string)>(&AnimatorModal::ModifyModal));
-    t.method("setupHeader", &AnimatorModal::setupHeader);
-  }
-};
-
-REGISTER_COMPONENT(AnimatorModal) { AnimatorModalFields::describe(t); }
+void AnimatorModal::describe(engine::scene::TypeBuilder<AnimatorModal>& t) {
+  t.field("boolAlias", &AnimatorModal::boolAlias);
+  t.field("anim", &AnimatorModal::anim);
+  t.field("modaltext", &AnimatorModal::modaltext);
+  t.field("headertext", &AnimatorModal::headertext);
+  t.field("acceptButton", &AnimatorModal::acceptButton);
+  t.field("refuseButton", &AnimatorModal::refuseButton);
+  t.field("cancelButton", &AnimatorModal::cancelButton);
+  t.method("display", &AnimatorModal::display);
+  t.method("hide", static_cast<void (AnimatorModal::*)()>(&AnimatorModal::hide));
+  t.method("ModifyModal", static_cast<void (AnimatorModal::*)(std::string)>(&AnimatorModal::ModifyModal));
+  t.method("setupHeader", &AnimatorModal::setupHeader);
+}
 
 namespace {
 // Every cancel button starts with this one reaction: it closes whatever dialog is active, which

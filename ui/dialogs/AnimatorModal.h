@@ -12,6 +12,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/dialogs/IModal.h"
@@ -20,6 +21,7 @@ namespace DeziDUzadu {
 
 class AnimatorModal : public engine::Component, public virtual IModal {
  public:
+  static void describe(engine::scene::TypeBuilder<AnimatorModal>& t);
   void onCreate() override;
 
   engine::SceneObject* modalObject() const override;
@@ -41,7 +43,6 @@ class AnimatorModal : public engine::Component, public virtual IModal {
   T* part(const engine::Ref<T>& ref, const char* field) const;
 
  private:
-  friend struct AnimatorModalFields;
 
   void showText(const engine::Ref<engine::ui::Text>& label, const char* field, std::string text);
   void addReaction(const engine::Ref<engine::ui::Button>& button, const char* field, Action reaction,

@@ -5,14 +5,10 @@
 
 namespace DeziDUzadu {
 
-struct AnimatorToastFields {
-  static void describe(engine::scene::TypeBuilder<AnimatorToast>& t) {
-    t.base<AnimatorModal>();
-    t.field("toastImage", &AnimatorToast::toastImage);
-  }
-};
-
-REGISTER_COMPONENT(AnimatorToast) { AnimatorToastFields::describe(t); }
+void AnimatorToast::describe(engine::scene::TypeBuilder<AnimatorToast>& t) {
+  t.base<AnimatorModal>();
+  t.field("toastImage", &AnimatorToast::toastImage);
+}
 
 void AnimatorToast::display() {
   showing = true;

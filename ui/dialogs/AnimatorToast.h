@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/Routine.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Image.h"
 #include "ui/dialogs/AnimatorModal.h"
 #include "ui/dialogs/IToast.h"
@@ -11,6 +12,7 @@ namespace DeziDUzadu {
 
 class AnimatorToast : public AnimatorModal, public IToast {
  public:
+  static void describe(engine::scene::TypeBuilder<AnimatorToast>& t);
   void display() override;
   void hide() override;
   void hide(float seconds) override;
@@ -20,7 +22,6 @@ class AnimatorToast : public AnimatorModal, public IToast {
   void changeModalText(engine::ui::Sprite image);
 
  protected:
-  friend struct AnimatorToastFields;
 
   engine::Ref<engine::ui::Image> toastImage;
   engine::RoutineHandle hideRoutine;  // empty until the first timed hide

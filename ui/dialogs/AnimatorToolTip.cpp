@@ -4,14 +4,10 @@
 
 namespace DeziDUzadu {
 
-struct AnimatorToolTipFields {
-  static void describe(engine::scene::TypeBuilder<AnimatorToolTip>& t) {
-    t.base<ToolTip>();
-    t.field("animatorBoolAlias", &AnimatorToolTip::animatorBoolAlias);
-  }
-};
-
-REGISTER_COMPONENT(AnimatorToolTip) { AnimatorToolTipFields::describe(t); }
+void AnimatorToolTip::describe(engine::scene::TypeBuilder<AnimatorToolTip>& t) {
+  t.base<ToolTip>();
+  t.field("animatorBoolAlias", &AnimatorToolTip::animatorBoolAlias);
+}
 
 void AnimatorToolTip::onCreate() {
   boolID = engine::Animator::StringToHash(animatorBoolAlias);

@@ -6,18 +6,19 @@
 #include <string>
 
 #include "platform/anim/Animator.h"
+#include "platform/scene/Describe.h"
 #include "ui/dialogs/ToolTip.h"
 
 namespace DeziDUzadu {
 
 class AnimatorToolTip : public ToolTip {
  public:
+  static void describe(engine::scene::TypeBuilder<AnimatorToolTip>& t);
   void onCreate() override;
   void show(const engine::RectTransform& target) override;
   void hide() override;
 
  protected:
-  friend struct AnimatorToolTipFields;
 
   std::string animatorBoolAlias;
   engine::Ref<engine::Animator> animator;

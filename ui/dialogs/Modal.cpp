@@ -4,7 +4,7 @@
 
 using DeziDUzadu::Modal;
 
-REGISTER_STRUCT(Modal) {
+void Modal::describe(engine::scene::StructBuilder<Modal>& t) {
   t.field("modalname", &Modal::modalname);
   t.field("modaltemplate", &Modal::modaltemplate);
 }

@@ -6,10 +6,12 @@
 
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/scene/Describe.h"
 
 namespace DeziDUzadu {
 
 struct Modal {
+  static void describe(engine::scene::StructBuilder<Modal>& t);
   std::string modalname;
   engine::Ref<engine::SceneObject> modaltemplate;
 };

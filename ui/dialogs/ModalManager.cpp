@@ -5,15 +5,11 @@
 
 namespace DeziDUzadu {
 
-struct ModalManagerFields {
-  static void describe(engine::scene::TypeBuilder<ModalManager>& t) {
-    t.field("modals", &ModalManager::modals);
-    t.method("displayModal", &ModalManager::displayModal);
-    t.method("hideActiveModal", &ModalManager::hideActiveModal);
-  }
-};
-
-REGISTER_COMPONENT(ModalManager) { ModalManagerFields::describe(t); }
+void ModalManager::describe(engine::scene::TypeBuilder<ModalManager>& t) {
+  t.field("modals", &ModalManager::modals);
+  t.method("displayModal", &ModalManager::displayModal);
+  t.method("hideActiveModal", &ModalManager::hideActiveModal);
+}
 
 void ModalManager::onCreate() { modalSetup(); }
 

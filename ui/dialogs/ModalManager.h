@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/Describe.h"
 #include "tween/SceneSingleton.h"
 #include "ui/dialogs/IModal.h"
 #include "ui/dialogs/Modal.h"
@@ -18,6 +19,7 @@ namespace DeziDUzadu {
 
 class ModalManager : public SceneSingleton<ModalManager> {
  public:
+  static void describe(engine::scene::TypeBuilder<ModalManager>& t);
   void onCreate() override;
 
   // The dialog registered under the name (case-sensitive), or nullptr.
@@ -32,7 +34,6 @@ class ModalManager : public SceneSingleton<ModalManager> {
   IModal* ActiveModal() const { return activeModal.get(); }
 
  private:
-  friend struct ModalManagerFields;
 
   void modalSetup();
 

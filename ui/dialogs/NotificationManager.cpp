@@ -7,14 +7,10 @@
 
 namespace DeziDUzadu {
 
-struct NotificationManagerFields {
-  static void describe(engine::scene::TypeBuilder<NotificationManager>& t) {
-    t.field("toasts", &NotificationManager::toasts);
-    t.method("hideActiveToast", &NotificationManager::hideActiveToast);
-  }
-};
-
-REGISTER_COMPONENT(NotificationManager) { NotificationManagerFields::describe(t); }
+void NotificationManager::describe(engine::scene::TypeBuilder<NotificationManager>& t) {
+  t.field("toasts", &NotificationManager::toasts);
+  t.method("hideActiveToast", &NotificationManager::hideActiveToast);
+}
 
 void NotificationManager::onCreate() { toastSetup(); }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/Describe.h"
 #include "platform/ui/Sprite.h"
 #include "tween/SceneSingleton.h"
 #include "ui/dialogs/IToast.h"
@@ -22,6 +23,7 @@ namespace DeziDUzadu {
 
 class NotificationManager : public SceneSingleton<NotificationManager> {
  public:
+  static void describe(engine::scene::TypeBuilder<NotificationManager>& t);
   void onCreate() override;
 
   // Shows the named toast (hiding the other active one at once) with the texts, for
@@ -39,7 +41,6 @@ class NotificationManager : public SceneSingleton<NotificationManager> {
   void hideActiveToast();
 
  private:
-  friend struct NotificationManagerFields;
 
   void toastSetup();
   IToast* instantiateToast(const engine::SceneObject& original);

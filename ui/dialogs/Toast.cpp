@@ -4,7 +4,7 @@
 
 using DeziDUzadu::Toast;
 
-REGISTER_STRUCT(Toast) {
+void Toast::describe(engine::scene::StructBuilder<Toast>& t) {
   t.field("toastname", &Toast::toastname);
   t.field("toastTemplate", &Toast::toastTemplate);
 }

@@ -6,10 +6,12 @@
 
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/scene/Describe.h"
 
 namespace DeziDUzadu {
 
 struct Toast {
+  static void describe(engine::scene::StructBuilder<Toast>& t);
   std::string toastname;
   engine::Ref<engine::SceneObject> toastTemplate;
 };

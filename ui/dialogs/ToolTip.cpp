@@ -10,7 +10,7 @@
 
 namespace DeziDUzadu {
 
-REGISTER_COMPONENT(ToolTip) {
+void ToolTip::describe(engine::scene::TypeBuilder<ToolTip>& t) {
   t.field("toolTipName", &ToolTip::toolTipName);
   t.field("toolTipText", &ToolTip::toolTipText);
   t.field("toolTipHeader", &ToolTip::toolTipHeader);

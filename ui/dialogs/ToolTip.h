@@ -10,6 +10,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -18,6 +19,7 @@ namespace DeziDUzadu {
 
 class ToolTip : public engine::Component {
  public:
+  static void describe(engine::scene::TypeBuilder<ToolTip>& t);
   void onCreate() override;
   // Puts the panel's pivot where `target`'s is (kept inside the canvas), then shows it.
   virtual void show(const engine::RectTransform& target);

@@ -7,7 +7,9 @@
 
 namespace DeziDUzadu {
 
-REGISTER_COMPONENT(ToolTipManager) { t.method("hideToolTip", &ToolTipManager::hideToolTip); }
+void ToolTipManager::describe(engine::scene::TypeBuilder<ToolTipManager>& t) {
+  t.method("hideToolTip", &ToolTipManager::hideToolTip);
+}
 
 void ToolTipManager::registerToolTip(const std::string& tooltipname, ToolTip* tooltip) {
   if (!tooltips.try_emplace(tooltipname, tooltip).second)

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/core/RectTransform.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Sprite.h"
 #include "tween/SceneSingleton.h"
 #include "ui/dialogs/ToolTip.h"
@@ -20,6 +21,7 @@ namespace DeziDUzadu {
 
 class ToolTipManager : public SceneSingleton<ToolTipManager> {
  public:
+  static void describe(engine::scene::TypeBuilder<ToolTipManager>& t);
   // A name already taken is logged and keeps its first panel.
   void registerToolTip(const std::string& tooltipname, ToolTip* tooltip);
   // The panel registered under the name (case-sensitive), or nullptr.

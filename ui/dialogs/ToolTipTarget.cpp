@@ -7,7 +7,7 @@
 
 namespace DeziDUzadu {
 
-REGISTER_COMPONENT(ToolTipTarget) {
+void ToolTipTarget::describe(engine::scene::TypeBuilder<ToolTipTarget>& t) {
   t.field("ToolTipName", &ToolTipTarget::ToolTipName);
   t.field("ToolTipHeader", &ToolTipTarget::ToolTipHeader);
   t.field("ToolTipMessage", &ToolTipTarget::ToolTipMessage);

@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/RectTransform.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/Sprite.h"
 
@@ -17,6 +18,7 @@ class ToolTipTarget : public engine::Component,
                       public engine::ui::IPointerEnterHandler,
                       public engine::ui::IPointerExitHandler {
  public:
+  static void describe(engine::scene::TypeBuilder<ToolTipTarget>& t);
   void onPointerEnter(engine::ui::PointerEventData& eventData) override;
   void onPointerExit(engine::ui::PointerEventData& eventData) override;
 

@@ -9,7 +9,7 @@
 
 namespace DeziDUzadu {
 
-REGISTER_COMPONENT(AnimatorTransition) {
+void AnimatorTransition::describe(engine::scene::TypeBuilder<AnimatorTransition>& t) {
   t.field("anim", &AnimatorTransition::anim);
   t.field("AnimatorBoolAlias", &AnimatorTransition::AnimatorBoolAlias);
   t.field("animationLength", &AnimatorTransition::animationLength);

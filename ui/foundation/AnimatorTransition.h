@@ -8,12 +8,14 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
 #include "ui/foundation/IMenuTransition.h"
 
 namespace DeziDUzadu {
 
 class AnimatorTransition : public engine::Component, public IMenuTransition {
  public:
+  static void describe(engine::scene::TypeBuilder<AnimatorTransition>& t);
   engine::Ref<engine::Animator> anim;
   std::string AnimatorBoolAlias = "open";
   // The identifier of AnimatorBoolAlias, looked up when the component is created.

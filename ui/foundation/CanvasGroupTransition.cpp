@@ -9,7 +9,7 @@
 
 namespace DeziDUzadu {
 
-REGISTER_COMPONENT(CanvasGroupTransition) {
+void CanvasGroupTransition::describe(engine::scene::TypeBuilder<CanvasGroupTransition>& t) {
   t.field("easing", &CanvasGroupTransition::easing);
   t.field("animationLength", &CanvasGroupTransition::animationLength);
   t.field("unscaled", &CanvasGroupTransition::unscaled);

@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/CanvasGroup.h"
 #include "tween/Easing.h"
 #include "ui/foundation/IMenuTransition.h"
@@ -15,6 +16,7 @@ namespace DeziDUzadu {
 
 class CanvasGroupTransition : public engine::Component, public IMenuTransition {
  public:
+  static void describe(engine::scene::TypeBuilder<CanvasGroupTransition>& t);
   EasingTypes easing = EasingTypes::Linear;
   float animationLength = 1;
   // The fade runs on the real clock, also while the game is paused.

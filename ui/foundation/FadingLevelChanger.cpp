@@ -13,7 +13,7 @@ using IndexRequest = void (FadingLevelChanger::*)(int);
 using NameRequest = void (FadingLevelChanger::*)(std::string);
 
 // Scene methods are found by name alone, so the two requests go by two names.
-REGISTER_COMPONENT(FadingLevelChanger) {
+void FadingLevelChanger::describe(engine::scene::TypeBuilder<FadingLevelChanger>& t) {
   t.field("easing", &FadingLevelChanger::easing);
   t.field("animationLength", &FadingLevelChanger::animationLength);
   t.method("changeLevelTo", static_cast<IndexRequest>(&FadingLevelChanger::changeLevelTo));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/scene/Describe.h"
 #include "tween/Easing.h"
 #include "ui/items/ILevelChangeRequest.h"
 
@@ -14,6 +15,7 @@ namespace DeziDUzadu {
 
 class FadingLevelChanger : public engine::Component, public ILevelChangeRequest {
  public:
+  static void describe(engine::scene::TypeBuilder<FadingLevelChanger>& t);
   // The fade to black.
   EasingTypes easing = EasingTypes::Linear;
   float animationLength = 0.7f;

@@ -5,7 +5,7 @@
 
 namespace DeziDUzadu {
 
-REGISTER_COMPONENT(KeyCodeEvent) {
+void KeyCodeEvent::describe(engine::scene::TypeBuilder<KeyCodeEvent>& t) {
   t.field("keys", &KeyCodeEvent::keys);
   t.field("keyPressEvent", &KeyCodeEvent::keyPressEvent);
 }

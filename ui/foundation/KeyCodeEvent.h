@@ -6,11 +6,13 @@
 #include "platform/core/Component.h"
 #include "platform/core/Input.h"
 #include "platform/core/SceneEvent.h"
+#include "platform/scene/Describe.h"
 
 namespace DeziDUzadu {
 
 class KeyCodeEvent : public engine::Component {
  public:
+  static void describe(engine::scene::TypeBuilder<KeyCodeEvent>& t);
   std::vector<engine::KeyCode> keys;
   engine::SceneEvent<> keyPressEvent;
 

@@ -6,7 +6,9 @@
 
 namespace DeziDUzadu {
 
-REGISTER_COMPONENT(ReturnController) { t.field("returnKey", &ReturnController::returnKey); }
+void ReturnController::describe(engine::scene::TypeBuilder<ReturnController>& t) {
+  t.field("returnKey", &ReturnController::returnKey);
+}
 
 // Only the frame in which the key goes down counts, so holding it returns once.
 void ReturnController::onUpdate() {

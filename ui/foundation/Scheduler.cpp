@@ -8,8 +8,6 @@
 
 namespace DeziDUzadu {
 
-REGISTER_COMPONENT(Scheduler) {}
-
 // Each task is one routine that loops, rather than a chain in which every repetition starts the
 // next one: the waits are queued at the same moments either way, so the timing is the same, and
 // the handle that the create call returned keeps naming the task, so endTask stops it at any

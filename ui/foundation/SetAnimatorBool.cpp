@@ -6,7 +6,7 @@
 
 namespace DeziDUzadu {
 
-REGISTER_COMPONENT(SetAnimatorBool) {
+void SetAnimatorBool::describe(engine::scene::TypeBuilder<SetAnimatorBool>& t) {
   t.method("setBoolTrue", &SetAnimatorBool::setBoolTrue);
   t.method("setBoolFalse", &SetAnimatorBool::setBoolFalse);
   t.method("toggleBool", &SetAnimatorBool::toggleBool);

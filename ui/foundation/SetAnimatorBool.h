@@ -9,11 +9,13 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
 
 namespace DeziDUzadu {
 
 class SetAnimatorBool : public engine::Component {
  public:
+  static void describe(engine::scene::TypeBuilder<SetAnimatorBool>& t);
   // Takes the state machine of its own object.
   void onStart() override;
 

@@ -11,7 +11,7 @@
 
 namespace DeziDUzadu {
 
-REGISTER_COMPONENT(SimpleFader) {
+void SimpleFader::describe(engine::scene::TypeBuilder<SimpleFader>& t) {
   t.field("animationLength", &SimpleFader::animationLength);
   t.field("easing", &SimpleFader::easing);
   t.method("setFadeValue", &SimpleFader::setFadeValue);

@@ -12,6 +12,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Routine.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "tween/Easing.h"
@@ -27,6 +28,7 @@ class SimpleFader : public SceneSingleton<SimpleFader> {
   bool initialized = false;
 
  public:
+  static void describe(engine::scene::TypeBuilder<SimpleFader>& t);
   // The duration and easing of fades through setFadeValue.
   float animationLength = 0.7f;
   EasingTypes easing = EasingTypes::Linear;

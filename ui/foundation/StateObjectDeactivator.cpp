@@ -2,7 +2,7 @@
 
 namespace DeziDUzadu {
 
-REGISTER_STATE_BEHAVIOUR(StateObjectDeactivator) {
+void StateObjectDeactivator::describe(engine::scene::StructBuilder<StateObjectDeactivator>& t) {
   t.field("ActivateOnEnter", &StateObjectDeactivator::ActivateOnEnter);
   t.field("parent", &StateObjectDeactivator::parent);
 }

@@ -9,11 +9,13 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/StateMachineBehaviour.h"
 #include "platform/core/SceneObject.h"
+#include "platform/scene/Describe.h"
 
 namespace DeziDUzadu {
 
 class StateObjectDeactivator : public engine::StateMachineBehaviour {
  public:
+  static void describe(engine::scene::StructBuilder<StateObjectDeactivator>& t);
   bool ActivateOnEnter = false;
   bool parent = false;
 

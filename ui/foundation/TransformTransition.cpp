@@ -12,10 +12,8 @@
 
 namespace DeziDUzadu {
 
-[[maybe_unused]] static const bool transformPropertyNames = engine::scene::registerEnum<TransformProperty>(
-    "TransformProperty", {{"Position", 0}, {"Scale", 1}, {"Rotation", 2}});
-
-REGISTER_COMPONENT(TransformTransition) {
+void TransformTransition::describe(engine::scene::TypeBuilder<TransformTransition>& t) {
+  engine::scene::registerEnum<TransformProperty>("TransformProperty", {{"Position", 0}, {"Scale", 1}, {"Rotation", 2}});
   t.field("openTarget", &TransformTransition::openTarget);
   t.field("closeTarget", &TransformTransition::closeTarget);
   t.field("propertyToAnimate", &TransformTransition::propertyToAnimate);

@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/scene/Describe.h"
 #include "tween/Easing.h"
 #include "ui/foundation/IMenuTransition.h"
 
@@ -17,6 +18,7 @@ enum class TransformProperty : int32_t { Position = 0, Scale = 1, Rotation = 2 }
 
 class TransformTransition : public engine::Component, public IMenuTransition {
  public:
+  static void describe(engine::scene::TypeBuilder<TransformTransition>& t);
   engine::Ref<engine::Transform> openTarget;
   engine::Ref<engine::Transform> closeTarget;
   // Position: the target's world position; Scale: its local scale; Rotation: its local Euler angles.

@@ -9,7 +9,7 @@
 
 namespace DeziDUzadu {
 
-REGISTER_COMPONENT(UIMenu) {
+void UIMenu::describe(engine::scene::TypeBuilder<UIMenu>& t) {
   t.field("sequential", &UIMenu::sequential);
   t.field("OnOpen", &UIMenu::OnOpen);
   t.field("OnClose", &UIMenu::OnClose);

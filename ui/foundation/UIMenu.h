@@ -17,12 +17,14 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneEvent.h"
+#include "platform/scene/Describe.h"
 #include "ui/foundation/IMenuTransition.h"
 
 namespace DeziDUzadu {
 
 class UIMenu : public engine::Component {
  public:
+  static void describe(engine::scene::TypeBuilder<UIMenu>& t);
   using Action = IMenuTransition::Action;
 
   // In openNext: close first and open the next menu once the close is over, or both at once.

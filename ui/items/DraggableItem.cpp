@@ -5,7 +5,9 @@
 
 namespace DeziDUzadu {
 
-REGISTER_COMPONENT(DraggableItem) { t.method("returnToPrevious", &DraggableItem::returnToPrevious); }
+void DraggableItem::describe(engine::scene::TypeBuilder<DraggableItem>& t) {
+  t.method("returnToPrevious", &DraggableItem::returnToPrevious);
+}
 
 void DraggableItem::onCreate() {
   canvasgroup.reset(getComponent<engine::ui::CanvasGroup>());

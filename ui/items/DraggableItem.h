@@ -9,6 +9,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventHandlers.h"
@@ -22,6 +23,7 @@ class DraggableItem : public engine::Component,
                       public engine::ui::IEndDragHandler,
                       public IDroppableItem {
  public:
+  static void describe(engine::scene::TypeBuilder<DraggableItem>& t);
   void onCreate() override;
 
   void onBeginDrag(engine::ui::PointerEventData& eventData) override;

@@ -6,16 +6,11 @@
 
 namespace DeziDUzadu {
 
-// The scene-set fields are private: the registration reaches them as a friend.
-struct EasedDraggableItemFields {
-  static void describe(engine::scene::TypeBuilder<EasedDraggableItem>& t) {
-    t.base<DraggableItem>();
-    t.field("easing", &EasedDraggableItem::easing);
-    t.field("animationLength", &EasedDraggableItem::animationLength);
-  }
-};
-
-REGISTER_COMPONENT(EasedDraggableItem) { EasedDraggableItemFields::describe(t); }
+void EasedDraggableItem::describe(engine::scene::TypeBuilder<EasedDraggableItem>& t) {
+  t.base<DraggableItem>();
+  t.field("easing", &EasedDraggableItem::easing);
+  t.field("animationLength", &EasedDraggableItem::animationLength);
+}
 
 void EasedDraggableItem::returnToPrevious() {
   if (canvasgroup) canvasgroup->setInteractable(false);

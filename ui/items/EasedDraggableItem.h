@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/core/Routine.h"
+#include "platform/scene/Describe.h"
 #include "tween/Easing.h"
 #include "ui/items/DraggableItem.h"
 
@@ -11,13 +12,13 @@ namespace DeziDUzadu {
 
 class EasedDraggableItem : public DraggableItem {
  public:
+  static void describe(engine::scene::TypeBuilder<EasedDraggableItem>& t);
   void returnToPrevious() override;
 
  protected:
   bool stopReturning() override;
 
  private:
-  friend struct EasedDraggableItemFields;
   void arrivedBack();
 
   EasingTypes easing = EasingTypes::Linear;

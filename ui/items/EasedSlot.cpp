@@ -5,16 +5,11 @@
 
 namespace DeziDUzadu {
 
-// The scene-set fields are private: the registration reaches them as a friend.
-struct EasedSlotFields {
-  static void describe(engine::scene::TypeBuilder<EasedSlot>& t) {
-    t.base<Slot>();
-    t.field("easing", &EasedSlot::easing);
-    t.field("animationLength", &EasedSlot::animationLength);
-  }
-};
-
-REGISTER_COMPONENT(EasedSlot) { EasedSlotFields::describe(t); }
+void EasedSlot::describe(engine::scene::TypeBuilder<EasedSlot>& t) {
+  t.base<Slot>();
+  t.field("easing", &EasedSlot::easing);
+  t.field("animationLength", &EasedSlot::animationLength);
+}
 
 void EasedSlot::MoveToSlot(IDroppableItem& drop) {
   ExtensionMethods::MoveTo(drop.holdingObject().transform(), transform().position(), animationLength, easing, false,

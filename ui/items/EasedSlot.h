@@ -2,6 +2,7 @@
 // becomes its child on arrival), so another item can be dropped into it meanwhile.
 #pragma once
 
+#include "platform/scene/Describe.h"
 #include "tween/Easing.h"
 #include "ui/items/Slot.h"
 
@@ -9,10 +10,10 @@ namespace DeziDUzadu {
 
 class EasedSlot : public Slot {
  public:
+  static void describe(engine::scene::TypeBuilder<EasedSlot>& t);
   void MoveToSlot(IDroppableItem& drop) override;
 
  private:
-  friend struct EasedSlotFields;
 
   EasingTypes easing = EasingTypes::Linear;
   float animationLength = 0.5f;  // seconds of game time

@@ -6,15 +6,10 @@
 
 namespace DeziDUzadu {
 
-// The scene-set fields are protected: the registration reaches them as a friend.
-struct LevelBaseItemFields {
-  static void describe(engine::scene::TypeBuilder<LevelBaseItem>& t) {
-    t.field("levelname", &LevelBaseItem::levelname);
-    t.field("levelID", &LevelBaseItem::levelID);
-  }
-};
-
-REGISTER_COMPONENT(LevelBaseItem) { LevelBaseItemFields::describe(t); }
+void LevelBaseItem::describe(engine::scene::TypeBuilder<LevelBaseItem>& t) {
+  t.field("levelname", &LevelBaseItem::levelname);
+  t.field("levelID", &LevelBaseItem::levelID);
+}
 
 void LevelBaseItem::initializeLevelItem(std::string name, int id) {
   levelname = std::move(name);

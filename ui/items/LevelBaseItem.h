@@ -5,11 +5,13 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/scene/Describe.h"
 
 namespace DeziDUzadu {
 
 class LevelBaseItem : public engine::Component {
  public:
+  static void describe(engine::scene::TypeBuilder<LevelBaseItem>& t);
   virtual void initializeLevelItem(std::string name, int id);
 
  protected:
@@ -17,9 +19,6 @@ class LevelBaseItem : public engine::Component {
 
   std::string levelname;
   std::int32_t levelID = 0;  // the level's index in the build list
-
- private:
-  friend struct LevelBaseItemFields;
 };
 
 }  // namespace DeziDUzadu

@@ -8,15 +8,10 @@
 
 namespace DeziDUzadu {
 
-// The scene-set fields are private: the registration reaches them as a friend.
-struct LevelChangeButtonFields {
-  static void describe(engine::scene::TypeBuilder<LevelChangeButton>& t) {
-    t.field("levelname", &LevelChangeButton::levelname);
-    t.field("levelID", &LevelChangeButton::levelID);
-  }
-};
-
-REGISTER_COMPONENT(LevelChangeButton) { LevelChangeButtonFields::describe(t); }
+void LevelChangeButton::describe(engine::scene::TypeBuilder<LevelChangeButton>& t) {
+  t.field("levelname", &LevelChangeButton::levelname);
+  t.field("levelID", &LevelChangeButton::levelID);
+}
 
 void LevelChangeButton::onStart() {
   button.reset(getComponent<engine::ui::Button>());

@@ -6,16 +6,17 @@
 #include <string>
 
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Button.h"
 
 namespace DeziDUzadu {
 
 class LevelChangeButton : public engine::Component {
  public:
+  static void describe(engine::scene::TypeBuilder<LevelChangeButton>& t);
   void onStart() override;
 
  private:
-  friend struct LevelChangeButtonFields;
   void requestLevel();
 
   std::string levelname;  // may be empty: then levelID counts

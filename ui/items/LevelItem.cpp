@@ -11,17 +11,12 @@
 
 namespace DeziDUzadu {
 
-// The scene-set fields are private: the registration reaches them as a friend.
-struct LevelItemFields {
-  static void describe(engine::scene::TypeBuilder<LevelItem>& t) {
-    t.base<LevelBaseItem>();
-    t.field("button", &LevelItem::button);
-    t.field("LevelNameText", &LevelItem::LevelNameText);
-    t.field("NumberText", &LevelItem::NumberText);
-  }
-};
-
-REGISTER_COMPONENT(LevelItem) { LevelItemFields::describe(t); }
+void LevelItem::describe(engine::scene::TypeBuilder<LevelItem>& t) {
+  t.base<LevelBaseItem>();
+  t.field("button", &LevelItem::button);
+  t.field("LevelNameText", &LevelItem::LevelNameText);
+  t.field("NumberText", &LevelItem::NumberText);
+}
 
 void LevelItem::onCreate() {
   if (!button || !LevelNameText) engine::log("LevelItem on '" + object().name() + "' needs a button and a name label");

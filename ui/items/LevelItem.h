@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/items/LevelBaseItem.h"
@@ -11,12 +12,12 @@ namespace DeziDUzadu {
 
 class LevelItem : public LevelBaseItem {
  public:
+  static void describe(engine::scene::TypeBuilder<LevelItem>& t);
   void onCreate() override;
   // Shows the name, numbers the entry from 1 (indices start at 0) and names its object after the level.
   void initializeLevelItem(std::string name, int id) override;
 
  private:
-  friend struct LevelItemFields;
   void requestLevel();
 
   engine::Ref<engine::ui::Button> button;

@@ -5,8 +5,6 @@
 
 namespace DeziDUzadu {
 
-REGISTER_COMPONENT(LevelItemMenu) {}
-
 bool LevelItemMenu::addItem(const engine::SceneObject* templateObject, [[maybe_unused]] const std::string& itemname,
                             bool insertAsFirst) {
   if (!templateObject || !templateObject->getComponent<LevelItem>()) return false;

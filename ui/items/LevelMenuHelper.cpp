@@ -4,7 +4,7 @@
 
 namespace DeziDUzadu {
 
-REGISTER_COMPONENT(LevelMenuHelper) {
+void LevelMenuHelper::describe(engine::scene::TypeBuilder<LevelMenuHelper>& t) {
   t.field("scenes", &LevelMenuHelper::scenes);
   t.field("levelItemTemplate", &LevelMenuHelper::levelItemTemplate);
 }

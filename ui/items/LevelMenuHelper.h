@@ -8,11 +8,13 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/scene/Describe.h"
 
 namespace DeziDUzadu {
 
 class LevelMenuHelper : public engine::Component {
  public:
+  static void describe(engine::scene::TypeBuilder<LevelMenuHelper>& t);
   std::vector<std::string> scenes;
   engine::Ref<engine::SceneObject> levelItemTemplate;
 };

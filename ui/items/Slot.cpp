@@ -6,8 +6,6 @@
 
 namespace DeziDUzadu {
 
-REGISTER_COMPONENT(Slot) {}
-
 void Slot::onDrop(engine::ui::PointerEventData& eventData) {
   if (!Item()) setItem(eventData.pointerDrag.get());
 }

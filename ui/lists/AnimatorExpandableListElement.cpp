@@ -21,15 +21,10 @@ void AnimatorExpandableListElement::show(bool expanded) {
   else engine::log("AnimatorExpandableListElement on '" + object().name() + "': no animator set in anim");
 }
 
-// The scene-set fields are private: the registration reaches them as a friend.
-struct AnimatorExpandableListElementFields {
-  static void describe(engine::scene::TypeBuilder<AnimatorExpandableListElement>& t) {
-    t.base<ExpandableListElement>();
-    t.field("anim", &AnimatorExpandableListElement::anim);
-    t.field("AnimatorBoolAlias", &AnimatorExpandableListElement::AnimatorBoolAlias);
-  }
-};
-
-REGISTER_COMPONENT(AnimatorExpandableListElement) { AnimatorExpandableListElementFields::describe(t); }
+void AnimatorExpandableListElement::describe(engine::scene::TypeBuilder<AnimatorExpandableListElement>& t) {
+  t.base<ExpandableListElement>();
+  t.field("anim", &AnimatorExpandableListElement::anim);
+  t.field("AnimatorBoolAlias", &AnimatorExpandableListElement::AnimatorBoolAlias);
+}
 
 }  // namespace DeziDUzadu

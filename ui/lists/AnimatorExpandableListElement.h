@@ -8,12 +8,14 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
 #include "ui/lists/ExpandableListElement.h"
 
 namespace DeziDUzadu {
 
 class AnimatorExpandableListElement : public ExpandableListElement {
  public:
+  static void describe(engine::scene::TypeBuilder<AnimatorExpandableListElement>& t);
   void onCreate() override { ExpandableListElement::onCreate(); }
 
  protected:
@@ -21,7 +23,6 @@ class AnimatorExpandableListElement : public ExpandableListElement {
   void contract() override;
 
  private:
-  friend struct AnimatorExpandableListElementFields;
   void show(bool expanded);
 
   engine::Ref<engine::Animator> anim;

@@ -11,6 +11,4 @@ void CenterOnClick::onPointerClick(engine::ui::PointerEventData&) {
   if (ScrollRectController* scroller = controller.get()) scroller->centerOn(rectTransform());
 }
 
-REGISTER_COMPONENT(CenterOnClick) {}
-
 }  // namespace DeziDUzadu

@@ -15,15 +15,10 @@ void EasedExpandableListElement::easeTo(engine::Vec2 size) {
     ExtensionMethods::EaseLayoutMinValues(*target, size, animationLength, easing);
 }
 
-// The scene-set fields are private: the registration reaches them as a friend.
-struct EasedExpandableListElementFields {
-  static void describe(engine::scene::TypeBuilder<EasedExpandableListElement>& t) {
-    t.base<ExpandableListElement>();
-    t.field("easing", &EasedExpandableListElement::easing);
-    t.field("animationLength", &EasedExpandableListElement::animationLength);
-  }
-};
-
-REGISTER_COMPONENT(EasedExpandableListElement) { EasedExpandableListElementFields::describe(t); }
+void EasedExpandableListElement::describe(engine::scene::TypeBuilder<EasedExpandableListElement>& t) {
+  t.base<ExpandableListElement>();
+  t.field("easing", &EasedExpandableListElement::easing);
+  t.field("animationLength", &EasedExpandableListElement::animationLength);
+}
 
 }  // namespace DeziDUzadu

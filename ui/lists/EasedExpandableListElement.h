@@ -3,6 +3,7 @@
 // ends, and the later one, ending later, leaves its target.
 #pragma once
 
+#include "platform/scene/Describe.h"
 #include "tween/Easing.h"
 #include "ui/lists/ExpandableListElement.h"
 
@@ -10,6 +11,7 @@ namespace DeziDUzadu {
 
 class EasedExpandableListElement : public ExpandableListElement {
  public:
+  static void describe(engine::scene::TypeBuilder<EasedExpandableListElement>& t);
   void onCreate() override { ExpandableListElement::onCreate(); }
 
  protected:
@@ -17,7 +19,6 @@ class EasedExpandableListElement : public ExpandableListElement {
   void contract() override;
 
  private:
-  friend struct EasedExpandableListElementFields;
   void easeTo(engine::Vec2 size);
 
   EasingTypes easing = EasingTypes::Linear;

@@ -39,16 +39,11 @@ void ExpandableListElement::showSize(engine::Vec2 size) {
   }
 }
 
-// The scene-set fields are protected: the registration reaches them as a friend.
-struct ExpandableListElementFields {
-  static void describe(engine::scene::TypeBuilder<ExpandableListElement>& t) {
-    t.base<ListElement>();
-    t.field("startExpanded", &ExpandableListElement::startExpanded);
-    t.field("contractedSize", &ExpandableListElement::contractedSize);
-    t.field("expandedSize", &ExpandableListElement::expandedSize);
-  }
-};
-
-REGISTER_COMPONENT(ExpandableListElement) { ExpandableListElementFields::describe(t); }
+void ExpandableListElement::describe(engine::scene::TypeBuilder<ExpandableListElement>& t) {
+  t.base<ListElement>();
+  t.field("startExpanded", &ExpandableListElement::startExpanded);
+  t.field("contractedSize", &ExpandableListElement::contractedSize);
+  t.field("expandedSize", &ExpandableListElement::expandedSize);
+}
 
 }  // namespace DeziDUzadu

@@ -5,6 +5,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/LayoutElement.h"
 #include "ui/lists/ListElement.h"
 
@@ -18,6 +19,7 @@ class ExpandableListElement : public ListElement {
   engine::Vec2 expandedSize;
 
  public:
+  static void describe(engine::scene::TypeBuilder<ExpandableListElement>& t);
   // Finds the layout element and shows the initial state, through the variant's expand or contract.
   void onCreate() override;
   void ElementSelected(engine::ui::BaseEventData& eventData) override;
@@ -30,7 +32,6 @@ class ExpandableListElement : public ListElement {
   engine::ui::LayoutElement* resizedLayout() const;
 
  private:
-  friend struct ExpandableListElementFields;
   // Height first, then width.
   void showSize(engine::Vec2 size);
 };

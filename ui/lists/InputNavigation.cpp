@@ -40,14 +40,9 @@ void InputNavigation::moveTo(engine::ui::Selectable* neighbour) {
   if (neighbour) engine::ui::EventSystem::current().setSelectedGameObject(&neighbour->object());
 }
 
-// The scene-set fields are private: the registration reaches them as a friend.
-struct InputNavigationFields {
-  static void describe(engine::scene::TypeBuilder<InputNavigation>& t) {
-    t.field("switchKeysDown", &InputNavigation::switchKeysDown);
-    t.field("switchKeysUp", &InputNavigation::switchKeysUp);
-  }
-};
-
-REGISTER_COMPONENT(InputNavigation) { InputNavigationFields::describe(t); }
+void InputNavigation::describe(engine::scene::TypeBuilder<InputNavigation>& t) {
+  t.field("switchKeysDown", &InputNavigation::switchKeysDown);
+  t.field("switchKeysUp", &InputNavigation::switchKeysUp);
+}
 
 }  // namespace DeziDUzadu

@@ -12,6 +12,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Input.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/Selectable.h"
 
@@ -21,13 +22,13 @@ class InputNavigation : public engine::Component,
                         public engine::ui::ISelectHandler,
                         public engine::ui::IDeselectHandler {
  public:
+  static void describe(engine::scene::TypeBuilder<InputNavigation>& t);
   void onStart() override;
   void onUpdate() override;
   void onSelect(engine::ui::BaseEventData& eventData) override;
   void onDeselect(engine::ui::BaseEventData& eventData) override;
 
  private:
-  friend struct InputNavigationFields;
   static bool anyWentDown(const std::vector<engine::KeyCode>& keys);
   void moveTo(engine::ui::Selectable* neighbour);
 

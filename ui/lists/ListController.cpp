@@ -22,14 +22,9 @@ std::int32_t ListController::index() const {
 
 void ListController::elementSelected(ListElement& elem) { currentlySelected = &elem; }
 
-// The scene-set field is protected: the registration reaches it as a friend.
-struct ListControllerFields {
-  static void describe(engine::scene::TypeBuilder<ListController>& t) {
-    t.field("currentlySelected", &ListController::currentlySelected);
-    t.method("buildList", &ListController::buildList);
-  }
-};
-
-REGISTER_COMPONENT(ListController) { ListControllerFields::describe(t); }
+void ListController::describe(engine::scene::TypeBuilder<ListController>& t) {
+  t.field("currentlySelected", &ListController::currentlySelected);
+  t.method("buildList", &ListController::buildList);
+}
 
 }  // namespace DeziDUzadu

@@ -9,6 +9,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
 #include "ui/lists/IListElementSelected.h"
 #include "ui/lists/ListElement.h"
 
@@ -16,6 +17,7 @@ namespace DeziDUzadu {
 
 class ListController : public engine::Component, public IListElementSelected {
  public:
+  static void describe(engine::scene::TypeBuilder<ListController>& t);
   void onStart() override { buildList(); }
 
   // The elements again, in child order, inactive children included; children without an
@@ -37,7 +39,6 @@ class ListController : public engine::Component, public IListElementSelected {
   void elementSelected(ListElement& elem) override;
 
  protected:
-  friend struct ListControllerFields;
 
   engine::Ref<ListElement> currentlySelected;
   std::vector<engine::Ref<ListElement>> elements;

@@ -41,7 +41,7 @@ void ListElement::ElementSelected([[maybe_unused]] engine::ui::BaseEventData& ev
 
 void ListElement::onDeselect(engine::ui::BaseEventData&) { onDeselected.invoke(); }
 
-REGISTER_COMPONENT(ListElement) {
+void ListElement::describe(engine::scene::TypeBuilder<ListElement>& t) {
   t.field("onSelected", &ListElement::onSelected);
   t.field("onDeselected", &ListElement::onDeselected);
 }

@@ -9,6 +9,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/SceneEvent.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/EventHandlers.h"
 
 namespace DeziDUzadu {
@@ -19,6 +20,7 @@ class ListElement : public engine::Component,
                     public engine::ui::IMoveHandler,
                     public engine::ui::IDeselectHandler {
  public:
+  static void describe(engine::scene::TypeBuilder<ListElement>& t);
   engine::SceneEvent<> onSelected;
   engine::SceneEvent<> onDeselected;
 

@@ -22,6 +22,4 @@ void ListElementFocusHolder::onDeselect(engine::ui::BaseEventData& eventData) {
   if (ListElement* element = listelement.get()) element->onDeselect(eventData);
 }
 
-REGISTER_COMPONENT(ListElementFocusHolder) {}
-
 }  // namespace DeziDUzadu

@@ -21,15 +21,10 @@ bool ScrollListController::selectedOutsideBounds() const {
                                               view ? view->rectTransform() : nullptr, nullptr);
 }
 
-// The scene-set fields are private: the registration reaches them as a friend.
-struct ScrollListControllerFields {
-  static void describe(engine::scene::TypeBuilder<ScrollListController>& t) {
-    t.base<ListController>();
-    t.field("onlyScrollWhenOutOfBounds", &ScrollListController::onlyScrollWhenOutOfBounds);
-    t.field("scrollController", &ScrollListController::scrollController);
-  }
-};
-
-REGISTER_COMPONENT(ScrollListController) { ScrollListControllerFields::describe(t); }
+void ScrollListController::describe(engine::scene::TypeBuilder<ScrollListController>& t) {
+  t.base<ListController>();
+  t.field("onlyScrollWhenOutOfBounds", &ScrollListController::onlyScrollWhenOutOfBounds);
+  t.field("scrollController", &ScrollListController::scrollController);
+}
 
 }  // namespace DeziDUzadu

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
 #include "ui/lists/ListController.h"
 #include "ui/lists/MBoundsCheck.h"
 #include "ui/lists/ScrollRectController.h"
@@ -11,10 +12,10 @@ namespace DeziDUzadu {
 
 class ScrollListController : public ListController, public MBoundsCheck {
  public:
+  static void describe(engine::scene::TypeBuilder<ScrollListController>& t);
   void elementSelected(ListElement& elem) override;
 
  private:
-  friend struct ScrollListControllerFields;
   // Whether a corner of the selected element lies outside the scroll view's rectangle.
   bool selectedOutsideBounds() const;
 

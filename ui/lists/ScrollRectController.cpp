@@ -125,20 +125,15 @@ void ScrollRectController::resetInput() {
   }
 }
 
-// The scene-set fields are private: the registration reaches them as a friend.
-struct ScrollRectControllerFields {
-  static void describe(engine::scene::TypeBuilder<ScrollRectController>& t) {
-    t.field("blockUserInputDuringScroll", &ScrollRectController::blockUserInputDuringScroll);
-    t.field("eased", &ScrollRectController::eased);
-    t.field("easing", &ScrollRectController::easing);
-    t.field("animationLength", &ScrollRectController::animationLength);
-    t.field("scrollRect", &ScrollRectController::scrollRect);
-    t.method("jumpTo", static_cast<void (ScrollRectController::*)(float)>(&ScrollRectController::jumpTo));
-    t.method("centerOn", &ScrollRectController::centerOn);
-    t.method("abortScrollMovement", &ScrollRectController::abortScrollMovement);
-  }
-};
-
-REGISTER_COMPONENT(ScrollRectController) { ScrollRectControllerFields::describe(t); }
+void ScrollRectController::describe(engine::scene::TypeBuilder<ScrollRectController>& t) {
+  t.field("blockUserInputDuringScroll", &ScrollRectController::blockUserInputDuringScroll);
+  t.field("eased", &ScrollRectController::eased);
+  t.field("easing", &ScrollRectController::easing);
+  t.field("animationLength", &ScrollRectController::animationLength);
+  t.field("scrollRect", &ScrollRectController::scrollRect);
+  t.method("jumpTo", static_cast<void (ScrollRectController::*)(float)>(&ScrollRectController::jumpTo));
+  t.method("centerOn", &ScrollRectController::centerOn);
+  t.method("abortScrollMovement", &ScrollRectController::abortScrollMovement);
+}
 
 }  // namespace DeziDUzadu

@@ -10,6 +10,7 @@
 #include "platform/core/RectTransform.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/ScrollRect.h"
 #include "tween/Easing.h"
@@ -24,6 +25,7 @@ class ScrollRectController : public engine::Component, public engine::ui::IBegin
   float animationLength = 1;  // seconds of game time
 
  public:
+  static void describe(engine::scene::TypeBuilder<ScrollRectController>& t);
   engine::Ref<engine::ui::ScrollRect> scrollRect;  // the scroll view on this object, taken at creation
 
  private:
@@ -50,7 +52,6 @@ class ScrollRectController : public engine::Component, public engine::ui::IBegin
   void abortScrollMovement();
 
  private:
-  friend struct ScrollRectControllerFields;
   // Stops a running jump, blocks input unless a jump already did, and marks a jump as moving.
   void beginJump();
   void completeJump();

@@ -10,15 +10,11 @@ namespace DeziDUzadu {
 using engine::Animator;
 using engine::Ref;
 
-struct AnimatorPageIndexDisplayFields {
-  static void describe(engine::scene::TypeBuilder<AnimatorPageIndexDisplay>& t) {
-    t.field("indexContainer", &AnimatorPageIndexDisplay::indexContainer);
-    t.field("indexTemplate", &AnimatorPageIndexDisplay::indexTemplate);
-    t.field("animatorBoolAlias", &AnimatorPageIndexDisplay::animatorBoolAlias);
-  }
-};
-
-REGISTER_COMPONENT(AnimatorPageIndexDisplay) { AnimatorPageIndexDisplayFields::describe(t); }
+void AnimatorPageIndexDisplay::describe(engine::scene::TypeBuilder<AnimatorPageIndexDisplay>& t) {
+  t.field("indexContainer", &AnimatorPageIndexDisplay::indexContainer);
+  t.field("indexTemplate", &AnimatorPageIndexDisplay::indexTemplate);
+  t.field("animatorBoolAlias", &AnimatorPageIndexDisplay::animatorBoolAlias);
+}
 
 void AnimatorPageIndexDisplay::initialize() {
   if (!indexTemplate || !canMakeMarkers()) return;

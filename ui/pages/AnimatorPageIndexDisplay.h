@@ -12,6 +12,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/scene/Describe.h"
 #include "ui/pages/IStatusChanged.h"
 #include "ui/pages/PageController.h"
 
@@ -19,7 +20,6 @@ namespace DeziDUzadu {
 
 class AnimatorPageIndexDisplay : public engine::Component, public IStatusChanged {
  private:
-  friend struct AnimatorPageIndexDisplayFields;
   engine::Ref<PageController> controller;
   engine::Ref<engine::SceneObject> indexContainer;
   engine::Ref<engine::SceneObject> indexTemplate;
@@ -30,6 +30,7 @@ class AnimatorPageIndexDisplay : public engine::Component, public IStatusChanged
   int boolID = 0;
 
  public:
+  static void describe(engine::scene::TypeBuilder<AnimatorPageIndexDisplay>& t);
   // Moves the highlight to the marker of `newStatus`; with no marker for it nothing is highlighted.
   void statusChanged(int newStatus) override;
   // Reconciles the markers with the page count and highlights the current page's marker (none

@@ -11,16 +11,12 @@ namespace DeziDUzadu {
 
 using Place = PageController::Place;
 
-struct DraggablePageFields {
-  static void describe(engine::scene::TypeBuilder<DraggablePage>& t) {
-    t.base<Swipable>();
-    t.field("controller", &DraggablePage::controller);
-    t.field("OnActivation", &DraggablePage::OnActivation);
-    t.field("OnDeactivation", &DraggablePage::OnDeactivation);
-  }
-};
-
-REGISTER_COMPONENT(DraggablePage) { DraggablePageFields::describe(t); }
+void DraggablePage::describe(engine::scene::TypeBuilder<DraggablePage>& t) {
+  t.base<Swipable>();
+  t.field("controller", &DraggablePage::controller);
+  t.field("OnActivation", &DraggablePage::OnActivation);
+  t.field("OnDeactivation", &DraggablePage::OnDeactivation);
+}
 
 void DraggablePage::onCreate() {
   pageRect.reset(rectTransform());

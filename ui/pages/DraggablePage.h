@@ -8,6 +8,7 @@
 #include "platform/core/RectTransform.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneEvent.h"
+#include "platform/scene/Describe.h"
 #include "ui/lists/MBoundsCheck.h"
 #include "ui/pages/IPage.h"
 #include "ui/pages/PageController.h"
@@ -17,7 +18,6 @@ namespace DeziDUzadu {
 
 class DraggablePage : public Swipable, public IPage, public MBoundsCheck {
  protected:
-  friend struct DraggablePageFields;
   engine::Ref<PageController> controller;
 
  private:
@@ -26,6 +26,7 @@ class DraggablePage : public Swipable, public IPage, public MBoundsCheck {
   engine::Ref<engine::Camera> cam;
 
  public:
+  static void describe(engine::scene::TypeBuilder<DraggablePage>& t);
   engine::SceneEvent<> OnActivation;
   engine::SceneEvent<> OnDeactivation;
 

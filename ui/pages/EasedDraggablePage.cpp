@@ -10,16 +10,12 @@ namespace DeziDUzadu {
 
 using Place = PageController::Place;
 
-struct EasedDraggablePageFields {
-  static void describe(engine::scene::TypeBuilder<EasedDraggablePage>& t) {
-    t.base<DraggablePage>();
-    t.field("easing", &EasedDraggablePage::easing);
-    t.field("cgroup", &EasedDraggablePage::cgroup);
-    t.field("animationLength", &EasedDraggablePage::animationLength);
-  }
-};
-
-REGISTER_COMPONENT(EasedDraggablePage) { EasedDraggablePageFields::describe(t); }
+void EasedDraggablePage::describe(engine::scene::TypeBuilder<EasedDraggablePage>& t) {
+  t.base<DraggablePage>();
+  t.field("easing", &EasedDraggablePage::easing);
+  t.field("cgroup", &EasedDraggablePage::cgroup);
+  t.field("animationLength", &EasedDraggablePage::animationLength);
+}
 
 void EasedDraggablePage::leaveDownOrLeft() { leaveTowards(Place::LeftOrDown); }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/CanvasGroup.h"
 #include "tween/Easing.h"
 #include "ui/pages/DraggablePage.h"
@@ -12,12 +13,12 @@ namespace DeziDUzadu {
 
 class EasedDraggablePage : public DraggablePage {
  private:
-  friend struct EasedDraggablePageFields;
   EasingTypes easing = EasingTypes::BounceIn;
   engine::Ref<engine::ui::CanvasGroup> cgroup;
   float animationLength = 0.7f;
 
  public:
+  static void describe(engine::scene::TypeBuilder<EasedDraggablePage>& t);
   void leaveDownOrLeft() override;
   void leaveUpOrRight() override;
   void enterDownOrLeft() override;

@@ -10,17 +10,13 @@ namespace DeziDUzadu {
 
 using Place = PageController::Place;
 
-struct EasedPageFields {
-  static void describe(engine::scene::TypeBuilder<EasedPage>& t) {
-    t.field("controller", &EasedPage::controller);
-    t.field("animationLength", &EasedPage::animationLength);
-    t.field("easing", &EasedPage::easing);
-    t.field("OnActivation", &EasedPage::OnActivation);
-    t.field("OnDeactivation", &EasedPage::OnDeactivation);
-  }
-};
-
-REGISTER_COMPONENT(EasedPage) { EasedPageFields::describe(t); }
+void EasedPage::describe(engine::scene::TypeBuilder<EasedPage>& t) {
+  t.field("controller", &EasedPage::controller);
+  t.field("animationLength", &EasedPage::animationLength);
+  t.field("easing", &EasedPage::easing);
+  t.field("OnActivation", &EasedPage::OnActivation);
+  t.field("OnDeactivation", &EasedPage::OnDeactivation);
+}
 
 void EasedPage::slideOut(Place towards) {
   std::optional<PageController::Path> path = PageController::pathFor(controller, Place::Active, towards, *this);

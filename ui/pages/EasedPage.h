@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneEvent.h"
+#include "platform/scene/Describe.h"
 #include "tween/Easing.h"
 #include "ui/pages/IPage.h"
 #include "ui/pages/PageController.h"
@@ -14,12 +15,12 @@ namespace DeziDUzadu {
 
 class EasedPage : public engine::Component, public IPage {
  protected:
-  friend struct EasedPageFields;
   engine::Ref<PageController> controller;
   float animationLength = 0.5f;
   EasingTypes easing = EasingTypes::Linear;
 
  public:
+  static void describe(engine::scene::TypeBuilder<EasedPage>& t);
   engine::SceneEvent<> OnActivation;
   engine::SceneEvent<> OnDeactivation;
 

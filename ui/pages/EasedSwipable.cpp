@@ -17,17 +17,13 @@ namespace {
 constexpr float kMovementLength = 0.6f;
 }  // namespace
 
-struct EasedSwipableFields {
-  static void describe(engine::scene::TypeBuilder<EasedSwipable>& t) {
-    t.base<Swipable>();
-    t.field("easing", &EasedSwipable::easing);
-    t.field("swipeDistanceThreshold", &EasedSwipable::swipeDistanceThreshold);
-    t.field("onSwipedEvent", &EasedSwipable::onSwipedEvent);
-    t.field("cgroup", &EasedSwipable::cgroup);
-  }
-};
-
-REGISTER_COMPONENT(EasedSwipable) { EasedSwipableFields::describe(t); }
+void EasedSwipable::describe(engine::scene::TypeBuilder<EasedSwipable>& t) {
+  t.base<Swipable>();
+  t.field("easing", &EasedSwipable::easing);
+  t.field("swipeDistanceThreshold", &EasedSwipable::swipeDistanceThreshold);
+  t.field("onSwipedEvent", &EasedSwipable::onSwipedEvent);
+  t.field("cgroup", &EasedSwipable::cgroup);
+}
 
 bool EasedSwipable::boundsCheck() {
   float relativeDistance = 0;

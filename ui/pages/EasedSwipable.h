@@ -5,6 +5,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/core/SceneEvent.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/CanvasGroup.h"
 #include "tween/Easing.h"
 #include "ui/pages/Swipable.h"
@@ -13,7 +14,6 @@ namespace DeziDUzadu {
 
 class EasedSwipable : public Swipable {
  protected:
-  friend struct EasedSwipableFields;
   EasingTypes easing = EasingTypes::ElasticOut;
   float swipeDistanceThreshold = 0.5f;
 
@@ -22,6 +22,7 @@ class EasedSwipable : public Swipable {
   engine::Ref<engine::ui::CanvasGroup> cgroup;
 
  public:
+  static void describe(engine::scene::TypeBuilder<EasedSwipable>& t);
   // Raised once a swiped object has faded out; what becomes of it is up to the listeners.
   engine::SceneEvent<>& swipedEvent() { return onSwipedEvent; }
 

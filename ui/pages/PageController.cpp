@@ -13,22 +13,18 @@ namespace DeziDUzadu {
 using engine::Ref;
 using engine::Vec3;
 
-struct PageControllerFields {
-  static void describe(engine::scene::TypeBuilder<PageController>& t) {
-    t.field("leftOrDownPosition", &PageController::leftOrDownPosition);
-    t.field("rightOrUpPosition", &PageController::rightOrUpPosition);
-    t.field("activePositon", &PageController::activePositon);
-    t.field("BlockOnTransition", &PageController::BlockOnTransition);
-    t.field("pageOpenOnStart", &PageController::pageOpenOnStart);
-    t.field("Blocked", &PageController::Blocked);
-    t.method("buildPageList", &PageController::buildPageList);
-    t.method("changeToPage", &PageController::changeToPage);
-    t.method("changeUp", &PageController::changeUp);
-    t.method("changeDown", &PageController::changeDown);
-  }
-};
-
-REGISTER_COMPONENT(PageController) { PageControllerFields::describe(t); }
+void PageController::describe(engine::scene::TypeBuilder<PageController>& t) {
+  t.field("leftOrDownPosition", &PageController::leftOrDownPosition);
+  t.field("rightOrUpPosition", &PageController::rightOrUpPosition);
+  t.field("activePositon", &PageController::activePositon);
+  t.field("BlockOnTransition", &PageController::BlockOnTransition);
+  t.field("pageOpenOnStart", &PageController::pageOpenOnStart);
+  t.field("Blocked", &PageController::Blocked);
+  t.method("buildPageList", &PageController::buildPageList);
+  t.method("changeToPage", &PageController::changeToPage);
+  t.method("changeUp", &PageController::changeUp);
+  t.method("changeDown", &PageController::changeDown);
+}
 
 int PageController::CurrentPageIndex() const {
   if (!currentPage) return -1;

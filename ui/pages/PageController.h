@@ -13,6 +13,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/scene/Describe.h"
 #include "ui/pages/IChangePage.h"
 #include "ui/pages/IPage.h"
 #include "ui/pages/IStatusChanged.h"
@@ -21,11 +22,11 @@ namespace DeziDUzadu {
 
 class PageController : public engine::Component, public IChangePage {
  public:
+  static void describe(engine::scene::TypeBuilder<PageController>& t);
   // The three reference positions.
   enum class Place { LeftOrDown, RightOrUp, Active };
 
  private:
-  friend struct PageControllerFields;
   std::vector<engine::Ref<IPage>> pages;
 
  public:

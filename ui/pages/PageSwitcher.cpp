@@ -7,7 +7,7 @@
 
 namespace DeziDUzadu {
 
-REGISTER_COMPONENT(PageSwitcher) {
+void PageSwitcher::describe(engine::scene::TypeBuilder<PageSwitcher>& t) {
   t.field("leftKeys", &PageSwitcher::leftKeys);
   t.field("rightKeys", &PageSwitcher::rightKeys);
 }

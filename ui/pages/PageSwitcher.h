@@ -7,12 +7,14 @@
 #include "platform/core/Component.h"
 #include "platform/core/Input.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
 #include "ui/pages/PageController.h"
 
 namespace DeziDUzadu {
 
 class PageSwitcher : public engine::Component {
  public:
+  static void describe(engine::scene::TypeBuilder<PageSwitcher>& t);
   std::vector<engine::KeyCode> leftKeys{engine::KeyCode::LeftArrow};
   std::vector<engine::KeyCode> rightKeys{engine::KeyCode::RightArrow};
   engine::Ref<PageController> controller;

@@ -6,7 +6,7 @@
 
 namespace DeziDUzadu {
 
-REGISTER_COMPONENT(Pagination) {
+void Pagination::describe(engine::scene::TypeBuilder<Pagination>& t) {
   t.field("controller", &Pagination::controller);
   t.field("clickedTriggerAlias", &Pagination::clickedTriggerAlias);
   t.method("changeUp", &Pagination::changeUp);

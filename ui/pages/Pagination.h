@@ -7,12 +7,14 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
 #include "ui/pages/PageController.h"
 
 namespace DeziDUzadu {
 
 class Pagination : public engine::Component {
  public:
+  static void describe(engine::scene::TypeBuilder<Pagination>& t);
   engine::Ref<PageController> controller;
   engine::Ref<engine::Animator> anim;
   // The trigger parameter fired on a successful click.

@@ -10,7 +10,9 @@
 
 namespace DeziDUzadu {
 
-REGISTER_COMPONENT(RememberPage) { t.field("PrefKey", &RememberPage::PrefKey); }
+void RememberPage::describe(engine::scene::TypeBuilder<RememberPage>& t) {
+  t.field("PrefKey", &RememberPage::PrefKey);
+}
 
 void RememberPage::onCreate() {
   controller.reset(getComponent<PageController>());

@@ -8,6 +8,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
 #include "ui/pages/IStatusChanged.h"
 #include "ui/pages/PageController.h"
 
@@ -15,6 +16,7 @@ namespace DeziDUzadu {
 
 class RememberPage : public engine::Component, public IStatusChanged {
  public:
+  static void describe(engine::scene::TypeBuilder<RememberPage>& t);
   int lastPage = -1;
   std::string PrefKey = "OverviewPageControllerKey";
   engine::Ref<PageController> controller;

@@ -12,11 +12,9 @@ namespace DeziDUzadu {
 using engine::Vec2;
 using engine::Vec3;
 
-struct SwipableFields {
-  static void describe(engine::scene::TypeBuilder<Swipable>& t) { t.field("vertical", &Swipable::vertical); }
-};
-
-REGISTER_COMPONENT(Swipable) { SwipableFields::describe(t); }
+void Swipable::describe(engine::scene::TypeBuilder<Swipable>& t) {
+  t.field("vertical", &Swipable::vertical);
+}
 
 void Swipable::onBeginDrag(engine::ui::PointerEventData& eventData) {
   previousPosition = transform().position().xy();

@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventHandlers.h"
 #include "tween/Easing.h"
@@ -19,13 +20,13 @@ class Swipable : public engine::Component,
                  public engine::ui::IDragHandler,
                  public engine::ui::IEndDragHandler {
  protected:
-  friend struct SwipableFields;
   // The world position when the current drag began, and the grip: pointer minus that position.
   engine::Vec2 previousPosition;
   engine::Vec2 pointerOffset;
   bool vertical = false;
 
  public:
+  static void describe(engine::scene::TypeBuilder<Swipable>& t);
   void onBeginDrag(engine::ui::PointerEventData& eventData) override;
   void onDrag(engine::ui::PointerEventData& eventData) override;
   void onEndDrag(engine::ui::PointerEventData& eventData) override;

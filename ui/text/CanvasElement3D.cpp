@@ -86,24 +86,17 @@ engine::Bounds CanvasElement3D::getBoundsForRectangle() {
   return bounds;
 }
 
-[[maybe_unused]] static const bool fitNames = engine::scene::registerEnum<CanvasElement3D::Fit>(
-    "CanvasElement3D.Fit", {{"height", 0}, {"width", 1}, {"best", 2}});
-
-// The scene-set fields are private: the registration reaches them as a friend.
-struct CanvasElement3DFields {
-  static void describe(engine::scene::TypeBuilder<CanvasElement3D>& t) {
-    t.field("autoUpdate", &CanvasElement3D::autoUpdate);
-    t.field("centerMesh", &CanvasElement3D::centerMesh);
-    t.field("offset", &CanvasElement3D::offset);
-    t.field("fitHeightOrWidth", &CanvasElement3D::fitHeightOrWidth);
-    t.field("eased", &CanvasElement3D::eased);
-    t.field("easing", &CanvasElement3D::easing);
-    t.field("animationLength", &CanvasElement3D::animationLength);
-    t.method("initialize", &CanvasElement3D::initialize);
-    t.method("scaleMesh", &CanvasElement3D::scaleMesh);
-  }
-};
-
-REGISTER_COMPONENT(CanvasElement3D) { CanvasElement3DFields::describe(t); }
+void CanvasElement3D::describe(engine::scene::TypeBuilder<CanvasElement3D>& t) {
+  engine::scene::registerEnum<CanvasElement3D::Fit>("CanvasElement3D.Fit", {{"height", 0}, {"width", 1}, {"best", 2}});
+  t.field("autoUpdate", &CanvasElement3D::autoUpdate);
+  t.field("centerMesh", &CanvasElement3D::centerMesh);
+  t.field("offset", &CanvasElement3D::offset);
+  t.field("fitHeightOrWidth", &CanvasElement3D::fitHeightOrWidth);
+  t.field("eased", &CanvasElement3D::eased);
+  t.field("easing", &CanvasElement3D::easing);
+  t.field("animationLength", &CanvasElement3D::animationLength);
+  t.method("initialize", &CanvasElement3D::initialize);
+  t.method("scaleMesh", &CanvasElement3D::scaleMesh);
+}
 
 }  // namespace DeziDUzadu

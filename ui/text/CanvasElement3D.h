@@ -14,6 +14,7 @@
 #include "platform/core/RectTransform.h"
 #include "platform/core/Routine.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/UiBehaviour.h"
 #include "tween/Easing.h"
 
@@ -21,6 +22,7 @@ namespace DeziDUzadu {
 
 class CanvasElement3D : public engine::ui::UiBehaviour {
  public:
+  static void describe(engine::scene::TypeBuilder<CanvasElement3D>& t);
   // Scenes store these numbers, so the values never change.
   enum class Fit : std::int32_t { height = 0, width = 1, best = 2 };
 
@@ -66,7 +68,6 @@ class CanvasElement3D : public engine::ui::UiBehaviour {
   bool isScaling() const { return scaling; }
 
  private:
-  friend struct CanvasElement3DFields;
   engine::Vec2 calculateScaleFactor();
   engine::Bounds getBoundsForRectangle();
 };

@@ -8,7 +8,9 @@
 
 namespace DeziDUzadu {
 
-REGISTER_STRUCT(ColorScheme) { t.field("colors", &ColorScheme::colors); }
+void ColorScheme::describe(engine::scene::StructBuilder<ColorScheme>& t) {
+  t.field("colors", &ColorScheme::colors);
+}
 
 std::optional<ColorScheme> ColorScheme::load(std::string_view assetPath) {
   const std::string label(assetPath);

@@ -9,11 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/Describe.h"
 #include "ui/text/ColorWrapper.h"
 
 namespace DeziDUzadu {
 
 struct ColorScheme {
+  static void describe(engine::scene::StructBuilder<ColorScheme>& t);
   std::vector<ColorWrapper> colors;
 
   // The scheme stored at `assetPath` ("schemes/Toolkit.json"). A missing or faulty file gives one

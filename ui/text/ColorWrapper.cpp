@@ -2,7 +2,7 @@
 
 namespace DeziDUzadu {
 
-REGISTER_STRUCT(ColorWrapper) {
+void ColorWrapper::describe(engine::scene::StructBuilder<ColorWrapper>& t) {
   t.field("m_ColorName", &ColorWrapper::m_ColorName);
   t.field("m_color", &ColorWrapper::m_color);
 }

@@ -29,20 +29,15 @@ void Dial::displayProgress() {
   easeRoutine = ExtensionMethods::EaseFill(*image, Factor(), animationLength, easing);
 }
 
-// The scene-set fields are protected: the registration reaches them as a friend.
-struct DialFields {
-  static void describe(engine::scene::TypeBuilder<Dial>& t) {
-    t.field("image", &Dial::image);
-    t.field("value", &Dial::value);
-    t.field("minValue", &Dial::minValue);
-    t.field("maxValue", &Dial::maxValue);
-    t.field("eased", &Dial::eased);
-    t.field("easing", &Dial::easing);
-    t.field("animationLength", &Dial::animationLength);
-    t.method("Value", static_cast<void (Dial::*)(float)>(&Dial::Value));
-  }
-};
-
-REGISTER_COMPONENT(Dial) { DialFields::describe(t); }
+void Dial::describe(engine::scene::TypeBuilder<Dial>& t) {
+  t.field("image", &Dial::image);
+  t.field("value", &Dial::value);
+  t.field("minValue", &Dial::minValue);
+  t.field("maxValue", &Dial::maxValue);
+  t.field("eased", &Dial::eased);
+  t.field("easing", &Dial::easing);
+  t.field("animationLength", &Dial::animationLength);
+  t.method("Value", static_cast<void (Dial::*)(float)>(&Dial::Value));
+}
 
 }  // namespace DeziDUzadu

@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Image.h"
 #include "tween/Easing.h"
 
@@ -18,6 +19,7 @@ class Dial : public engine::Component {
   engine::Ref<engine::ui::Image> image;
 
  public:
+  static void describe(engine::scene::TypeBuilder<Dial>& t);
   float value = 0;  // kept within [minValue, maxValue] by Value
   float minValue = 0;
   float maxValue = 1;
@@ -42,9 +44,6 @@ class Dial : public engine::Component {
 
  protected:
   virtual void displayProgress();
-
- private:
-  friend struct DialFields;
 };
 
 }  // namespace DeziDUzadu

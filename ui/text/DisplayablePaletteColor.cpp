@@ -2,7 +2,7 @@
 
 namespace DeziDUzadu {
 
-REGISTER_STRUCT(DisplayablePaletteColor) {
+void DisplayablePaletteColor::describe(engine::scene::StructBuilder<DisplayablePaletteColor>& t) {
   t.field("colorname", &DisplayablePaletteColor::colorname);
   t.field("color", &DisplayablePaletteColor::color);
 }

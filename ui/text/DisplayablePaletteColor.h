@@ -4,11 +4,13 @@
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/scene/Describe.h"
 #include "ui/text/Color32.h"
 
 namespace DeziDUzadu {
 
 struct DisplayablePaletteColor {
+  static void describe(engine::scene::StructBuilder<DisplayablePaletteColor>& t);
   std::string colorname;
   Color32 color;  // opaque white
 

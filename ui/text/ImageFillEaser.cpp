@@ -19,14 +19,9 @@ void ImageFillEaser::animateFill(float target, float animationLength) {
   fillRoutine = ExtensionMethods::EaseFill(*image, target, animationLength, easing);
 }
 
-// The scene-set fields are private: the registration reaches them as a friend.
-struct ImageFillEaserFields {
-  static void describe(engine::scene::TypeBuilder<ImageFillEaser>& t) {
-    t.field("image", &ImageFillEaser::image);
-    t.field("easing", &ImageFillEaser::easing);
-  }
-};
-
-REGISTER_COMPONENT(ImageFillEaser) { ImageFillEaserFields::describe(t); }
+void ImageFillEaser::describe(engine::scene::TypeBuilder<ImageFillEaser>& t) {
+  t.field("image", &ImageFillEaser::image);
+  t.field("easing", &ImageFillEaser::easing);
+}
 
 }  // namespace DeziDUzadu

@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Image.h"
 #include "tween/Easing.h"
 
@@ -19,11 +20,9 @@ class ImageFillEaser : public engine::Component {
   engine::RoutineHandle fillRoutine;
 
  public:
+  static void describe(engine::scene::TypeBuilder<ImageFillEaser>& t);
   // `target` is clamped into [0, 1]; `animationLength` is in seconds of game time.
   void animateFill(float target, float animationLength);
-
- private:
-  friend struct ImageFillEaserFields;
 };
 
 }  // namespace DeziDUzadu

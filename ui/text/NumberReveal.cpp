@@ -22,15 +22,10 @@ std::string NumberReveal::stringReplacer(std::string_view toReplace) {
   return builder;
 }
 
-// The scene-set fields are protected: the registration reaches them as a friend.
-struct NumberRevealFields {
-  static void describe(engine::scene::TypeBuilder<NumberReveal>& t) {
-    t.base<TextReveal>();
-    t.field("minNumber", &NumberReveal::minNumber);
-    t.field("maxNumber", &NumberReveal::maxNumber);
-  }
-};
-
-REGISTER_COMPONENT(NumberReveal) { NumberRevealFields::describe(t); }
+void NumberReveal::describe(engine::scene::TypeBuilder<NumberReveal>& t) {
+  t.base<TextReveal>();
+  t.field("minNumber", &NumberReveal::minNumber);
+  t.field("maxNumber", &NumberReveal::maxNumber);
+}
 
 }  // namespace DeziDUzadu

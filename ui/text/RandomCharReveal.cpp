@@ -16,14 +16,9 @@ std::string RandomCharReveal::stringReplacer(std::string_view toReplace) {
   return builder;
 }
 
-// The scene-set fields are protected: the registration reaches them as a friend.
-struct RandomCharRevealFields {
-  static void describe(engine::scene::TypeBuilder<RandomCharReveal>& t) {
-    t.base<TextReveal>();
-    t.field("replacementChars", &RandomCharReveal::replacementChars);
-  }
-};
-
-REGISTER_COMPONENT(RandomCharReveal) { RandomCharRevealFields::describe(t); }
+void RandomCharReveal::describe(engine::scene::TypeBuilder<RandomCharReveal>& t) {
+  t.base<TextReveal>();
+  t.field("replacementChars", &RandomCharReveal::replacementChars);
+}
 
 }  // namespace DeziDUzadu

@@ -7,19 +7,19 @@
 
 #include <vector>
 
+#include "platform/scene/Describe.h"
 #include "ui/text/TextReveal.h"
 
 namespace DeziDUzadu {
 
 class RandomCharReveal : public TextReveal {
+ public:
+  static void describe(engine::scene::TypeBuilder<RandomCharReveal>& t);
  protected:
   // One character each (UTF-8), as scene files write them.
   std::vector<std::string> replacementChars;
 
   std::string stringReplacer(std::string_view toReplace) override;
-
- private:
-  friend struct RandomCharRevealFields;
 };
 
 }  // namespace DeziDUzadu

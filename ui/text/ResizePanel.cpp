@@ -40,14 +40,9 @@ engine::Vec2 ResizePanel::pointerInPanel(const engine::ui::PointerEventData& dat
   return data.localPosition(*panelRectangle, local) ? local : engine::Vec2{0, 0};
 }
 
-// The scene-set fields are private: the registration reaches them as a friend.
-struct ResizePanelFields {
-  static void describe(engine::scene::TypeBuilder<ResizePanel>& t) {
-    t.field("minSize", &ResizePanel::minSize);
-    t.field("maxSize", &ResizePanel::maxSize);
-  }
-};
-
-REGISTER_COMPONENT(ResizePanel) { ResizePanelFields::describe(t); }
+void ResizePanel::describe(engine::scene::TypeBuilder<ResizePanel>& t) {
+  t.field("minSize", &ResizePanel::minSize);
+  t.field("maxSize", &ResizePanel::maxSize);
+}
 
 }  // namespace DeziDUzadu

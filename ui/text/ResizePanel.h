@@ -10,6 +10,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/RectTransform.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/EventHandlers.h"
 
 namespace DeziDUzadu {
@@ -25,12 +26,12 @@ class ResizePanel : public engine::Component, public engine::ui::IPointerDownHan
   float ySign = 1;
 
  public:
+  static void describe(engine::scene::TypeBuilder<ResizePanel>& t);
   void onCreate() override;
   void onPointerDown(engine::ui::PointerEventData& data) override;
   void onDrag(engine::ui::PointerEventData& data) override;
 
  private:
-  friend struct ResizePanelFields;
   engine::Vec2 pointerInPanel(const engine::ui::PointerEventData& data) const;
 };
 

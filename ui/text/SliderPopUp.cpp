@@ -63,17 +63,12 @@ void SliderPopUp::keepPopUpOnCanvas() {
   }
 }
 
-// The scene-set fields are private: the registration reaches them as a friend.
-struct SliderPopUpFields {
-  static void describe(engine::scene::TypeBuilder<SliderPopUp>& t) {
-    t.field("m_popupAnimator", &SliderPopUp::m_popupAnimator);
-    t.field("animatorBoolAlias", &SliderPopUp::animatorBoolAlias);
-    t.field("numbersBehindComma", &SliderPopUp::numbersBehindComma);
-    t.field("appendString", &SliderPopUp::appendString);
-    t.method("NumbersBehindComma", static_cast<void (SliderPopUp::*)(int)>(&SliderPopUp::NumbersBehindComma));
-  }
-};
-
-REGISTER_COMPONENT(SliderPopUp) { SliderPopUpFields::describe(t); }
+void SliderPopUp::describe(engine::scene::TypeBuilder<SliderPopUp>& t) {
+  t.field("m_popupAnimator", &SliderPopUp::m_popupAnimator);
+  t.field("animatorBoolAlias", &SliderPopUp::animatorBoolAlias);
+  t.field("numbersBehindComma", &SliderPopUp::numbersBehindComma);
+  t.field("appendString", &SliderPopUp::appendString);
+  t.method("NumbersBehindComma", static_cast<void (SliderPopUp::*)(int)>(&SliderPopUp::NumbersBehindComma));
+}
 
 }  // namespace DeziDUzadu

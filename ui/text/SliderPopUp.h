@@ -11,6 +11,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -32,6 +33,7 @@ class SliderPopUp : public engine::Component,
   std::string format;                         // made from numbersBehindComma
 
  public:
+  static void describe(engine::scene::TypeBuilder<SliderPopUp>& t);
   int NumbersBehindComma() const { return numbersBehindComma; }
   // Takes effect at the slider's next value change. A negative count throws std::invalid_argument.
   void NumbersBehindComma(int amount);
@@ -42,7 +44,6 @@ class SliderPopUp : public engine::Component,
   void onPointerUp(engine::ui::PointerEventData& eventData) override;
 
  private:
-  friend struct SliderPopUpFields;
   void showValue(float x);
   void showPopUp(bool show);
   // From where the scene put the pop-up relative to the handle, into the canvas.

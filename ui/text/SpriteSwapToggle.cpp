@@ -24,16 +24,11 @@ void SpriteSwapToggle::show(bool on) {
   if (toggleImage) toggleImage->setSprite(on ? OnSprite : OffSprite);
 }
 
-// The scene-set fields are private: the registration reaches them as a friend.
-struct SpriteSwapToggleFields {
-  static void describe(engine::scene::TypeBuilder<SpriteSwapToggle>& t) {
-    t.field("toggle", &SpriteSwapToggle::toggle);
-    t.field("toggleImage", &SpriteSwapToggle::toggleImage);
-    t.field("OnSprite", &SpriteSwapToggle::OnSprite);
-    t.field("OffSprite", &SpriteSwapToggle::OffSprite);
-  }
-};
-
-REGISTER_COMPONENT(SpriteSwapToggle) { SpriteSwapToggleFields::describe(t); }
+void SpriteSwapToggle::describe(engine::scene::TypeBuilder<SpriteSwapToggle>& t) {
+  t.field("toggle", &SpriteSwapToggle::toggle);
+  t.field("toggleImage", &SpriteSwapToggle::toggleImage);
+  t.field("OnSprite", &SpriteSwapToggle::OnSprite);
+  t.field("OffSprite", &SpriteSwapToggle::OffSprite);
+}
 
 }  // namespace DeziDUzadu

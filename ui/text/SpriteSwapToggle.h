@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneEvent.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
@@ -21,11 +22,11 @@ class SpriteSwapToggle : public engine::Component {
   engine::ui::Sprite OffSprite;
 
  public:
+  static void describe(engine::scene::TypeBuilder<SpriteSwapToggle>& t);
   void onStart() override;
   void onDestroy() override;
 
  private:
-  friend struct SpriteSwapToggleFields;
   void show(bool on);
 
   engine::ListenerId toggleListener_ = 0;  // 0: none

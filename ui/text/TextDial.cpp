@@ -16,16 +16,11 @@ void TextDial::displayProgress() {
   if (text) text->setText(formatComposite(format, value) + append);
 }
 
-// The scene-set fields are protected: the registration reaches them as a friend.
-struct TextDialFields {
-  static void describe(engine::scene::TypeBuilder<TextDial>& t) {
-    t.base<Dial>();
-    t.field("text", &TextDial::text);
-    t.field("numbersBehindComma", &TextDial::numbersBehindComma);
-    t.field("append", &TextDial::append);
-  }
-};
-
-REGISTER_COMPONENT(TextDial) { TextDialFields::describe(t); }
+void TextDial::describe(engine::scene::TypeBuilder<TextDial>& t) {
+  t.base<Dial>();
+  t.field("text", &TextDial::text);
+  t.field("numbersBehindComma", &TextDial::numbersBehindComma);
+  t.field("append", &TextDial::append);
+}
 
 }  // namespace DeziDUzadu

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/scene/Describe.h"
 #include "platform/ui/Text.h"
 #include "ui/text/Dial.h"
 #include "ui/text/MNumberFormat.h"
@@ -22,14 +23,12 @@ class TextDial : public Dial, public MNumberFormat {
   std::string format;  // made from numbersBehindComma when created
 
  public:
+  static void describe(engine::scene::TypeBuilder<TextDial>& t);
   // A negative numbersBehindComma fails here (std::invalid_argument).
   void onCreate() override;
 
  protected:
   void displayProgress() override;
-
- private:
-  friend struct TextDialFields;
 };
 
 }  // namespace DeziDUzadu

@@ -42,17 +42,12 @@ engine::Routine TextReveal::reveal(std::string text) {
   }
 }
 
-// The scene-set fields are protected: the registration reaches them as a friend.
-struct TextRevealFields {
-  static void describe(engine::scene::TypeBuilder<TextReveal>& t) {
-    t.field("textComponent", &TextReveal::textComponent);
-    t.field("revealSpeed", &TextReveal::revealSpeed);
-    t.field("revealOnStartup", &TextReveal::revealOnStartup);
-    t.method("replaceAndReveal", &TextReveal::replaceAndReveal);
-    t.method("RevealSpeed", static_cast<void (TextReveal::*)(float)>(&TextReveal::RevealSpeed));
-  }
-};
-
-REGISTER_COMPONENT(TextReveal) { TextRevealFields::describe(t); }
+void TextReveal::describe(engine::scene::TypeBuilder<TextReveal>& t) {
+  t.field("textComponent", &TextReveal::textComponent);
+  t.field("revealSpeed", &TextReveal::revealSpeed);
+  t.field("revealOnStartup", &TextReveal::revealOnStartup);
+  t.method("replaceAndReveal", &TextReveal::replaceAndReveal);
+  t.method("RevealSpeed", static_cast<void (TextReveal::*)(float)>(&TextReveal::RevealSpeed));
+}
 
 }  // namespace DeziDUzadu

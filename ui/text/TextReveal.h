@@ -11,6 +11,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Text.h"
 
 namespace DeziDUzadu {
@@ -28,6 +29,7 @@ class TextReveal : public engine::Component {
   std::string builder;  // scratch of the replacement rules, cleared on each use
 
  public:
+  static void describe(engine::scene::TypeBuilder<TextReveal>& t);
   float RevealSpeed() const { return revealSpeed; }
   void RevealSpeed(float value);
 
@@ -41,7 +43,6 @@ class TextReveal : public engine::Component {
   virtual std::string stringReplacer(std::string_view toReplace);
 
  private:
-  friend struct TextRevealFields;
   engine::Routine reveal(std::string text);
 };
 

@@ -92,22 +92,17 @@ void Typer::show(std::string_view prefix, std::string_view typed, bool cursor) {
   textComponent->setText(std::move(line));
 }
 
-// The scene-set fields are private: the registration reaches them as a friend.
-struct TyperFields {
-  static void describe(engine::scene::TypeBuilder<Typer>& t) {
-    t.field("message", &Typer::message);
-    t.field("typeDelay", &Typer::typeDelay);
-    t.field("appendedText", &Typer::appendedText);
-    t.field("newLinePlaceHolder", &Typer::newLinePlaceHolder);
-    t.field("textComponent", &Typer::textComponent);
-    t.method("ReplaceText", &Typer::ReplaceText);
-    t.method("AddText", &Typer::AddText);
-    t.method("HideText", &Typer::HideText);
-    t.method("StopTyping", &Typer::StopTyping);
-    t.method("TypeDelay", static_cast<void (Typer::*)(float)>(&Typer::TypeDelay));
-  }
-};
-
-REGISTER_COMPONENT(Typer) { TyperFields::describe(t); }
+void Typer::describe(engine::scene::TypeBuilder<Typer>& t) {
+  t.field("message", &Typer::message);
+  t.field("typeDelay", &Typer::typeDelay);
+  t.field("appendedText", &Typer::appendedText);
+  t.field("newLinePlaceHolder", &Typer::newLinePlaceHolder);
+  t.field("textComponent", &Typer::textComponent);
+  t.method("ReplaceText", &Typer::ReplaceText);
+  t.method("AddText", &Typer::AddText);
+  t.method("HideText", &Typer::HideText);
+  t.method("StopTyping", &Typer::StopTyping);
+  t.method("TypeDelay", static_cast<void (Typer::*)(float)>(&Typer::TypeDelay));
+}
 
 }  // namespace DeziDUzadu

@@ -12,6 +12,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Text.h"
 
 namespace DeziDUzadu {
@@ -25,6 +26,7 @@ class Typer : public engine::Component {
   engine::WaitForSeconds wait{0.03f};  // shared by every step, so a new delay reaches the next wait
 
  public:
+  static void describe(engine::scene::TypeBuilder<Typer>& t);
   engine::Ref<engine::ui::Text> textComponent;
 
   float TypeDelay() const { return typeDelay; }
@@ -44,7 +46,6 @@ class Typer : public engine::Component {
   void StopTyping();
 
  private:
-  friend struct TyperFields;
 
   engine::RoutineHandle typeRoutine;
 

@@ -9,6 +9,8 @@ bool AbstractInputValidator::validateInput(const std::string&) {
   throw NotImplementedError(type().name + " does not implement validateInput");
 }
 
-REGISTER_COMPONENT(AbstractInputValidator) { t.field("failurmessage", &AbstractInputValidator::failurmessage); }
+void AbstractInputValidator::describe(engine::scene::TypeBuilder<AbstractInputValidator>& t) {
+  t.field("failurmessage", &AbstractInputValidator::failurmessage);
+}
 
 }  // namespace DeziDUzadu

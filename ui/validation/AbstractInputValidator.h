@@ -5,11 +5,13 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/scene/Describe.h"
 
 namespace DeziDUzadu {
 
 class AbstractInputValidator : public engine::Component {
  public:
+  static void describe(engine::scene::TypeBuilder<AbstractInputValidator>& t);
   std::string failurmessage;
 
   // Whether `input` passes; every concrete validator overrides it (NotImplementedError here).

@@ -26,15 +26,10 @@ void AnimatorInputValidation::show(bool valid) {
   if (anim) anim->setBool(boolId_, valid);
 }
 
-// The scene-set fields are protected: the registration reaches them as a friend.
-struct AnimatorInputValidationFields {
-  static void describe(engine::scene::TypeBuilder<AnimatorInputValidation>& t) {
-    t.base<InputValidation>();
-    t.field("anim", &AnimatorInputValidation::anim);
-    t.field("AnimatorBoolAlias", &AnimatorInputValidation::AnimatorBoolAlias);
-  }
-};
-
-REGISTER_COMPONENT(AnimatorInputValidation) { AnimatorInputValidationFields::describe(t); }
+void AnimatorInputValidation::describe(engine::scene::TypeBuilder<AnimatorInputValidation>& t) {
+  t.base<InputValidation>();
+  t.field("anim", &AnimatorInputValidation::anim);
+  t.field("AnimatorBoolAlias", &AnimatorInputValidation::AnimatorBoolAlias);
+}
 
 }  // namespace DeziDUzadu

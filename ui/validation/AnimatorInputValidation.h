@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/anim/Animator.h"
+#include "platform/scene/Describe.h"
 #include "ui/validation/InputValidation.h"
 
 namespace DeziDUzadu {
@@ -17,6 +18,7 @@ class AnimatorInputValidation : public InputValidation {
   std::string AnimatorBoolAlias;
 
  public:
+  static void describe(engine::scene::TypeBuilder<AnimatorInputValidation>& t);
   // Also looks up the parameter: a later change of AnimatorBoolAlias has no effect.
   void onCreate() override;
 
@@ -25,7 +27,6 @@ class AnimatorInputValidation : public InputValidation {
   void handleInputSuccess() override;
 
  private:
-  friend struct AnimatorInputValidationFields;
   void show(bool valid);
 
   int boolId_ = 0;

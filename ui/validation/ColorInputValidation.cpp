@@ -25,16 +25,11 @@ void ColorInputValidation::handleInputSuccess() {
   if (imageToColor) imageToColor->setColor(validatedColor);
 }
 
-// The scene-set fields are protected: the registration reaches them as a friend.
-struct ColorInputValidationFields {
-  static void describe(engine::scene::TypeBuilder<ColorInputValidation>& t) {
-    t.base<InputValidation>();
-    t.field("imageToColor", &ColorInputValidation::imageToColor);
-    t.field("failureColor", &ColorInputValidation::failureColor);
-    t.field("validatedColor", &ColorInputValidation::validatedColor);
-  }
-};
-
-REGISTER_COMPONENT(ColorInputValidation) { ColorInputValidationFields::describe(t); }
+void ColorInputValidation::describe(engine::scene::TypeBuilder<ColorInputValidation>& t) {
+  t.base<InputValidation>();
+  t.field("imageToColor", &ColorInputValidation::imageToColor);
+  t.field("failureColor", &ColorInputValidation::failureColor);
+  t.field("validatedColor", &ColorInputValidation::validatedColor);
+}
 
 }  // namespace DeziDUzadu

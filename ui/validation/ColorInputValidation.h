@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Image.h"
 #include "ui/validation/InputValidation.h"
 
@@ -15,14 +16,12 @@ class ColorInputValidation : public InputValidation {
   engine::Color validatedColor{0, 1, 0, 1};
 
  public:
+  static void describe(engine::scene::TypeBuilder<ColorInputValidation>& t);
   void onCreate() override;
 
  protected:
   void handleInputFailure(const std::string& failuremessage) override;
   void handleInputSuccess() override;
-
- private:
-  friend struct ColorInputValidationFields;
 };
 
 }  // namespace DeziDUzadu

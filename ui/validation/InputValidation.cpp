@@ -41,19 +41,14 @@ void InputValidation::handleInputFailure(const std::string&) { engine::log("Inva
 
 void InputValidation::handleInputSuccess() { engine::log("Valid"); }
 
-// The scene-set fields are protected: the registration reaches them as a friend.
-struct InputValidationFields {
-  static void describe(engine::scene::TypeBuilder<InputValidation>& t) {
-    t.field("onlyCheckOnEndEdit", &InputValidation::onlyCheckOnEndEdit);
-    t.field("validators", &InputValidation::validators);
-    t.field("isValidInput", &InputValidation::isValidInput);
-    t.field("onInputValidated", &InputValidation::onInputValidated);
-    t.field("onValidationFailure", &InputValidation::onValidationFailure);
-    t.field("inputfield", &InputValidation::inputfield);
-    t.field("validatedInput", &InputValidation::validatedInput);
-  }
-};
-
-REGISTER_COMPONENT(InputValidation) { InputValidationFields::describe(t); }
+void InputValidation::describe(engine::scene::TypeBuilder<InputValidation>& t) {
+  t.field("onlyCheckOnEndEdit", &InputValidation::onlyCheckOnEndEdit);
+  t.field("validators", &InputValidation::validators);
+  t.field("isValidInput", &InputValidation::isValidInput);
+  t.field("onInputValidated", &InputValidation::onInputValidated);
+  t.field("onValidationFailure", &InputValidation::onValidationFailure);
+  t.field("inputfield", &InputValidation::inputfield);
+  t.field("validatedInput", &InputValidation::validatedInput);
+}
 
 }  // namespace DeziDUzadu

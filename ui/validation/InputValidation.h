@@ -15,6 +15,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneEvent.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/InputField.h"
 #include "ui/validation/AbstractInputValidator.h"
 
@@ -27,6 +28,7 @@ class InputValidation : public engine::Component {
   bool isValidInput = false;
 
  public:
+  static void describe(engine::scene::TypeBuilder<InputValidation>& t);
   engine::SceneEvent<std::string> onInputValidated;
   engine::SceneEvent<> onValidationFailure;
 
@@ -48,9 +50,6 @@ class InputValidation : public engine::Component {
   void validateInputAgainstAllValidators(const std::string& input);
   virtual void handleInputFailure(const std::string& failuremessage);
   virtual void handleInputSuccess();
-
- private:
-  friend struct InputValidationFields;
 };
 
 }  // namespace DeziDUzadu

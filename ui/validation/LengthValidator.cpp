@@ -13,7 +13,7 @@ bool LengthValidator::validateInput(const std::string& input) {
   return units > min && units < max;
 }
 
-REGISTER_COMPONENT(LengthValidator) {
+void LengthValidator::describe(engine::scene::TypeBuilder<LengthValidator>& t) {
   t.base<AbstractInputValidator>();
   t.field("min", &LengthValidator::min);
   t.field("max", &LengthValidator::max);

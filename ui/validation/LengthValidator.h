@@ -4,12 +4,14 @@
 
 #include <cstdint>
 
+#include "platform/scene/Describe.h"
 #include "ui/validation/AbstractInputValidator.h"
 
 namespace DeziDUzadu {
 
 class LengthValidator : public AbstractInputValidator {
  public:
+  static void describe(engine::scene::TypeBuilder<LengthValidator>& t);
   std::int32_t min = 0;
   std::int32_t max = 16;
 

@@ -44,7 +44,7 @@ bool RegexValidator::validateInput(const std::string& input) {
   return regex && isValidUtf8(input) && RE2::PartialMatch(input, *regex);
 }
 
-REGISTER_COMPONENT(RegexValidator) {
+void RegexValidator::describe(engine::scene::TypeBuilder<RegexValidator>& t) {
   t.base<AbstractInputValidator>();
   t.field("regexToMatch", &RegexValidator::regexToMatch);
 }

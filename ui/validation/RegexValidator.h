@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "platform/scene/Describe.h"
 #include "ui/validation/AbstractInputValidator.h"
 #include "ui/validation/StringOptions.h"
 
@@ -21,6 +22,7 @@ namespace DeziDUzadu {
 
 class RegexValidator : public AbstractInputValidator {
  public:
+  static void describe(engine::scene::TypeBuilder<RegexValidator>& t);
   // The presets Year between 1900-2099, Domain, URL, Date and E-Mail; the year is chosen.
   RegexValidator();
   ~RegexValidator() override;

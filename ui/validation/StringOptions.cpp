@@ -12,7 +12,7 @@ StringOptions::StringOptions(std::vector<std::string> optionnames, std::vector<s
   if (!this->options.empty()) choice = this->options.front();
 }
 
-REGISTER_STRUCT(StringOptions) {
+void StringOptions::describe(engine::scene::StructBuilder<StringOptions>& t) {
   t.field("optionnames", &StringOptions::optionnames);
   t.field("options", &StringOptions::options);
   t.field("choice", &StringOptions::choice);

@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/Describe.h"
+
 namespace DeziDUzadu {
 
 class StringOptions {
  public:
+  static void describe(engine::scene::StructBuilder<StringOptions>& t);
   StringOptions() = default;
   // The choice starts as the first value, if there is one.
   StringOptions(std::vector<std::string> optionnames, std::vector<std::string> options, bool OwnChoiceAllowed);

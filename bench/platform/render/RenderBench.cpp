@@ -27,7 +27,7 @@ class Frame {
  public:
   Frame() : backend_(makeOffscreenBackend(kWidth, kHeight)) {
     for (int i = 0; i < 3; ++i) {
-      Image image = Image::filled(64, 64, 255, 255, 255, 255);
+      Bitmap image = Bitmap::filled(64, 64, 255, 255, 255, 255);
       for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) image.pixel(x, y)[i] = static_cast<std::uint8_t>((x ^ y) * 4);
       sprites_[i] = textures_.sprite(textures_.create(std::move(image)));
@@ -48,7 +48,7 @@ class Frame {
     for (int i = 0; i < kQuads; ++i) {
       Rect rect{next(kWidth - 200), next(kHeight - 200), 40 + next(160), 40 + next(160)};
       Color color{0.5f + next(50) / 100, 0.5f + next(50) / 100, 0.5f + next(50) / 100, 0.6f + next(40) / 100};
-      const Sprite& sprite = sprites_[i % 3];
+      const TextureRegion& sprite = sprites_[i % 3];
       if (i % 5 == 0)
         addSlicedSprite(list_, rect, {}, color, sprite);
       else
@@ -74,7 +74,7 @@ class Frame {
   TextureStore textures_;
   FontLibrary fonts_;
   GlyphAtlas atlas_{textures_};
-  std::array<Sprite, 3> sprites_;
+  std::array<TextureRegion, 3> sprites_;
   TextSettings settings_;
   TextLayout layout_;
   DrawList list_;

@@ -6,8 +6,10 @@
 #include "platform/anim/AnimationService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Registry.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/UiSystem.h"
+#include "ui/dialogs/DialogsComponents.h"
 #include "ui/dialogs/NotificationManager.h"
 
 namespace {
@@ -20,6 +22,7 @@ constexpr double kFrame = 1.0 / 60.0;
 struct ToastScene {
   ToastScene() {
     engine::setLogToStderr(false);
+    DeziDUzadu::registerUiDialogsComponents(engine::scene::ComponentRegistry::instance());
     engine::ui::installUi(engine);
     engine::installAnimation(engine);
     engine.scenes().loadBuilt("Bench", [](engine::Scene& s) {

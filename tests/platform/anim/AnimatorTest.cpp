@@ -18,6 +18,7 @@ std::vector<std::string> journal;
 
 // Writes "<label>.<hook>" for every call, with "!" when the state info is not its own state's.
 struct Journal : StateMachineBehaviour {
+  static void describe(engine::scene::StructBuilder<Journal>& t);
   std::string label;
   int entered = 0;
   void note(const char* hook, const AnimatorStateInfo& s) { journal.push_back(label + hook + (s.isName(label) ? "" : "!")); }
@@ -29,12 +30,15 @@ struct Journal : StateMachineBehaviour {
   void onStateUpdate(Animator&, const AnimatorStateInfo& s) override { note(".update", s); }
   void onStateExit(Animator&, const AnimatorStateInfo& s) override { note(".exit", s); }
 };
-REGISTER_STATE_BEHAVIOUR(Journal) { t.field("label", &Journal::label); }
+void Journal::describe(engine::scene::StructBuilder<Journal>& t) {
+  t.field("label", &Journal::label);
+}
 
 struct Faulty : StateMachineBehaviour {
+  static void describe(engine::scene::StructBuilder<Faulty>& t);
   void onStateEnter(Animator&, const AnimatorStateInfo&) override { throw std::runtime_error("no luck"); }
 };
-REGISTER_STATE_BEHAVIOUR(Faulty) {}
+void Faulty::describe(engine::scene::StructBuilder<Faulty>&) {}
 
 // States A and B; A goes to B by `transition`.
 std::string twoStates(const std::string& parameters, const std::string& transition) {
@@ -43,7 +47,13 @@ std::string twoStates(const std::string& parameters, const std::string& transiti
     {"name": "B"}]})";
 }
 
-using Animators = AnimatorFixture;
+class Animators : public AnimatorFixture {
+ protected:
+  Animators() {
+    registerStateBehaviour<Journal>();
+    registerStateBehaviour<Faulty>();
+  }
+};
 
 TEST(AnimatorHash, IsThirtyTwoBitFnv1aOfTheName) {
   EXPECT_EQ(Animator::StringToHash(""), -2128831035);

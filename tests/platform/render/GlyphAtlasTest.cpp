@@ -29,7 +29,7 @@ TEST_F(GlyphAtlasTest, RasterisesEachGlyphOnce) {
 
 TEST_F(GlyphAtlasTest, CoverageLivesInTheAlphaOfWhitePixels) {
   const AtlasGlyph& g = atlas.glyph(face(), face().glyphIndex('H'), 24, false, false);
-  const Image& page = textures.image(g.page);
+  const Bitmap& page = textures.image(g.page);
   int x = static_cast<int>(g.uv.x * GlyphAtlas::kPageSize);
   int y = static_cast<int>((1 - g.uv.yMax()) * GlyphAtlas::kPageSize);
   int covered = 0;

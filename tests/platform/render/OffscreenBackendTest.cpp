@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-Image render(RenderBackend& backend, const DrawList& list, const TextureStore& textures) {
+Bitmap render(RenderBackend& backend, const DrawList& list, const TextureStore& textures) {
   backend.beginFrame(Color{0.2f, 0.2f, 0.2f, 1});
   backend.draw(list, textures);
   backend.endFrame();
@@ -23,7 +23,7 @@ TEST(OffscreenBackend, NeedsNoDisplay) {
   auto backend = makeOffscreenBackend(32, 16);
   ASSERT_TRUE(backend);
   EXPECT_EQ(backend->screenSize(), (Vec2{32, 16}));
-  Image frame = render(*backend, DrawList{}, TextureStore{});
+  Bitmap frame = render(*backend, DrawList{}, TextureStore{});
   EXPECT_EQ(frame.width, 32);
   EXPECT_EQ(frame.height, 16);
   EXPECT_EQ(frame.pixel(31, 15)[0], 51);
@@ -31,28 +31,28 @@ TEST(OffscreenBackend, NeedsNoDisplay) {
 
 TEST(OffscreenBackend, SameListGivesTheSameBytes) {
   TextureStore textures;
-  Image checker = Image::filled(4, 4, 255, 255, 255, 255);
+  Bitmap checker = Bitmap::filled(4, 4, 255, 255, 255, 255);
   checker.pixel(1, 2)[1] = 0;
-  Sprite sprite = textures.sprite(textures.create(checker));
+  TextureRegion sprite = textures.sprite(textures.create(checker));
   DrawList list;
   addSprite(list, {3, 3, 40, 30}, Affine2::translation({20, 10}) * Affine2::rotation(17), Color{1, 0.5f, 0.5f, 0.7f},
             sprite);
   addRadialFill(list, {40, 5, 20, 20}, {}, Color::white(), sprite, FillOrigin::top, true, 0.6f);
   auto first = makeOffscreenBackend(64, 48), second = makeOffscreenBackend(64, 48);
-  Image a = render(*first, list, textures);
+  Bitmap a = render(*first, list, textures);
   EXPECT_EQ(a.rgba, render(*first, list, textures).rgba);
   EXPECT_EQ(a.rgba, render(*second, list, textures).rgba);
 }
 
 TEST(OffscreenBackend, ScreenIsYUpAndPicturesUpright) {
   TextureStore textures;
-  Image picture = Image::filled(1, 2, 255, 0, 0, 255);  // red above green
+  Bitmap picture = Bitmap::filled(1, 2, 255, 0, 0, 255);  // red above green
   picture.pixel(0, 1)[0] = 0;
   picture.pixel(0, 1)[1] = 255;
   DrawList list;
   addSprite(list, {0, 0, 4, 4}, {}, Color::white(), textures.sprite(textures.create(picture)));
   auto backend = makeOffscreenBackend(8, 8);
-  Image frame = render(*backend, list, textures);
+  Bitmap frame = render(*backend, list, textures);
   // The bottom-left corner of the screen is the last rows of the frame.
   EXPECT_EQ(frame.pixel(0, 4)[0], 255);
   EXPECT_EQ(frame.pixel(0, 7)[1], 255);
@@ -61,13 +61,13 @@ TEST(OffscreenBackend, ScreenIsYUpAndPicturesUpright) {
 
 TEST(OffscreenBackend, UploadsAgainWhenATextureChanges) {
   TextureStore textures;
-  TextureId id = textures.create(Image::filled(2, 2, 255, 0, 0, 255));
+  TextureId id = textures.create(Bitmap::filled(2, 2, 255, 0, 0, 255));
   DrawList list;
   addSprite(list, {0, 0, 8, 8}, {}, Color::white(), textures.sprite(id));
   auto backend = makeOffscreenBackend(8, 8);
   EXPECT_EQ(render(*backend, list, textures).pixel(4, 4)[0], 255);
-  textures.edit(id) = Image::filled(4, 4, 0, 0, 255, 255);  // a new size as well
-  Image frame = render(*backend, list, textures);
+  textures.edit(id) = Bitmap::filled(4, 4, 0, 0, 255, 255);  // a new size as well
+  Bitmap frame = render(*backend, list, textures);
   EXPECT_EQ(frame.pixel(4, 4)[0], 0);
   EXPECT_EQ(frame.pixel(4, 4)[2], 255);
 }
@@ -76,10 +76,10 @@ TEST(OffscreenBackend, FramesSaveAsPng) {
   DrawList list;
   addSprite(list, {0, 0, 4, 4}, {}, Color{0, 0, 1, 1}, {});
   auto backend = makeOffscreenBackend(8, 8);
-  Image frame = render(*backend, list, TextureStore{});
+  Bitmap frame = render(*backend, list, TextureStore{});
   std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "offscreen-frame.png";
   ASSERT_EQ(savePng(frame, file), "");
-  auto read = loadImage(file);
+  auto read = loadBitmap(file);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->rgba, frame.rgba);
 }

@@ -6,7 +6,7 @@
 
 namespace engine::testing {
 
-::testing::AssertionResult matchesReference(const Image& frame, std::string_view name, int tolerance) {
+::testing::AssertionResult matchesReference(const Bitmap& frame, std::string_view name, int tolerance) {
   std::filesystem::path reference = std::filesystem::path(RENDER_REFERENCE_DIR) / (std::string(name) + ".png");
   if (const char* update = std::getenv("REBOUND_UPDATE_REFERENCES"); update && std::string(update) == "1") {
     if (std::string error = savePng(frame, reference); !error.empty()) return ::testing::AssertionFailure() << error;
@@ -20,7 +20,7 @@ namespace engine::testing {
     (result << ... << what);
     return result << " (frame written to " << actual << ")";
   };
-  std::optional<Image> expected = loadImage(reference);
+  std::optional<Bitmap> expected = loadBitmap(reference);
   if (!expected) return fail("no reference picture ", reference);
   if (expected->width != frame.width || expected->height != frame.height)
     return fail("size ", frame.width, "x", frame.height, " but the reference is ", expected->width, "x",

@@ -20,7 +20,7 @@ namespace {
 
 using Rgba = std::array<std::uint8_t, 4>;
 
-void setPixel(Image& image, int x, int y, Rgba color) { std::copy(color.begin(), color.end(), image.pixel(x, y)); }
+void setPixel(Bitmap& image, int x, int y, Rgba color) { std::copy(color.begin(), color.end(), image.pixel(x, y)); }
 
 // Everything a case draws with.
 struct Scene {
@@ -30,16 +30,16 @@ struct Scene {
   DrawList list;
 
   // 4 × 4 squares of orange and white, two pixels each.
-  Sprite checker() {
-    Image image = Image::filled(8, 8, 255, 255, 255, 255);
+  TextureRegion checker() {
+    Bitmap image = Bitmap::filled(8, 8, 255, 255, 255, 255);
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 8; ++x)
         if ((x / 2 + y / 2) % 2) setPixel(image, x, y, {255, 128, 0, 255});
     return textures.sprite(textures.create(std::move(image)));
   }
   // Red to blue from left to right, darker towards the bottom, 16 × 8.
-  Sprite gradient() {
-    Image image = Image::filled(16, 8, 0, 0, 0, 255);
+  TextureRegion gradient() {
+    Bitmap image = Bitmap::filled(16, 8, 0, 0, 0, 255);
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 16; ++x) {
         std::uint8_t* p = image.pixel(x, y);
@@ -50,15 +50,15 @@ struct Scene {
     return textures.sprite(textures.create(std::move(image)));
   }
   // 12 × 12 with a 4-pixel dark border, yellow corners and a light centre.
-  Sprite frame() {
-    Image image = Image::filled(12, 12, 40, 60, 160, 255);
+  TextureRegion frame() {
+    Bitmap image = Bitmap::filled(12, 12, 40, 60, 160, 255);
     for (int y = 0; y < 12; ++y)
       for (int x = 0; x < 12; ++x) {
         bool insideX = x >= 4 && x < 8, insideY = y >= 4 && y < 8;
         if (insideX && insideY) setPixel(image, x, y, {220, 230, 255, 255});
         if (!insideX && !insideY) setPixel(image, x, y, {250, 210, 0, 255});
       }
-    Sprite sprite = textures.sprite(textures.create(std::move(image)));
+    TextureRegion sprite = textures.sprite(textures.create(std::move(image)));
     sprite.border = {4, 4, 4, 4};
     return sprite;
   }
@@ -90,14 +90,14 @@ const ReferenceCase kCases[] = {
      [](Scene& s) {
        addSprite(s.list, {4, 4, 24, 16}, {}, kTeal, {});
        addSprite(s.list, {36, 4, 24, 24}, {}, Color::white(), s.checker());
-       Sprite wide = s.gradient();
+       TextureRegion wide = s.gradient();
        addSprite(s.list, {4, 32, 24, 28}, {}, Color::white(), wide, true);
        addSprite(s.list, {0, 0, 16, 16}, Affine2::translation({46, 46}) * Affine2::rotation(30), Color::white(),
                  s.checker());
      }},
     {"sliced", 96, 64,
      [](Scene& s) {
-       Sprite frame = s.frame();
+       TextureRegion frame = s.frame();
        addSlicedSprite(s.list, {2, 2, 60, 40}, {}, Color::white(), frame);
        addSlicedSprite(s.list, {66, 2, 28, 14}, {}, Color::white(), frame);
        addSlicedSprite(s.list, {66, 24, 6, 6}, {}, Color::white(), frame);  // smaller than its borders
@@ -105,7 +105,7 @@ const ReferenceCase kCases[] = {
      }},
     {"linear_fills", 64, 64,
      [](Scene& s) {
-       Sprite g = s.gradient();
+       TextureRegion g = s.gradient();
        addLinearFill(s.list, {2, 2, 28, 14}, {}, Color::white(), g, FillOrigin::left, 0.3f);
        addLinearFill(s.list, {34, 2, 28, 14}, {}, Color::white(), g, FillOrigin::right, 0.6f);
        addLinearFill(s.list, {2, 20, 28, 40}, {}, Color::white(), g, FillOrigin::bottom, 0.5f);
@@ -113,7 +113,7 @@ const ReferenceCase kCases[] = {
      }},
     {"radial_fills", 96, 64,
      [](Scene& s) {
-       Sprite c = s.checker();
+       TextureRegion c = s.checker();
        addRadialFill(s.list, {2, 34, 28, 28}, {}, Color::white(), c, FillOrigin::bottom, true, 0.25f);
        addRadialFill(s.list, {34, 34, 28, 28}, {}, Color::white(), c, FillOrigin::right, false, 0.4f);
        addRadialFill(s.list, {66, 34, 28, 28}, {}, Color::white(), c, FillOrigin::top, true, 0.66f);

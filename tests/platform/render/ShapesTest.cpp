@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 // A sprite showing the middle of its texture, so uv arithmetic that ignores the offset shows.
-Sprite middleSprite() { return {7, {0.25f, 0.5f, 0.5f, 0.5f}, {20, 10}, {}}; }
+TextureRegion middleSprite() { return {7, {0.25f, 0.5f, 0.5f, 0.5f}, {20, 10}, {}}; }
 
 void expectNear(Vec2 actual, Vec2 expected) {
   EXPECT_NEAR(actual.x, expected.x, 1e-4f);
@@ -111,7 +111,7 @@ TEST(Shapes, RadialFillIsAPieOfTheAmount) {
 }
 
 TEST(Shapes, SlicedKeepsCornersAndStretchesTheRest) {
-  Sprite sprite{3, {0, 0, 1, 1}, {12, 12}, {4, 2, 4, 2}};
+  TextureRegion sprite{3, {0, 0, 1, 1}, {12, 12}, {4, 2, 4, 2}};
   DrawList list;
   addSlicedSprite(list, {0, 0, 100, 50}, {}, Color::white(), sprite);
   ASSERT_EQ(list.vertices().size(), 9u * 4);
@@ -128,7 +128,7 @@ TEST(Shapes, SlicedKeepsCornersAndStretchesTheRest) {
 }
 
 TEST(Shapes, SlicedBordersShrinkToFitASmallRect) {
-  Sprite sprite{3, {0, 0, 1, 1}, {12, 12}, {6, 4, 2, 4}};
+  TextureRegion sprite{3, {0, 0, 1, 1}, {12, 12}, {6, 4, 2, 4}};
   DrawList list;
   addSlicedSprite(list, {0, 0, 4, 100}, {}, Color::white(), sprite);
   // Left and right borders (6 + 2) share 4 units as 3 + 1; the centre column vanishes.

@@ -23,10 +23,10 @@ TEST_F(TextureStoreTest, MissingPictureLogsOnceAndShowsAMagentaSquare) {
   EXPECT_EQ(store.load("pictures/no-such-picture.png"), id);
   ASSERT_EQ(log.lines.size(), 1u);
   EXPECT_NE(log.lines[0].find("pictures/no-such-picture.png"), std::string::npos);
-  const Image& image = store.image(id);
+  const Bitmap& image = store.image(id);
   EXPECT_EQ(image.width, 8);
   EXPECT_EQ(image.height, 8);
-  EXPECT_EQ(image.rgba, Image::filled(8, 8, 255, 0, 255, 255).rgba);
+  EXPECT_EQ(image.rgba, Bitmap::filled(8, 8, 255, 0, 255, 255).rgba);
 }
 
 TEST_F(TextureStoreTest, UnreadablePictureGetsThePlaceholderToo) {
@@ -47,7 +47,7 @@ TEST_F(TextureStoreTest, UnreadablePictureGetsThePlaceholderToo) {
 TEST_F(TextureStoreTest, LoadsPicturesFromTheAssets) {
   std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "texture-store-assets";
   std::filesystem::create_directories(folder / "pictures");
-  Image written = Image::filled(3, 2, 10, 20, 30, 40);
+  Bitmap written = Bitmap::filled(3, 2, 10, 20, 30, 40);
   written.pixel(2, 1)[0] = 200;
   ASSERT_EQ(savePng(written, folder / "pictures/small.png"), "");
   auto roots = assets::roots();
@@ -57,14 +57,14 @@ TEST_F(TextureStoreTest, LoadsPicturesFromTheAssets) {
   assets::setRoots(roots);
   EXPECT_TRUE(log.lines.empty());
   EXPECT_EQ(store.image(id).rgba, written.rgba);
-  Sprite sprite = store.sprite(id);
+  TextureRegion sprite = store.sprite(id);
   EXPECT_EQ(sprite.texture, id);
   EXPECT_EQ(sprite.pixelSize, (Vec2{3, 2}));
 }
 
 TEST_F(TextureStoreTest, EditingMovesTheVersionOn) {
   TextureStore store;
-  TextureId id = store.create(Image::filled(2, 2, 0, 0, 0, 255));
+  TextureId id = store.create(Bitmap::filled(2, 2, 0, 0, 0, 255));
   std::uint64_t before = store.version(id);
   store.edit(id).pixel(0, 0)[0] = 255;
   EXPECT_GT(store.version(id), before);

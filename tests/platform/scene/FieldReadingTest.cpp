@@ -13,16 +13,18 @@ using namespace engine;
 namespace {
 
 struct Route {
+  static void describe(engine::scene::StructBuilder<Route>& t);
   std::string label;
   Ref<SceneObject> place;
 };
-REGISTER_STRUCT(Route) {
+void Route::describe(engine::scene::StructBuilder<Route>& t) {
   t.field("label", &Route::label);
   t.field("place", &Route::place);
 }
 
 // Values behind setters, whose references are resolved once every object exists.
 struct Guide : Component {
+  static void describe(engine::scene::TypeBuilder<Guide>& t);
   Ref<SceneObject> target() const { return target_; }
   void setTarget(Ref<SceneObject> target) { target_ = target; }
   const Route& route() const { return route_; }
@@ -32,25 +34,33 @@ struct Guide : Component {
   Ref<SceneObject> target_;
   Route route_;
 };
-REGISTER_COMPONENT(Guide) {
+void Guide::describe(engine::scene::TypeBuilder<Guide>& t) {
   t.property("target", &Guide::target, &Guide::setTarget);
   t.property("route", &Guide::route, &Guide::setRoute);
 }
 
 struct Counter : Component {
+  static void describe(engine::scene::TypeBuilder<Counter>& t);
   int small = 0;
   std::int64_t wide = 0;
   std::uint64_t huge = 0;
   std::uint32_t index = 0;
 };
-REGISTER_COMPONENT(Counter) {
+void Counter::describe(engine::scene::TypeBuilder<Counter>& t) {
   t.field("small", &Counter::small);
   t.field("wide", &Counter::wide);
   t.field("huge", &Counter::huge);
   t.field("index", &Counter::index);
 }
 
-using FieldReading = testing_support::SceneTextFixture;
+class FieldReading : public testing_support::SceneTextFixture {
+ protected:
+  FieldReading() {
+    scene::registerStruct<Route>();
+    scene::ComponentRegistry::instance().add<Guide>();
+    scene::ComponentRegistry::instance().add<Counter>();
+  }
+};
 
 TEST_F(FieldReading, PropertiesGetTheirReferencesResolved) {
   auto fault = load(R"({"objects": [

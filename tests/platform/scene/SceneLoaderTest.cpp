@@ -10,20 +10,21 @@ using namespace engine;
 namespace {
 
 enum class Mood : int { Calm = 0, Eager = 1, Grumpy = 5 };
-[[maybe_unused]] const bool moodNames = scene::registerEnum<Mood>("Mood", {{"Calm", 0}, {"Eager", 1}, {"Grumpy", 5}});
 
 struct Step {
+  static void describe(engine::scene::StructBuilder<Step>& t);
   std::string label;
   float weight = 1;
   Ref<SceneObject> place;
 };
-REGISTER_STRUCT(Step) {
+void Step::describe(engine::scene::StructBuilder<Step>& t) {
   t.field("label", &Step::label);
   t.field("weight", &Step::weight);
   t.field("place", &Step::place);
 }
 
 struct Walker : Component {
+  static void describe(engine::scene::TypeBuilder<Walker>& t);
   float speedMain = 0;
   int lives = 3;
   bool brave = false;
@@ -43,7 +44,7 @@ struct Walker : Component {
   void Score(int s) { lastScore = s; }
   void Say(std::string word) { lastWord = std::move(word); }
 };
-REGISTER_COMPONENT(Walker) {
+void Walker::describe(engine::scene::TypeBuilder<Walker>& t) {
   t.field("speedMain", &Walker::speedMain);
   t.field("lives", &Walker::lives);
   t.field("brave", &Walker::brave);
@@ -62,14 +63,23 @@ REGISTER_COMPONENT(Walker) {
 }
 
 struct Runner : Walker {
+  static void describe(engine::scene::TypeBuilder<Runner>& t);
   int extra = 0;
 };
-REGISTER_COMPONENT(Runner) {
+void Runner::describe(engine::scene::TypeBuilder<Runner>& t) {
   t.base<Walker>();
   t.field("extra", &Runner::extra);
 }
 
-using SceneFiles = testing_support::SceneTextFixture;
+class SceneFiles : public testing_support::SceneTextFixture {
+ protected:
+  SceneFiles() {
+    scene::registerEnum<Mood>("Mood", {{"Calm", 0}, {"Eager", 1}, {"Grumpy", 5}});
+    scene::registerStruct<Step>();
+    scene::ComponentRegistry::instance().add<Walker>();
+    scene::ComponentRegistry::instance().add<Runner>();
+  }
+};
 
 TEST_F(SceneFiles, ReadsObjectsFieldsReferencesEventsAndTemplates) {
   auto fault = load(R"({

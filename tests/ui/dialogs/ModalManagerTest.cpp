@@ -18,6 +18,7 @@ using engine::ui::Text;
 
 // Notes the calls that reach a dialog, which the animation alone cannot tell apart within a step.
 struct JournalModal : AnimatorModal {
+  static void describe(engine::scene::TypeBuilder<JournalModal>& t);
   static inline std::vector<std::string> journal;
   void display() override {
     journal.push_back(object().name() + " display");
@@ -28,11 +29,14 @@ struct JournalModal : AnimatorModal {
     AnimatorModal::hide();
   }
 };
-REGISTER_COMPONENT(JournalModal) { t.base<AnimatorModal>(); }
+void JournalModal::describe(engine::scene::TypeBuilder<JournalModal>& t) {
+  t.base<AnimatorModal>();
+}
 
 class ModalManagerTest : public DialogsFixture {
  protected:
   void SetUp() override {
+    engine::scene::ComponentRegistry::instance().add<JournalModal>();
     loadTemplates();
     JournalModal::journal.clear();
   }

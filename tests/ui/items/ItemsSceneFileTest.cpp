@@ -13,9 +13,6 @@ class FruitBowl : public BaseInventory<Apple> {};
 }  // namespace
 }  // namespace items_test
 
-REGISTER_COMPONENT(items_test::Apple) {}
-REGISTER_COMPONENT(items_test::FruitBowl) {}
-
 namespace items_test {
 namespace {
 
@@ -36,6 +33,8 @@ constexpr const char* kBowl = R"({"objects": [
         "components": [{"type": "Image"}, {"type": "EasedSlot", "easing": 29, "animationLength": 0.25}]}]}]}]})";
 
 TEST(ItemsSceneFileTest, PlacesInventoriesSlotsAndItemsWithTheirSettings) {
+  scene::ComponentRegistry::instance().add<Apple>();
+  scene::ComponentRegistry::instance().add<FruitBowl>();
   UiFixture ui;
   std::optional<std::string> fault;
   ui.f.load([&](Scene& s) { fault = scene::loadSceneText(s, kBowl, "bowl.json"); });

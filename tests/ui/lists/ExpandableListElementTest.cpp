@@ -2,6 +2,7 @@
 
 #include "platform/anim/AnimationService.h"
 #include "platform/anim/Animator.h"
+#include "platform/scene/Registry.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutElement.h"
@@ -92,12 +93,13 @@ TEST_F(EasedExpanding, SizesEaseOverHalfASecondAndTheLaterTweenLeavesItsTarget) 
 
 // Counts the events of the element that it sits on, from the scene's listeners.
 struct Tally : Component {
+  static void describe(engine::scene::TypeBuilder<Tally>& t);
   int selected = 0;
   int deselected = 0;
   void Selected() { ++selected; }
   void Deselected() { ++deselected; }
 };
-REGISTER_COMPONENT(Tally) {
+void Tally::describe(engine::scene::TypeBuilder<Tally>& t) {
   t.method("Selected", &Tally::Selected);
   t.method("Deselected", &Tally::Deselected);
 }
@@ -123,6 +125,7 @@ constexpr const char* kCards = R"({"objects": [
          {"type": "Animator", "controller": "animations/Highlight.json"}]}]}]}]})";
 
 TEST(AnimatorExpanding, TheBoolParameterFollowsTheSelectionAndEveryEventIsRaisedTwice) {
+  scene::ComponentRegistry::instance().add<Tally>();
   UiFixture ui;
   installAnimation(ui.f.engine());
   std::optional<std::string> fault;

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/scene/Registry.h"
 #include "tests/ui/pages/RecordingPager.h"
+#include "ui/pages/PagesComponents.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ int runPagerChild(const char* storeFile, int changeTo) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  DeziDUzadu::registerUiPagesComponents(engine::scene::ComponentRegistry::instance());
   if (argc == 4 && std::string_view(argv[1]) == "--pager-child") return runPagerChild(argv[2], std::atoi(argv[3]));
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

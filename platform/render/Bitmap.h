@@ -9,12 +9,12 @@
 
 namespace engine {
 
-struct Image {
+struct Bitmap {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
 
-  static Image filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
+  static Bitmap filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
   std::uint8_t* pixel(int x, int y) { return rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4; }
   const std::uint8_t* pixel(int x, int y) const {
     return rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4;
@@ -22,10 +22,10 @@ struct Image {
 };
 
 // Any picture format SDL_image reads; nothing when the file is missing or unreadable.
-std::optional<Image> loadImage(const std::filesystem::path& path);
+std::optional<Bitmap> loadBitmap(const std::filesystem::path& path);
 // Writes the picture as a PNG file, whole or not at all; empty on success, else the error line.
-std::string savePng(const Image& image, const std::filesystem::path& path);
+std::string savePng(const Bitmap& image, const std::filesystem::path& path);
 // The picture made `factor` times smaller on each side, every pixel the average of its block.
-Image shrink(const Image& image, int factor);
+Bitmap shrink(const Bitmap& image, int factor);
 
 }  // namespace engine

@@ -11,7 +11,7 @@ struct Insets {
   float left = 0, bottom = 0, right = 0, top = 0;
 };
 
-struct Sprite {
+struct TextureRegion {
   TextureId texture = kWhiteTexture;
   Rect uv{0, 0, 1, 1};    // normalised, origin at the picture's bottom-left
   Vec2 pixelSize{1, 1};   // the uv rectangle's size in texture pixels

@@ -1,4 +1,4 @@
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -9,8 +9,8 @@
 
 namespace engine {
 
-Image Image::filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
-  Image image{width, height, {}};
+Bitmap Bitmap::filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+  Bitmap image{width, height, {}};
   image.rgba.resize(static_cast<std::size_t>(width) * height * 4);
   for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
     image.rgba[i] = r;
@@ -21,13 +21,13 @@ Image Image::filled(int width, int height, std::uint8_t r, std::uint8_t g, std::
   return image;
 }
 
-std::optional<Image> loadImage(const std::filesystem::path& path) {
+std::optional<Bitmap> loadBitmap(const std::filesystem::path& path) {
   SDL_Surface* loaded = IMG_Load(path.string().c_str());
   if (!loaded) return std::nullopt;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) return std::nullopt;
-  Image image{rgba->w, rgba->h, std::vector<std::uint8_t>(static_cast<std::size_t>(rgba->w) * rgba->h * 4)};
+  Bitmap image{rgba->w, rgba->h, std::vector<std::uint8_t>(static_cast<std::size_t>(rgba->w) * rgba->h * 4)};
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y)
     std::memcpy(image.pixel(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
@@ -37,7 +37,7 @@ std::optional<Image> loadImage(const std::filesystem::path& path) {
   return image;
 }
 
-std::string savePng(const Image& image, const std::filesystem::path& path) {
+std::string savePng(const Bitmap& image, const std::filesystem::path& path) {
   if (image.width <= 0 || image.height <= 0) return "cannot write " + path.string() + ": the picture is empty";
   // Encoded whole in memory first, so that the file is written, checked and renamed in one go. A
   // PNG is never much larger than its raw rows (stored deflate blocks and chunk headers add
@@ -61,9 +61,9 @@ std::string savePng(const Image& image, const std::filesystem::path& path) {
 
 namespace engine {
 
-Image shrink(const Image& image, int factor) {
+Bitmap shrink(const Bitmap& image, int factor) {
   if (factor <= 1) return image;
-  Image out;
+  Bitmap out;
   out.width = image.width / factor;
   out.height = image.height / factor;
   out.rgba.resize(static_cast<std::size_t>(out.width) * out.height * 4);

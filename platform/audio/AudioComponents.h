@@ -1,0 +1,10 @@
+// Registers the audio source for scene files, and those of the libraries they build on.
+#pragma once
+
+namespace engine::scene {
+class ComponentRegistry;
+}  // namespace engine::scene
+
+namespace engine {
+void registerAudioComponents(engine::scene::ComponentRegistry& registry);
+}  // namespace engine

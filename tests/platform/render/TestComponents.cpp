@@ -1,0 +1,8 @@
+// What this test program registers before its tests run.
+#include "tests/support/TestComponents.h"
+
+#include "platform/render/RenderComponents.h"
+
+void testing_support::registerTestComponents(engine::scene::ComponentRegistry& registry) {
+  engine::registerRenderComponents(registry);
+}

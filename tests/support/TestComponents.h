@@ -1,0 +1,13 @@
+// The scene-file types a test program registers before its tests run: the libraries it tests.
+// Each program that reads scenes defines this once (TestComponents.cpp in its folder), and the entry
+// of tests/support/ComponentsMain.cpp calls it; components that only one test uses are added by
+// that test's fixture.
+#pragma once
+
+namespace engine::scene {
+class ComponentRegistry;
+}  // namespace engine::scene
+
+namespace testing_support {
+void registerTestComponents(engine::scene::ComponentRegistry& registry);
+}  // namespace testing_support
