@@ -30,6 +30,7 @@ void GameOverCard::present() {
   // The badge pops in past its size and settles.
   Ref<SceneObject> badge = newBest;
   float settle = popSeconds * 0.4f;
+  Tweens::cancel(*newBest);  // a pop still running from the card's last showing
   newBest->transform().setLocalScale({0, 0, 0});
   Tweens::scale(*newBest, 1.25f, popSeconds).setOnComplete([badge, settle] {
     if (badge) Tweens::scale(*badge, 1.0f, settle);
