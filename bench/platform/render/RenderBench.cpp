@@ -6,7 +6,7 @@
 
 #include "bench/support/AllocationCounter.h"
 #include "platform/render/FontLibrary.h"
-#include "platform/render/SdlRenderBackend.h"
+#include "platform/render/OffscreenRenderBackend.h"
 #include "platform/render/Shapes.h"
 #include "platform/render/TextLayout.h"
 

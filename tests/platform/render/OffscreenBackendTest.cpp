@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/render/SdlRenderBackend.h"
+#include "platform/render/OffscreenRenderBackend.h"
 #include "platform/render/Shapes.h"
 
 namespace engine {
