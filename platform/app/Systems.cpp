@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/physics2d/PhysicsWorld2D.h"
 #include "platform/render/Bitmap.h"
+#include "platform/render/OffscreenRenderBackend.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/tweening/TweenRunner.h"
@@ -38,7 +39,7 @@ void Systems::paint(RenderBackend& backend) {
 void Systems::renderOffscreen() {
   if (!offscreen_) {
     Vec2 size = engine_.screenSize();
-    offscreen_ = makeOffscreenBackend(static_cast<int>(size.x), static_cast<int>(size.y));
+    offscreen_ = makeOffscreenBackend(static_cast<int>(size.x), static_cast<int>(size.y), options_.screenshotShrink);
     if (!offscreen_) return;
   }
   paint(*offscreen_);
@@ -50,7 +51,7 @@ bool Systems::screenshot(const std::filesystem::path& file) {
     log("screenshot: cannot write " + file.string() + ": no offscreen renderer");
     return false;
   }
-  if (const std::string error = savePng(shrink(offscreen_->capture(), options_.screenshotShrink), file);
+  if (const std::string error = savePng(offscreen_->capture(), file);
       !error.empty()) {
     log("screenshot: " + error);
     return false;

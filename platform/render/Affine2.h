@@ -1,7 +1,9 @@
 // A 2D affine transform from a shape's local space to screen space.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/core/Math.h"
 
@@ -19,6 +21,26 @@ struct Affine2 {
     return {transformVector(inner.xAxis), transformVector(inner.yAxis), transformPoint(inner.origin)};
   }
   constexpr bool isTranslation() const { return xAxis == Vec2{1, 0} && yAxis == Vec2{0, 1}; }
+
+  // The transform that undoes this one; none when it flattens the plane.
+  constexpr std::optional<Affine2> inverse() const {
+    float det = xAxis.x * yAxis.y - yAxis.x * xAxis.y;
+    if (det == 0) return std::nullopt;
+    Vec2 x{yAxis.y / det, -xAxis.y / det}, y{-yAxis.x / det, xAxis.x / det};
+    return Affine2{x, y, -(x * origin.x + y * origin.y)};
+  }
+
+  // The upright rectangle around `rect` transformed.
+  Rect boundsOf(const Rect& rect) const {
+    Vec2 corners[4] = {transformPoint(rect.min()), transformPoint({rect.x, rect.yMax()}), transformPoint(rect.max()),
+                       transformPoint({rect.xMax(), rect.y})};
+    Vec2 low = corners[0], high = corners[0];
+    for (Vec2 c : corners) {
+      low = {std::min(low.x, c.x), std::min(low.y, c.y)};
+      high = {std::max(high.x, c.x), std::max(high.y, c.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+  }
 
   static constexpr Affine2 translation(Vec2 offset) { return {{1, 0}, {0, 1}, offset}; }
   static constexpr Affine2 scaling(Vec2 factors) { return {{factors.x, 0}, {0, factors.y}, {0, 0}}; }

@@ -58,27 +58,3 @@ std::string savePng(const Bitmap& image, const std::filesystem::path& path) {
 }
 
 }  // namespace engine
-
-namespace engine {
-
-Bitmap shrink(const Bitmap& image, int factor) {
-  if (factor <= 1) return image;
-  Bitmap out;
-  out.width = image.width / factor;
-  out.height = image.height / factor;
-  out.rgba.resize(static_cast<std::size_t>(out.width) * out.height * 4);
-  for (int y = 0; y < out.height; ++y)
-    for (int x = 0; x < out.width; ++x) {
-      unsigned sum[4] = {0, 0, 0, 0};
-      for (int dy = 0; dy < factor; ++dy)
-        for (int dx = 0; dx < factor; ++dx) {
-          const std::uint8_t* p = image.pixel(x * factor + dx, y * factor + dy);
-          for (int c = 0; c < 4; ++c) sum[c] += p[c];
-        }
-      std::uint8_t* q = out.pixel(x, y);
-      for (int c = 0; c < 4; ++c) q[c] = static_cast<std::uint8_t>(sum[c] / static_cast<unsigned>(factor * factor));
-    }
-  return out;
-}
-
-}  // namespace engine

@@ -25,7 +25,5 @@ struct Bitmap {
 std::optional<Bitmap> loadBitmap(const std::filesystem::path& path);
 // Writes the picture as a PNG file, whole or not at all; empty on success, else the error line.
 std::string savePng(const Bitmap& image, const std::filesystem::path& path);
-// The picture made `factor` times smaller on each side, every pixel the average of its block.
-Bitmap shrink(const Bitmap& image, int factor);
 
 }  // namespace engine

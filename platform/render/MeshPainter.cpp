@@ -1,14 +1,18 @@
 #include "platform/render/MeshPainter.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/render/Shapes.h"
 
 namespace engine {
 namespace {
 
 constexpr float kAmbient = 0.35f;  // faces turned from the light still read as solid
+
+bool before(Vec2 a, Vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; }
 
 }  // namespace
 
@@ -46,13 +50,35 @@ void MeshPainter::draw(DrawList& list) {
   std::sort(faces_.begin(), faces_.end(), [](const Face& a, const Face& b) {
     return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
   });
+  findOutline();
   for (const Face& face : faces_) {
     std::uint32_t first = list.addVertex(face.corners[0], {0, 0}, face.color);
     list.addVertex(face.corners[1], {0, 0}, face.color);
     list.addVertex(face.corners[2], {0, 0}, face.color);
     list.addTriangle(kWhiteTexture, first, first + 1, first + 2);
+    for (int k = 0; k < 3; ++k)
+      if (face.outline & (1 << k)) {
+        Vertex a{face.corners[k], {0, 0}, face.color}, b{face.corners[(k + 1) % 3], {0, 0}, face.color};
+        addFeather(list, kWhiteTexture, a, b, face.corners[(k + 2) % 3]);
+      }
   }
   faces_.clear();
+}
+
+void MeshPainter::findOutline() {
+  edges_.clear();
+  for (std::uint32_t f = 0; f < faces_.size(); ++f)
+    for (std::uint8_t k = 0; k < 3; ++k) {
+      Vec2 a = faces_[f].corners[k], b = faces_[f].corners[(k + 1) % 3];
+      edges_.push_back(before(a, b) ? Edge{a, b, f, k} : Edge{b, a, f, k});
+    }
+  auto key = [](const Edge& e) { return std::array<float, 4>{e.low.x, e.low.y, e.high.x, e.high.y}; };
+  std::sort(edges_.begin(), edges_.end(), [&](const Edge& a, const Edge& b) { return key(a) < key(b); });
+  for (std::size_t i = 0; i < edges_.size(); ++i) {
+    bool shared = (i > 0 && key(edges_[i - 1]) == key(edges_[i])) ||
+                  (i + 1 < edges_.size() && key(edges_[i + 1]) == key(edges_[i]));
+    if (!shared) faces_[edges_[i].face].outline |= static_cast<std::uint8_t>(1 << edges_[i].side);
+  }
 }
 
 }  // namespace engine

@@ -37,7 +37,8 @@ void SceneRenderer::render(Scene& scene, RenderBackend& backend) {
   backend.beginFrame(camera ? camera->background : Color::black());
   list_.clear();
   drawWorld(scene, backend.screenSize());
-  ui_.paint(scene, list_);
+  Vec2 screen = backend.screenSize();
+  ui_.paint(scene, list_, {0, 0, screen.x, screen.y});
   backend.draw(list_, textures_);
   backend.endFrame();
 }

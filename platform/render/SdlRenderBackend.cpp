@@ -9,57 +9,27 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/ScreenFit.h"
+#include "platform/render/UprightQuad.h"
 
 namespace engine {
 namespace {
 
-// SDL's software blitters are fastest between surfaces of its native ARGB layout (about twice as
-// fast as RGBA for tinted, blended copies), and every GPU renderer takes it too.
+// SDL's native layout, which every GPU renderer takes without converting.
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 
 std::uint8_t toByte(float channel) { return static_cast<std::uint8_t>(clamp01(channel) * 255.0f + 0.5f); }
 
-// Two triangles (a, b, c), (a, c, d) over an axis-aligned rectangle in one colour, its texture
-// coordinates aligned the same way: what the shape builders and text make of every upright quad.
-struct UprightQuad {
-  Rect rect;
-  Rect uv;
-  Color color;
-};
-
-std::optional<UprightQuad> uprightQuad(const DrawList& list, std::uint32_t first) {
-  const std::uint32_t* i = list.indices().data() + first;
-  if (i[3] != i[0] || i[4] != i[2]) return std::nullopt;
-  const Vertex &a = list.vertices()[i[0]], &b = list.vertices()[i[1]], &c = list.vertices()[i[2]],
-               &d = list.vertices()[i[5]];
-  bool upright = a.position.x == b.position.x && b.position.y == c.position.y && c.position.x == d.position.x &&
-                 d.position.y == a.position.y && a.position.x < c.position.x && a.position.y < c.position.y;
-  bool uvAligned = a.uv.x == b.uv.x && b.uv.y == c.uv.y && c.uv.x == d.uv.x && d.uv.y == a.uv.y &&
-                   a.uv.x < c.uv.x && a.uv.y < c.uv.y;
-  bool oneColor = a.color == b.color && a.color == c.color && a.color == d.color;
-  if (!upright || !uvAligned || !oneColor) return std::nullopt;
-  return UprightQuad{{a.position.x, a.position.y, c.position.x - a.position.x, c.position.y - a.position.y},
-                     {a.uv.x, a.uv.y, c.uv.x - a.uv.x, c.uv.y - a.uv.y},
-                     a.color};
-}
-
 class SdlRenderBackend final : public RenderBackend {
  public:
-  // Owns the renderer and `target`, the surface a software renderer draws on (null for a window).
-  SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* target, int width, int height, SDL_ScaleMode scaling)
-      : renderer_(renderer),
-        target_(target),
-        width_(width),
-        height_(height),
-        scaling_(scaling),
-        fit_(ScreenFit::of(screenSize(), screenSize())) {
+  // Owns the renderer.
+  SdlRenderBackend(SDL_Renderer* renderer, int width, int height)
+      : renderer_(renderer), width_(width), height_(height), fit_(ScreenFit::of(screenSize(), screenSize())) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
   ~SdlRenderBackend() override {
     for (const Uploaded& u : textures_)
       if (u.texture) SDL_DestroyTexture(u.texture);
     SDL_DestroyRenderer(renderer_);
-    if (target_) SDL_FreeSurface(target_);
   }
   SdlRenderBackend(const SdlRenderBackend&) = delete;
   SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
@@ -118,8 +88,8 @@ class SdlRenderBackend final : public RenderBackend {
     std::uint64_t version = 0;
   };
 
-  // SDL's software triangles sample textures slightly off (a span of n texels shows n - 1 of them),
-  // which breaks small text, so upright quads, the bulk of any frame, go through exact copies.
+  // Upright quads, the bulk of any frame, go through rectangle copies: exact texel mapping for
+  // small text, and cheaper than geometry in every renderer.
   void drawCommand(const DrawList& list, const DrawCommand& command, SDL_Texture* texture) {
     const std::vector<std::uint32_t>& indices = list.indices();
     std::uint32_t end = command.firstIndex + command.indexCount, pending = command.firstIndex;
@@ -197,7 +167,7 @@ class SdlRenderBackend final : public RenderBackend {
         return nullptr;
       }
       SDL_SetTextureBlendMode(uploaded.texture, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(uploaded.texture, scaling_);
+      SDL_SetTextureScaleMode(uploaded.texture, SDL_ScaleModeLinear);
     }
     void* pixels = nullptr;
     int pitch = 0;
@@ -211,9 +181,7 @@ class SdlRenderBackend final : public RenderBackend {
   }
 
   SDL_Renderer* renderer_;
-  SDL_Surface* target_;
   int width_, height_;
-  SDL_ScaleMode scaling_;
   ScreenFit fit_;  // the engine screen inside the renderer's output, refreshed every frame
   std::vector<SDL_Vertex> vertices_;
   std::vector<Uploaded> textures_;
@@ -230,21 +198,7 @@ std::unique_ptr<RenderBackend> makeWindowBackend(SDL_Window* window, int width, 
   }
   // No SDL logical size: it would rewrite the mouse and touch events too, which the window maps
   // through the same ScreenFit that draws.
-  return std::make_unique<SdlRenderBackend>(renderer, nullptr, width, height, SDL_ScaleModeLinear);
-}
-
-std::unique_ptr<RenderBackend> makeOffscreenBackend(int width, int height) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kPixelFormat);
-  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-  if (!renderer) {
-    log("Render: cannot make a " + std::to_string(width) + "x" + std::to_string(height) +
-        " offscreen picture: " + SDL_GetError());
-    if (surface) SDL_FreeSurface(surface);
-    return nullptr;
-  }
-  // Nearest sampling: SDL's software linear scaling allocates a buffer for every blended copy and
-  // costs a fifth more; at the engine's own resolution most pictures are drawn unscaled anyway.
-  return std::make_unique<SdlRenderBackend>(renderer, surface, width, height, SDL_ScaleModeNearest);
+  return std::make_unique<SdlRenderBackend>(renderer, width, height);
 }
 
 }  // namespace engine

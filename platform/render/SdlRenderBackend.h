@@ -1,4 +1,4 @@
-// The render backend over SDL_Renderer, for a window or for an offscreen picture.
+// The render backend over SDL's accelerated renderer, for a window.
 #pragma once
 
 #include <memory>
@@ -12,9 +12,5 @@ namespace engine {
 // Draws into `window` (made by the app layer, ideally high-DPI aware), showing a logical screen of
 // width × height scaled to fit with letterboxing. Null, with a log line, when SDL cannot.
 std::unique_ptr<RenderBackend> makeWindowBackend(SDL_Window* window, int width, int height);
-
-// Draws with SDL's software renderer into an RGBA picture of width × height. Needs no display and
-// no video initialisation; the same draw lists always give the same bytes.
-std::unique_ptr<RenderBackend> makeOffscreenBackend(int width, int height);
 
 }  // namespace engine

@@ -46,6 +46,14 @@ SliceAxis sliceAxis(float start, float length, float borderLow, float borderHigh
           {uvStart, uvStart + uvLow, uvStart + uvLength - uvHigh, uvStart + uvLength}};
 }
 
+// Only moves and scales, without turning or mirroring: rectangles stay upright rectangles.
+bool isUprightScaling(const Affine2& t) { return t.xAxis.y == 0 && t.yAxis.x == 0 && t.xAxis.x > 0 && t.yAxis.y > 0; }
+
+// Cut positions moved to screen space, each on the nearest pixel edge.
+void snapToPixels(std::array<float, 4>& positions, float origin, float scale) {
+  for (float& p : positions) p = std::round(origin + p * scale);
+}
+
 // Where a ray from the centre of the square [-1, 1]² at `degrees` leaves it.
 Vec2 squareEdgePoint(float degrees) {
   Vec2 d{std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)};
@@ -75,12 +83,20 @@ void addSlicedSprite(DrawList& list, const Rect& rect, const Affine2& transform,
   const Insets& b = sprite.border;
   SliceAxis x = sliceAxis(rect.x, rect.width, b.left, b.right, sprite.uv.x, sprite.uv.width, sprite.pixelSize.x);
   SliceAxis y = sliceAxis(rect.y, rect.height, b.bottom, b.top, sprite.uv.y, sprite.uv.height, sprite.pixelSize.y);
+  // Cells meet on whole pixels wherever the picture stands, so no seam opens between them while
+  // it moves; cells are then placed in screen space directly.
+  Affine2 place = transform;
+  if (isUprightScaling(transform)) {
+    snapToPixels(x.position, transform.origin.x, transform.xAxis.x);
+    snapToPixels(y.position, transform.origin.y, transform.yAxis.y);
+    place = {};
+  }
   for (int row = 0; row < 3; ++row)
     for (int column = 0; column < 3; ++column) {
       Rect cell{x.position[column], y.position[row], x.position[column + 1] - x.position[column],
                 y.position[row + 1] - y.position[row]};
       Rect uv{x.uv[column], y.uv[row], x.uv[column + 1] - x.uv[column], y.uv[row + 1] - y.uv[row]};
-      addQuad(list, cell, uv, transform, color, sprite.texture);
+      addQuad(list, cell, uv, place, color, sprite.texture);
     }
 }
 
@@ -108,7 +124,17 @@ void addLinearFill(DrawList& list, const Rect& rect, const Affine2& transform, C
       }
       break;
   }
+  std::size_t first = list.vertices().size();
   addQuad(list, part, uv, transform, color, sprite.texture);
+  if (t <= 0 || t >= 1 || list.vertices().size() != first + 4) return;
+  // The cut edge of the quad's corners bottom-left, top-left, top-right, bottom-right.
+  int a = 2, b = 3;
+  if (origin == FillOrigin::right) a = 0, b = 1;
+  else if (origin == FillOrigin::bottom) a = 1, b = 2;
+  else if (origin == FillOrigin::top) a = 0, b = 3;
+  Vertex edgeA = list.vertices()[first + a], edgeB = list.vertices()[first + b];
+  Vec2 middle = (list.vertices()[first].position + list.vertices()[first + 2].position) * 0.5f;
+  addFeather(list, sprite.texture, edgeA, edgeB, middle);
 }
 
 void addRadialFill(DrawList& list, const Rect& rect, const Affine2& transform, Color color, const TextureRegion& sprite,
@@ -136,6 +162,24 @@ void addRadialFill(DrawList& list, const Rect& rect, const Affine2& transform, C
     list.addTriangle(sprite.texture, centre, previous, next);
     previous = next;
   }
+  if (sweep >= 360) return;
+  // Both cuts from the centre, each fading out away from the pie.
+  Vertex middle = list.vertices()[centre], first = list.vertices()[centre + 1], second = list.vertices()[centre + 2];
+  Vertex last = list.vertices()[previous], beforeLast = list.vertices()[previous - 1];
+  addFeather(list, sprite.texture, middle, first, second.position);
+  addFeather(list, sprite.texture, middle, last, beforeLast.position);
+}
+
+void addFeather(DrawList& list, TextureId texture, const Vertex& a, const Vertex& b, Vec2 inside) {
+  Vec2 along = (b.position - a.position).normalized();
+  Vec2 out{along.y, -along.x};
+  if ((inside - a.position).dot(out) > 0) out = out * -1.0f;
+  std::uint32_t first = list.addVertex(a.position, a.uv, a.color);
+  list.addVertex(b.position, b.uv, b.color);
+  list.addVertex(b.position + out, b.uv, b.color.withAlpha(0));
+  list.addVertex(a.position + out, a.uv, a.color.withAlpha(0));
+  list.addTriangle(texture, first, first + 1, first + 2);
+  list.addTriangle(texture, first, first + 2, first + 3);
 }
 
 void addTriangles(DrawList& list, std::span<const Vec2> positions, std::span<const std::uint32_t> indices,

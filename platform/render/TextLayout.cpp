@@ -53,22 +53,55 @@ int rasterSize(float size) { return std::clamp(static_cast<int>(std::lround(size
 
 }  // namespace
 
-void TextLayout::build(std::string_view text, const TextSettings& settings, const Rect& bounds) {
+bool TextLayout::begin(const TextSettings& settings) {
   characters_.clear();
   lines_.clear();
   size_ = {};
-  if (!settings.font || !settings.font->regular || !(settings.size > 0)) return;
+  havePrevious_ = false;
+  lastLineHeight_ = 0;
+  if (!settings.font || !settings.font->regular || !(settings.size > 0)) return false;
   baseMetrics_ = settings.font->regular->lineMetrics(settings.size);
-  readCharacters(text, settings);
-  breakLines(settings.wrap, bounds.width);
-  place(settings, bounds);
+  return true;
 }
 
-void TextLayout::readCharacters(std::string_view text, const TextSettings& settings) {
+void TextLayout::build(std::string_view text, const TextSettings& settings, const Rect& bounds) {
+  if (!begin(settings)) return;
+  Pass pass{Keep::all, {}, 0, false};
+  layOut(text, settings, bounds, pass);
+  float top = startTop(settings, bounds);
+  for (Line& line : lines_) placeLine(line, settings, bounds, top);
+}
+
+void TextLayout::buildVisible(std::string_view text, const TextSettings& settings, const Rect& bounds,
+                              const Rect& visible) {
+  if (!begin(settings)) return;
+  float height = 0;
+  if (static_cast<int>(settings.alignment) / 3 != 0) {  // centred or bottom lines: the height comes first
+    Pass measuring{Keep::none, {}, 0, false};
+    layOut(text, settings, bounds, measuring);
+    height = size_.y;
+    begin(settings);
+  }
+  size_.y = height;
+  // Glyphs reach a little past their line (accents, slanted and large markup); a line's margin covers them.
+  Pass pass{Keep::visible, visible.grown(baseMetrics_.height()), startTop(settings, bounds), false};
+  layOut(text, settings, bounds, pass);
+}
+
+Vec2 TextLayout::measure(std::string_view text, const TextSettings& settings, float wrapWidth) {
+  if (!begin(settings)) return {};
+  Pass pass{Keep::none, {}, 0, false};
+  layOut(text, settings, {0, 0, wrapWidth, 0}, pass);
+  return size_;
+}
+
+void TextLayout::layOut(std::string_view text, const TextSettings& settings, const Rect& bounds, Pass& pass) {
   const Font& font = *settings.font;
   Style style;
-  std::size_t offset = 0;
-  while (offset < text.size()) {
+  std::size_t offset = 0, first = 0, lastSpace = 0;
+  bool haveSpace = false;
+  float pen = 0, height = 0;
+  while (offset < text.size() && !pass.done) {
     if (settings.richText && text[offset] == '<') {
       auto tag = parseRichTextTag(text.substr(offset));
       if (tag && style.apply(*tag)) {
@@ -93,47 +126,56 @@ void TextLayout::readCharacters(std::string_view text, const TextSettings& setti
         int pixels = rasterSize(ch.size);
         ch.advance += GlyphAtlas::emboldenWidth(pixels) * ch.size / static_cast<float>(pixels);
       }
-      if (!characters_.empty()) {
-        const Character& before = characters_.back();
-        if (before.face == ch.face && before.size == ch.size && !isControl(before.codepoint))
-          ch.kerning = ch.face->kerning(before.glyph, ch.glyph, ch.size);
-      }
+      if (havePrevious_ && previous_.face == ch.face && previous_.size == ch.size && !isControl(previous_.codepoint))
+        ch.kerning = ch.face->kerning(previous_.glyph, ch.glyph, ch.size);
     }
-    characters_.push_back(ch);
-  }
-}
+    previous_ = ch;
+    havePrevious_ = true;
 
-void TextLayout::breakLines(bool wrap, float width) {
-  std::size_t first = 0, lastSpace = 0;
-  bool haveSpace = false;
-  float pen = 0;
-  for (std::size_t i = 0; i < characters_.size(); ++i) {
-    Character& ch = characters_[i];
-    if (isLineFeed(ch.codepoint)) {
-      ch.x = pen;
-      endLine(first, i + 1);
-      first = i + 1, pen = 0, haveSpace = false;
+    // A finished line leaves characters_ unless kept; `first` and `lastSpace` follow the move.
+    auto finish = [&](std::size_t end) {
+      std::size_t kept = characters_.size();
+      if (!endLine(first, end, settings, bounds, pass)) pass.done = true;
+      std::size_t removed = kept - characters_.size();
+      first = end - removed;
+      lastSpace -= std::min(lastSpace, removed);
+      height += lastLineHeight_ * settings.lineSpacing;
+    };
+    std::size_t i = characters_.size();
+    characters_.push_back(ch);
+    if (isLineFeed(c)) {
+      characters_[i].x = pen;
+      finish(i + 1);
+      pen = 0, haveSpace = false;
       continue;
     }
     // Break after the last space; when that is not enough (a word longer than the line), before
     // this character.
-    while (wrap && !isSpace(ch.codepoint) && i > first && pen + ch.kerning + ch.advance > width + kWrapSlack) {
+    while (settings.wrap && !isSpace(c) && i > first && pen + ch.kerning + ch.advance > bounds.width + kWrapSlack) {
       std::size_t next = haveSpace ? lastSpace + 1 : i;
-      endLine(first, next);
-      first = next, pen = 0, haveSpace = false;
+      std::size_t before = characters_.size();
+      finish(next);
+      i -= before - characters_.size();
+      pen = 0, haveSpace = false;
       for (std::size_t k = first; k < i; ++k) {
         characters_[k].x = pen + (k > first ? characters_[k].kerning : 0);
         pen = characters_[k].x + characters_[k].advance;
       }
     }
-    if (isSpace(ch.codepoint)) lastSpace = i, haveSpace = true;
-    ch.x = pen + (i > first ? ch.kerning : 0);
-    pen = ch.x + ch.advance;
+    if (isSpace(c)) lastSpace = i, haveSpace = true;
+    characters_[i].x = pen + (i > first ? ch.kerning : 0);
+    pen = characters_[i].x + characters_[i].advance;
   }
-  endLine(first, characters_.size());
+  if (!pass.done) {
+    endLine(first, characters_.size(), settings, bounds, pass);
+    height += lastLineHeight_ * settings.lineSpacing;
+  }
+  // The last line takes no spacing after it.
+  size_.y = height + lastLineHeight_ * (1 - settings.lineSpacing);
 }
 
-void TextLayout::endLine(std::size_t first, std::size_t end) {
+bool TextLayout::endLine(std::size_t first, std::size_t end, const TextSettings& settings, const Rect& bounds,
+                         Pass& pass) {
   Line line{first, end, 0, {}, 0, 0};
   for (std::size_t i = first; i < end; ++i) {
     const Character& ch = characters_[i];
@@ -144,26 +186,33 @@ void TextLayout::endLine(std::size_t first, std::size_t end) {
     line.metrics.lineGap = std::max(line.metrics.lineGap, m.lineGap);
   }
   if (first == end) line.metrics = baseMetrics_;
-  lines_.push_back(line);
+  lastLineHeight_ = line.metrics.height();
+  size_.x = std::max(size_.x, line.width);
+  bool keep = pass.keep == Keep::all, more = true;
+  if (pass.keep == Keep::visible) {
+    placeLine(line, settings, bounds, pass.top);
+    float lineTop = line.baseline + line.metrics.ascent, lineBottom = line.baseline + line.metrics.descent;
+    keep = lineTop > pass.visible.y && lineBottom < pass.visible.yMax();
+    more = lineBottom > pass.visible.y;
+  }
+  if (keep) lines_.push_back(line);
+  else characters_.erase(characters_.begin() + static_cast<std::ptrdiff_t>(first),
+                         characters_.begin() + static_cast<std::ptrdiff_t>(end));
+  return more;
 }
 
-void TextLayout::place(const TextSettings& settings, const Rect& bounds) {
-  float height = 0;
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    height += lines_[i].metrics.height() * (i + 1 < lines_.size() ? settings.lineSpacing : 1.0f);
-    size_.x = std::max(size_.x, lines_[i].width);
-  }
-  size_.y = height;
+float TextLayout::startTop(const TextSettings& settings, const Rect& bounds) const {
+  float height = size_.y;
+  if (static_cast<int>(settings.alignment) / 3 == 0) return bounds.yMax();
+  return static_cast<int>(settings.alignment) / 3 == 1 ? bounds.y + (bounds.height + height) * 0.5f : bounds.y + height;
+}
 
-  int vertical = static_cast<int>(settings.alignment) / 3, horizontal = static_cast<int>(settings.alignment) % 3;
-  float top = vertical == 0 ? bounds.yMax() : vertical == 1 ? bounds.y + (bounds.height + height) * 0.5f
-                                                              : bounds.y + height;
-  for (Line& line : lines_) {
-    float slack = bounds.width - line.width;
-    line.left = std::round(bounds.x + (horizontal == 0 ? 0 : horizontal == 1 ? slack * 0.5f : slack));
-    line.baseline = std::round(top - line.metrics.ascent);
-    top -= line.metrics.height() * settings.lineSpacing;
-  }
+void TextLayout::placeLine(Line& line, const TextSettings& settings, const Rect& bounds, float& top) const {
+  int horizontal = static_cast<int>(settings.alignment) % 3;
+  float slack = bounds.width - line.width;
+  line.left = std::round(bounds.x + (horizontal == 0 ? 0 : horizontal == 1 ? slack * 0.5f : slack));
+  line.baseline = std::round(top - line.metrics.ascent);
+  top -= line.metrics.height() * settings.lineSpacing;
 }
 
 std::size_t TextLayout::lineOf(std::size_t index) const {
@@ -216,8 +265,7 @@ Vec2 measureText(std::string_view text, const TextSettings& settings, float wrap
   static TextLayout scratch;  // the engine runs on one thread; kept to spare allocations
   TextSettings measuring = settings;
   measuring.wrap = wrapWidth > 0 && std::isfinite(wrapWidth);
-  scratch.build(text, measuring, {0, 0, measuring.wrap ? wrapWidth : 0, 0});
-  return scratch.size();
+  return scratch.measure(text, measuring, measuring.wrap ? wrapWidth : 0);
 }
 
 }  // namespace engine

@@ -43,6 +43,14 @@ class TextLayout {
   // Lays `text` out inside `bounds` (local space); wrapping breaks at the bounds' width. Buffers
   // are kept from one build to the next, so rebuilding every frame does not allocate.
   void build(std::string_view text, const TextSettings& settings, const Rect& bounds);
+  // As build, keeping only the lines that cross `visible` (local space), so that drawing a long
+  // text costs memory for what shows. Reading stops at the first line below `visible`: size()
+  // and the character indices then cover only the lines read and kept.
+  void buildVisible(std::string_view text, const TextSettings& settings, const Rect& bounds, const Rect& visible);
+
+  // The size that build would give, keeping no character: the memory of one line, whatever the
+  // text's length. Leaves the layout empty.
+  Vec2 measure(std::string_view text, const TextSettings& settings, float wrapWidth);
 
   // Width of the widest line and height of all lines: the text's preferred size.
   Vec2 size() const { return size_; }
@@ -74,12 +82,28 @@ class TextLayout {
     float left, baseline;
   };
 
-  void readCharacters(std::string_view text, const TextSettings& settings);
-  void breakLines(bool wrap, float width);
-  void endLine(std::size_t first, std::size_t end);
-  void place(const TextSettings& settings, const Rect& bounds);
+  // Which lines a pass keeps: all (then placed at the end), those crossing the visible
+  // rectangle (placed as they end), or none (measuring).
+  enum class Keep { all, visible, none };
+  struct Pass {
+    Keep keep;
+    Rect visible;
+    float top;  // where the next line starts, when lines are placed as they end
+    bool done;
+  };
+
+  // Starts over; false when the settings lay out nothing.
+  bool begin(const TextSettings& settings);
+  void layOut(std::string_view text, const TextSettings& settings, const Rect& bounds, Pass& pass);
+  // Ends the line of characters [first, end); false once nothing below it can be kept.
+  bool endLine(std::size_t first, std::size_t end, const TextSettings& settings, const Rect& bounds, Pass& pass);
+  void placeLine(Line& line, const TextSettings& settings, const Rect& bounds, float& top) const;
+  float startTop(const TextSettings& settings, const Rect& bounds) const;
 
   std::vector<Character> characters_;
+  Character previous_{};   // the character read last, kept or not, for kerning
+  bool havePrevious_ = false;
+  float lastLineHeight_ = 0;
   std::vector<Line> lines_;
   LineMetrics baseMetrics_;
   Vec2 size_;

@@ -97,8 +97,10 @@ void UiPainter::paintItem(const ui::DrawItem& item, DrawList& list) {
         break;
     }
   } else if (auto* text = dynamic_cast<ui::Text*>(&item.graphic)) {
-    if (text->text().empty()) return;
-    layout_.build(text->text(), settingsFor(*text, color), rect);
+    std::optional<Affine2> toLocal = transform.inverse();
+    if (text->text().empty() || !toLocal) return;
+    Rect seen = item.clip ? item.clip->intersect(screen_) : screen_;
+    layout_.buildVisible(text->text(), settingsFor(*text, color), rect, toLocal->boundsOf(seen));
     layout_.draw(list, transform, atlas_);
   } else if (auto* raw = dynamic_cast<ui::RawImage*>(&item.graphic)) {
     TextureRegion sprite = raw->texture() ? spriteFor(raw->texture()) : TextureRegion{};
@@ -115,7 +117,8 @@ void UiPainter::paintItem(const ui::DrawItem& item, DrawList& list) {
   }
 }
 
-void UiPainter::paint(Scene& scene, DrawList& list) {
+void UiPainter::paint(Scene& scene, DrawList& list, const Rect& screen) {
+  screen_ = screen;
   clip_.reset();
   clipped_ = false;
   ui::forEachGraphicInDrawOrder(scene, [&](const ui::DrawItem& item) { paintItem(item, list); });

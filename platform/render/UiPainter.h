@@ -24,7 +24,8 @@ class UiPainter {
   UiPainter(TextureStore& textures, FontLibrary& fonts, GlyphAtlas& atlas)
       : textures_(textures), fonts_(fonts), atlas_(atlas) {}
 
-  void paint(Scene& scene, DrawList& list);
+  // `screen` is what can be seen: texts lay out only the lines inside it.
+  void paint(Scene& scene, DrawList& list, const Rect& screen);
 
   // The font that a text component names: the default family, or a font file by asset path.
   const Font& fontFor(const ui::Text& text);
@@ -41,6 +42,7 @@ class UiPainter {
   TextLayout layout_;  // reused by every text, so that a steady frame allocates nothing
   std::optional<Rect> clip_;
   bool clipped_ = false;
+  Rect screen_;
 };
 
 }  // namespace engine

@@ -1,12 +1,14 @@
-// A full engine screen (1080 × 1920) of 500 sprites and 50 text runs, drawn offscreen.
+// A full engine screen (1080 × 1920) of 500 sprites and 50 text runs, drawn offscreen; and a
+// 2 MB text on that screen, laid out and drawn as far as it shows.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <array>
 #include <string>
 
 #include "bench/support/AllocationCounter.h"
 #include "platform/render/FontLibrary.h"
-#include "platform/render/SdlRenderBackend.h"
+#include "platform/render/OffscreenRenderBackend.h"
 #include "platform/render/Shapes.h"
 #include "platform/render/TextLayout.h"
 
@@ -87,7 +89,8 @@ void reportAllocations(benchmark::State& state, std::uint64_t before) {
 
 void BM_BuildAndDrawFrame(benchmark::State& state) {
   Frame frame;
-  frame.build();  // first frame rasterises the glyphs and grows the buffers
+  frame.build();  // the first frames rasterise the glyphs, grow the buffers and cache the layers
+  frame.draw();
   frame.draw();
   std::uint64_t before = bench::allocationCount();
   for (auto _ : state) {
@@ -101,6 +104,7 @@ BENCHMARK(BM_BuildAndDrawFrame)->Unit(benchmark::kMillisecond);
 void BM_DrawBuiltFrame(benchmark::State& state) {
   Frame frame;
   frame.build();
+  frame.draw();
   frame.draw();
   std::uint64_t before = bench::allocationCount();
   for (auto _ : state) frame.draw();
@@ -117,6 +121,58 @@ void BM_BuildFrameList(benchmark::State& state) {
   reportAllocations(state, before);
 }
 BENCHMARK(BM_BuildFrameList)->Unit(benchmark::kMicrosecond);
+
+long peakResidentKiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// About 2 MB of wrapped paragraphs with a little markup.
+std::string twoMegabyteText() {
+  std::string text;
+  for (int p = 0; text.size() < 2'000'000; ++p)
+    text += "Paragraph " + std::to_string(p) + ": the quick brown fox jumps over the lazy dog <color=yellow>" +
+            std::to_string(p * 7) + " times</color>, and keeps on jumping until the line is full and wraps.\n";
+  return text;
+}
+
+// The text fills a screen-sized box and runs on far below it: what a screenshot of it draws.
+// peak_growth_KiB is how much the process's peak memory grew while drawing it.
+void drawLongText(benchmark::State& state, bool visibleOnly) {
+  std::string text = twoMegabyteText();
+  TextureStore textures;
+  FontLibrary fonts;
+  GlyphAtlas atlas{textures};
+  TextSettings settings;
+  settings.font = &fonts.defaultFont();
+  settings.size = 32;
+  TextLayout layout;
+  DrawList list;
+  auto backend = makeOffscreenBackend(kWidth, kHeight);
+  Rect screen{0, 0, kWidth, kHeight}, box{40, 0, kWidth - 80, kHeight};
+  long before = peakResidentKiB();
+  for (auto _ : state) {
+    list.clear();
+    if (visibleOnly) layout.buildVisible(text, settings, box, screen);
+    else layout.build(text, settings, box);
+    layout.draw(list, {}, atlas);
+    backend->beginFrame(Color::black());
+    backend->draw(list, textures);
+    backend->endFrame();
+  }
+  state.counters["text_MB"] = static_cast<double>(text.size()) / 1e6;
+  state.counters["glyphs_drawn"] = static_cast<double>(list.vertices().size() / 4);
+  state.counters["peak_growth_KiB"] = static_cast<double>(peakResidentKiB() - before);
+}
+
+void BM_DrawLongTextAsFarAsItShows(benchmark::State& state) { drawLongText(state, true); }
+BENCHMARK(BM_DrawLongTextAsFarAsItShows)->Unit(benchmark::kMillisecond);
+
+// The whole text laid out and drawn, as every text was before: for comparison (and run last,
+// since it raises the peak that the other one is measured against).
+void BM_DrawLongTextWhole(benchmark::State& state) { drawLongText(state, false); }
+BENCHMARK(BM_DrawLongTextWhole)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace engine

@@ -27,16 +27,42 @@ TEST(Mesh, CubeFacesPointOutwards) {
   }
 }
 
+// Triangles of the faces themselves; the outline's fading strips have transparent corners.
+std::size_t solidTriangles(const DrawList& list) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i + 2 < list.indices().size(); i += 3) {
+    bool solid = true;
+    for (std::size_t k = 0; k < 3; ++k) solid = solid && list.vertices()[list.indices()[i + k]].color.a > 0;
+    count += solid;
+  }
+  return count;
+}
+
 TEST(MeshPainter, DrawsOnlyFacesTurnedToTheCamera) {
   MeshPainter painter;
   painter.add(Mesh::cube(1, Color::white()), Mat4::trs({0, 0, 5}, {}, Vec3::one()), squareCamera());
   DrawList list;
   painter.draw(list);
-  EXPECT_EQ(list.indices().size(), 2u * 3);  // seen straight on, only the front face
+  EXPECT_EQ(solidTriangles(list), 2u);  // seen straight on, only the front face
   painter.add(Mesh::cube(1, Color::white()), Mat4::trs({0, 0, 5}, Quat::euler({30, 40, 0}), Vec3::one()), squareCamera());
   list.clear();
   painter.draw(list);
-  EXPECT_EQ(list.indices().size(), 6u * 3);  // three faces
+  EXPECT_EQ(solidTriangles(list), 6u);  // three faces
+}
+
+TEST(MeshPainter, OnlyTheOutlineFadesOut) {
+  struct Case {
+    Quat turn;
+    std::size_t outlineEdges;
+  };
+  // Straight on, the front square's four sides (not its diagonal); turned, the hexagon of three faces.
+  for (const Case& c : {Case{{}, 4}, Case{Quat::euler({30, 40, 0}), 6}}) {
+    MeshPainter painter;
+    painter.add(Mesh::cube(1, Color::white()), Mat4::trs({0, 0, 5}, c.turn, Vec3::one()), squareCamera());
+    DrawList list;
+    painter.draw(list);
+    EXPECT_EQ(list.indices().size() / 3 - solidTriangles(list), c.outlineEdges * 2);
+  }
 }
 
 TEST(MeshPainter, PaintsFarthestFirst) {
@@ -46,7 +72,7 @@ TEST(MeshPainter, PaintsFarthestFirst) {
   painter.add(Mesh::quad({1, 1}, farColor), Mat4::trs({0, 0, 8}, {}, Vec3::one()), squareCamera());
   DrawList list;
   painter.draw(list);
-  ASSERT_EQ(list.vertices().size(), 4u * 3);
+  ASSERT_EQ(solidTriangles(list), 4u);
   EXPECT_GT(list.vertices().front().color.g, 0);
   EXPECT_GT(list.vertices().back().color.r, 0);
 }

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/render/SdlRenderBackend.h"
+#include "platform/render/OffscreenRenderBackend.h"
 #include "platform/render/Shapes.h"
 
 namespace engine {
@@ -42,6 +42,39 @@ TEST(OffscreenBackend, SameListGivesTheSameBytes) {
   Bitmap a = render(*first, list, textures);
   EXPECT_EQ(a.rgba, render(*first, list, textures).rgba);
   EXPECT_EQ(a.rgba, render(*second, list, textures).rgba);
+}
+
+// Large stretched pictures are cached from the second frame on, fading ones included: the
+// cached copy must give the bytes of the first, directly filtered frame.
+TEST(OffscreenBackend, CachedLayersDrawTheSameBytes) {
+  TextureStore textures;
+  Bitmap gradient = Bitmap::filled(16, 16, 0, 0, 0, 0);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      std::uint8_t* p = gradient.pixel(x, y);
+      p[0] = static_cast<std::uint8_t>(x * 16), p[1] = static_cast<std::uint8_t>(y * 16), p[3] = static_cast<std::uint8_t>(x * y);
+    }
+  TextureRegion sprite = textures.sprite(textures.create(gradient));
+  DrawList list;
+  addSprite(list, {0.3f, 0.6f, 150.5f, 97.2f}, {}, Color{1, 1, 1, 0.8f}, sprite);
+  addSprite(list, {10, 10, 100, 60}, {}, Color{0.5f, 1, 1, 0.5f}, sprite);
+  auto backend = makeOffscreenBackend(160, 100);
+  Bitmap first = render(*backend, list, textures);
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(render(*backend, list, textures).rgba, first.rgba) << frame;
+  EXPECT_EQ(render(*makeOffscreenBackend(160, 100), list, textures).rgba, first.rgba);
+}
+
+TEST(OffscreenBackend, ShrinkDrawsTheSmallPictureDirectly) {
+  DrawList list;
+  addSprite(list, {0, 0, 40, 20}, {}, Color{1, 0, 0, 1}, {});
+  auto backend = makeOffscreenBackend(80, 60, 4);
+  EXPECT_EQ(backend->screenSize(), (Vec2{80, 60})) << "the engine screen keeps its size";
+  Bitmap frame = render(*backend, list, TextureStore{});
+  ASSERT_EQ(frame.width, 20);
+  ASSERT_EQ(frame.height, 15);
+  EXPECT_EQ(frame.pixel(9, 14)[0], 255);  // bottom-left quarter of the screen, now 10 × 5 pixels
+  EXPECT_EQ(frame.pixel(10, 14)[0], 51);
+  EXPECT_EQ(frame.pixel(9, 9)[0], 51);
 }
 
 TEST(OffscreenBackend, ScreenIsYUpAndPicturesUpright) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 
 #include "ReferenceImage.h"
@@ -10,7 +11,7 @@
 #include "platform/render/FontLibrary.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/MeshPainter.h"
-#include "platform/render/SdlRenderBackend.h"
+#include "platform/render/OffscreenRenderBackend.h"
 #include "platform/render/Shapes.h"
 #include "platform/render/StarField.h"
 #include "platform/render/TextLayout.h"
@@ -60,6 +61,29 @@ struct Scene {
       }
     TextureRegion sprite = textures.sprite(textures.create(std::move(image)));
     sprite.border = {4, 4, 4, 4};
+    return sprite;
+  }
+  // A white ring with soft edges, drawn from its distance like the generated art: 32 × 32.
+  TextureRegion ring() {
+    Bitmap image = Bitmap::filled(32, 32, 255, 255, 255, 0);
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        float distance = std::fabs(std::hypot(x + 0.5f - 16, y + 0.5f - 16) - 12) - 3;
+        image.pixel(x, y)[3] = static_cast<std::uint8_t>(std::lround(std::clamp(0.5f - distance, 0.0f, 1.0f) * 255));
+      }
+    return textures.sprite(textures.create(std::move(image)));
+  }
+  // A rounded rectangle of 24 × 24 with 8-pixel corners, sliced at its corners.
+  TextureRegion roundedBox() {
+    Bitmap image = Bitmap::filled(24, 24, 250, 190, 60, 0);
+    for (int y = 0; y < 24; ++y)
+      for (int x = 0; x < 24; ++x) {
+        float dx = std::max(std::fabs(x + 0.5f - 12) - 4, 0.0f), dy = std::max(std::fabs(y + 0.5f - 12) - 4, 0.0f);
+        float distance = std::hypot(dx, dy) - 8;
+        image.pixel(x, y)[3] = static_cast<std::uint8_t>(std::lround(std::clamp(0.5f - distance, 0.0f, 1.0f) * 255));
+      }
+    TextureRegion sprite = textures.sprite(textures.create(std::move(image)));
+    sprite.border = {8, 8, 8, 8};
     return sprite;
   }
   void text(std::string_view content, const Rect& rect, float size, TextAlignment alignment = TextAlignment::upperLeft,
@@ -152,6 +176,21 @@ const ReferenceCase kCases[] = {
        addSprite(s.list, {20, 20, 40, 40}, {}, Color{0, 0, 1, 0.25f}, {});
        addSprite(s.list, {12, 28, 12, 32}, {}, Color{0, 0, 0, 0}, {});  // fully transparent: no mark
      }},
+    {"fractional_shapes", 96, 64,
+     [](Scene& s) {
+       TextureRegion ring = s.ring(), box = s.roundedBox();
+       // Larger, smaller and cut, all off the pixel grid.
+       addSprite(s.list, {0, 0, 32, 32}, Affine2::translation({2.3f, 30.6f}) * Affine2::scaling({0.97f, 0.97f}),
+                 Color::white(), ring);
+       addSprite(s.list, {0, 0, 32, 32}, Affine2::translation({35.7f, 34.2f}) * Affine2::scaling({0.43f, 0.43f}),
+                 Color{0.5f, 0.9f, 1, 1}, ring);
+       addRadialFill(s.list, {0, 0, 32, 32}, Affine2::translation({56.4f, 28.9f}) * Affine2::scaling({1.1f, 1.1f}),
+                     Color{1, 0.6f, 0.3f, 1}, ring, FillOrigin::top, true, 0.62f);
+       addSlicedSprite(s.list, {0, 0, 40.5f, 20.25f}, Affine2::translation({3.37f, 4.71f}) * Affine2::scaling({1.2f, 1.2f}),
+                       Color::white(), box);
+       addLinearFill(s.list, {54.2f, 6.6f, 38.5f, 14.3f}, {}, Color{0.4f, 1, 0.5f, 1}, box, FillOrigin::left, 0.55f);
+       addSprite(s.list, {-6, -6, 12, 12}, Affine2::translation({40.6f, 14.3f}) * Affine2::rotation(27), kTeal, {});
+     }},
     {"world", 96, 96,
      [](Scene& s) {
        CameraView camera;
@@ -177,6 +216,35 @@ TEST_P(RenderReference, MatchesItsPicture) {
   backend->draw(scene.list, scene.textures);
   backend->endFrame();
   EXPECT_TRUE(testing::matchesReference(backend->capture(), c.name));
+}
+
+// A nine-slice moved across a pixel in hundredths, and scaled: wherever it stands, its cells meet
+// without a column or row that shows what is behind.
+TEST(RenderReference, NineSliceShowsNoSeamAtAnySubPixelOffset) {
+  TextureStore textures;
+  TextureRegion sprite = textures.sprite(textures.create(Bitmap::filled(12, 12, 200, 40, 40, 255)));
+  sprite.border = {4, 4, 4, 4};
+  auto backend = makeOffscreenBackend(64, 32);
+  for (int step = 0; step < 100; ++step) {
+    float offset = step / 100.0f;
+    DrawList list;
+    addSlicedSprite(list, {0, 0, 37.3f, 17.9f},
+                    Affine2::translation({5 + offset, 6 + offset * 0.7f}) * Affine2::scaling({1.0f + offset * 0.3f, 1.1f}),
+                    Color::white(), sprite);
+    backend->beginFrame(Color::black());
+    backend->draw(list, textures);
+    backend->endFrame();
+    Bitmap frame = backend->capture();
+    int left = frame.width, right = -1, top = frame.height, bottom = -1;
+    for (int y = 0; y < frame.height; ++y)
+      for (int x = 0; x < frame.width; ++x)
+        if (frame.pixel(x, y)[0] > 0) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                                         bottom = std::max(bottom, y);
+    ASSERT_LE(left, right) << "offset " << offset;
+    for (int y = top; y <= bottom; ++y)
+      for (int x = left; x <= right; ++x)
+        ASSERT_EQ(frame.pixel(x, y)[0], 200) << "offset " << offset << ": pixel (" << x << ", " << y << ")";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RenderReference, ::testing::ValuesIn(kCases),

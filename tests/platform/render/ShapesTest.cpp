@@ -60,11 +60,23 @@ TEST(Shapes, LinearFillCutsQuadAndUv) {
     SCOPED_TRACE(static_cast<int>(c.origin));
     DrawList list;
     addLinearFill(list, {0, 0, 100, 50}, {}, Color::white(), middleSprite(), c.origin, c.amount);
-    ASSERT_EQ(list.vertices().size(), 4u);
+    bool cut = c.amount < 1;
+    ASSERT_EQ(list.vertices().size(), cut ? 8u : 4u);  // a cut edge fades out over a pixel
     expectNear(list.vertices()[0].position, c.rect.min());
     expectNear(list.vertices()[2].position, c.rect.max());
     expectNear(list.vertices()[0].uv, c.uv.min());
     expectNear(list.vertices()[2].uv, c.uv.max());
+    if (!cut) continue;
+    // The strip's outer corners: a pixel past the cut, transparent.
+    Vec2 outward = c.origin == FillOrigin::left ? Vec2{1, 0} : c.origin == FillOrigin::right ? Vec2{-1, 0}
+                   : c.origin == FillOrigin::bottom ? Vec2{0, 1} : Vec2{0, -1};
+    for (int k : {6, 7}) {
+      const Vertex& outer = list.vertices()[k];
+      const Vertex& inner = list.vertices()[k == 6 ? 5 : 4];
+      expectNear(outer.position, inner.position + outward);
+      EXPECT_EQ(outer.color.a, 0);
+      EXPECT_EQ(inner.color.a, 1);
+    }
   }
   DrawList empty;
   addLinearFill(empty, {0, 0, 100, 50}, {}, Color::white(), middleSprite(), FillOrigin::left, 0);
@@ -96,17 +108,20 @@ TEST(Shapes, RadialFillIsAPieOfTheAmount) {
     Rect rect{0, 0, 200, 100};
     addRadialFill(list, rect, {}, Color::white(), middleSprite(), c.origin, c.clockwise, c.amount);
     const auto& v = list.vertices();
-    ASSERT_EQ(list.indices().size(), c.triangles * 3);
+    bool cut = c.amount < 1;  // both cuts then fade out, two triangles each
+    ASSERT_EQ(list.indices().size(), c.triangles * 3 + (cut ? 12 : 0));
     expectNear(v[0].position, {100, 50});
     expectNear(v[1].position, c.firstEdge);
-    expectNear(v.back().position, c.lastEdge);
+    expectNear(v[c.triangles + 1].position, c.lastEdge);
     float area = 0;
-    for (std::size_t i = 0; i < list.indices().size(); i += 3)
+    for (std::size_t i = 0; i < c.triangles * 3; i += 3)
       area += triangleArea(v[list.indices()[i]].position, v[list.indices()[i + 1]].position,
                            v[list.indices()[i + 2]].position);
     EXPECT_NEAR(area, c.amount * 200 * 100, 1e-2);
-    for (const Vertex& vertex : v)  // uv follows position across the sprite's uv rectangle
-      expectNear(vertex.uv, {0.25f + vertex.position.x / 200 * 0.5f, 0.5f + vertex.position.y / 100 * 0.5f});
+    for (std::size_t k = 0; k < c.triangles + 2; ++k)  // uv follows position across the sprite's uv rectangle
+      expectNear(v[k].uv, {0.25f + v[k].position.x / 200 * 0.5f, 0.5f + v[k].position.y / 100 * 0.5f});
+    for (std::size_t k = c.triangles + 2; k < v.size(); ++k)  // feathers: two solid corners, two clear
+      EXPECT_EQ(v[k].color.a, (k - c.triangles - 2) % 4 < 2 ? 1 : 0);
   }
 }
 
@@ -125,6 +140,24 @@ TEST(Shapes, SlicedKeepsCornersAndStretchesTheRest) {
   EXPECT_EQ(cell(8), Rect(96, 48, 4, 2));
   expectNear(list.vertices()[4 * 4].uv, {4.0f / 12, 2.0f / 12});
   expectNear(list.vertices()[4 * 4 + 2].uv, {8.0f / 12, 10.0f / 12});
+}
+
+TEST(Shapes, SlicedCutsLandOnWholePixels) {
+  TextureRegion sprite{3, {0, 0, 1, 1}, {12, 12}, {4, 2, 4, 2}};
+  for (float offset : {0.0f, 0.25f, 0.5f, 0.73f}) {
+    SCOPED_TRACE(offset);
+    DrawList list;
+    Affine2 moved = Affine2::translation({10 + offset, 20 + offset * 0.5f}) * Affine2::scaling({1.37f, 0.81f});
+    addSlicedSprite(list, {0.3f, 0.1f, 57.6f, 33.3f}, moved, Color::white(), sprite);
+    for (const Vertex& v : list.vertices()) {
+      EXPECT_EQ(v.position.x, std::round(v.position.x));
+      EXPECT_EQ(v.position.y, std::round(v.position.y));
+    }
+  }
+  DrawList turned;  // turned pictures keep their exact cuts: their edges are not pixel edges anyway
+  addSlicedSprite(turned, {0, 0, 40, 40}, Affine2::translation({0.5f, 0}) * Affine2::rotation(10), Color::white(),
+                  sprite);
+  EXPECT_NE(turned.vertices()[0].position.x, std::round(turned.vertices()[0].position.x));
 }
 
 TEST(Shapes, SlicedBordersShrinkToFitASmallRect) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -184,6 +185,63 @@ TEST_F(TextLayoutTest, NoFontLaysOutNothing) {
   DrawList list;
   layout.draw(list, {}, atlas);
   EXPECT_TRUE(list.vertices().empty());
+}
+
+// A long text: numbered paragraphs of words that wrap, some markup across lines.
+std::string longText(int paragraphs) {
+  std::string text;
+  for (int p = 0; p < paragraphs; ++p) {
+    text += "Paragraph " + std::to_string(p) + ": the quick brown fox jumps over the lazy dog, ";
+    text += p % 3 ? "again and again" : "<color=red>in red <size=30>and larger</size></color>";
+    text += " until the line is full and wraps.\n";
+  }
+  return text;
+}
+
+// The bottom-left corners of the glyph quads a layout draws.
+std::vector<std::pair<float, float>> glyphCorners(const TextLayout& layout, GlyphAtlas& atlas) {
+  DrawList list;
+  layout.draw(list, {}, atlas);
+  std::vector<std::pair<float, float>> corners;
+  for (std::size_t i = 0; i < list.vertices().size(); i += 4)
+    corners.emplace_back(list.vertices()[i].position.x, list.vertices()[i].position.y);
+  return corners;
+}
+
+TEST_F(TextLayoutTest, VisibleLayoutDrawsWhatTheWholeOneDrawsThere) {
+  std::string text = longText(200);
+  for (TextAlignment alignment : {TextAlignment::upperLeft, TextAlignment::middleCenter, TextAlignment::lowerRight}) {
+    SCOPED_TRACE(static_cast<int>(alignment));
+    TextSettings s = settings(18);
+    s.alignment = alignment;
+    Rect bounds{0, -8000, 300, 9000}, visible{-20, -3000, 400, 260};
+    TextLayout whole, seen;
+    whole.build(text, s, bounds);
+    seen.buildVisible(text, s, bounds, visible);
+    auto all = glyphCorners(whole, atlas), shown = glyphCorners(seen, atlas);
+    std::size_t inside = 0;
+    for (auto [x, y] : all)
+      if (y > visible.y && y < visible.yMax()) {
+        ++inside;
+        EXPECT_NE(std::find(shown.begin(), shown.end(), std::make_pair(x, y)), shown.end()) << x << ", " << y;
+      }
+    EXPECT_GT(inside, 50u);
+    EXPECT_LT(shown.size(), all.size() / 10) << "lines out of sight are not kept";
+    for (auto corner : shown) EXPECT_NE(std::find(all.begin(), all.end(), corner), all.end());
+  }
+}
+
+TEST_F(TextLayoutTest, MeasuringKeepsNothingAndGivesTheSizeOfTheLayout) {
+  std::string text = longText(30);
+  for (float width : {0.0f, 250.0f, 600.0f}) {
+    TextSettings s = settings(16);
+    s.wrap = width > 0;
+    s.lineSpacing = width > 300 ? 1.5f : 1.0f;
+    TextLayout whole, measuring;
+    whole.build(text, s, {0, 0, width, 0});
+    EXPECT_EQ(measuring.measure(text, s, width), whole.size()) << width;
+    EXPECT_EQ(measuring.characterCount(), 0u);
+  }
 }
 
 TEST(FontLibrary, MissingFontLogsOnceAndFallsBackToTheDefault) {
