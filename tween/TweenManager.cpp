@@ -17,8 +17,9 @@ using TweenType = Tween::TweenType;
 using TweenRepeat = Tween::TweenRepeat;
 using Hot = TweenRecords::Hot;
 
-// Records are far apart in memory only in long passes; fetching a few ahead hides the misses.
-constexpr std::size_t kPrefetchDistance = 4;
+// In long passes the records come from memory: fetching well ahead hides the wait. A tween about
+// to complete is fetched too, as its callback, its rewind and its release all read it.
+constexpr std::size_t kPrefetchDistance = 16;
 
 // One per value kind, for tweens that step through the tween itself.
 using ApplyStep = void (*)(Tween& t);
@@ -55,21 +56,26 @@ void checkRunnable(const Tween& t) {
 }
 
 // The step of a packed record: `reader`, when someone may read the tween's running state, gets it.
-inline void stepPacked(Hot& h, float frameTime, Tween* reader) {
-  h.resttime -= frameTime;
-  const float progress = 1 - h.resttime / h.originaltime;
+inline void stepPacked(Hot& h, float& resttime, float frameTime, Tween* reader) {
+  resttime -= frameTime;
+  const float progress = 1 - resttime / h.originaltime;
   if (reader) {
-    reader->resttime = h.resttime;
+    reader->resttime = resttime;
     reader->progress = progress;
   }
   h.setValue(h.ease(h.from, h.to, progress));
 }
 
-void stepThroughTween(Hot& h, Tween& t) {
+void stepThroughTween(Hot& h, float& resttime, Tween& t) {
   t.resttime -= t.time();
   t.progress = 1 - t.resttime / t.originaltime;
-  h.resttime = t.resttime;
+  resttime = t.resttime;
   applyStepFor(static_cast<TweenType>(h.type))(t);
+}
+
+void prefetchWhole(const Tween* t) {
+  const char* begin = reinterpret_cast<const char*>(t);
+  for (std::size_t at = 0; at < sizeof(Tween); at += 64) __builtin_prefetch(begin + at, 1);
 }
 
 engine::RoutineRunner& runner() { return engine::Engine::current().routines(); }
@@ -153,8 +159,9 @@ engine::RoutineHandle TweenManager::startCycle(const std::shared_ptr<Tween>& t) 
   const bool wasStepping = std::exchange(stepping_, true);
   try {
     Hot& h = records_.hot(i);
-    if (h.setValue) stepPacked(h, t->time(), t.get());
-    else stepThroughTween(h, *t);
+    float& resttime = records_.rest(i);
+    if (h.setValue) stepPacked(h, resttime, t->time(), t.get());
+    else stepThroughTween(h, resttime, *t);
   } catch (...) {
     stepping_ = wasStepping;
     records_.hot(i).ended = true;
@@ -176,18 +183,22 @@ void TweenManager::stepAll() {
   while (i < n) {
     try {
       for (; i < n; ++i) {
-        if (i + kPrefetchDistance < n) __builtin_prefetch(&records_.hot(i + kPrefetchDistance));
+        if (i + kPrefetchDistance < n) {
+          __builtin_prefetch(&records_.hot(i + kPrefetchDistance));
+          if (!(records_.rest(i + kPrefetchDistance) > 0)) prefetchWhole(records_.cold(i + kPrefetchDistance).tween.get());
+        }
         Hot& h = records_.hot(i);
+        float& resttime = records_.rest(i);
         if (!h.ended) {
           if (h.fresh) {
             // A tween held by the manager alone has no one to read its running state.
             h.fresh = false;
             h.writesBack = records_.cold(i).tween.use_count() > 1;
           }
-          if (!(h.resttime > 0)) finish(i);
+          if (!(resttime > 0)) finish(i);
           else if (h.setValue)
-            stepPacked(h, clocks[static_cast<int>(h.clock)], h.writesBack ? records_.cold(i).tween.get() : nullptr);
-          else stepThroughTween(h, *records_.cold(i).tween);
+            stepPacked(h, resttime, clocks[static_cast<int>(h.clock)], h.writesBack ? records_.cold(i).tween.get() : nullptr);
+          else stepThroughTween(h, resttime, *records_.cold(i).tween);
         }
         if (records_.hot(i).ended) records_.drop(i);
         else if (kept++ != i) records_.move(i, kept - 1);
@@ -205,12 +216,12 @@ void TweenManager::stepAll() {
 void TweenManager::finish(std::size_t i) {
   Hot& h = records_.hot(i);
   h.ended = true;
-  // Kept here: the callback may start tweens, which moves the records.
-  std::shared_ptr<Tween> t = records_.cold(i).tween;
+  // Taken out: the callback may start tweens, which moves the records.
+  std::shared_ptr<Tween> t = std::move(records_.cold(i).tween);
   const engine::RoutineHandle cycle = records_.cold(i).cycle;
   if (h.setValue) {
-    t->resttime = h.resttime;
-    t->progress = 1 - h.resttime / h.originaltime;
+    t->resttime = records_.rest(i);
+    t->progress = 1 - t->resttime / h.originaltime;
   }
   if (t->OnComplete) t->OnComplete();
   checkRepeat(t);

@@ -19,7 +19,6 @@ std::size_t TweenRecords::add(const std::shared_ptr<Tween>& tween) {
   if (size_ == chunks_.size() * kChunk) chunks_.push_back(std::make_unique<Hot[]>(kChunk));
   const std::size_t i = size_++;
   Hot& h = hot(i);
-  h.resttime = t.resttime;
   h.originaltime = t.originaltime;
   h.from = t.from;
   h.to = t.to;
@@ -34,33 +33,42 @@ std::size_t TweenRecords::add(const std::shared_ptr<Tween>& tween) {
   h.ended = false;
   std::uint32_t id = takeId();
   positions_[id] = static_cast<std::uint32_t>(i);
+  rest_.push_back(t.resttime);
   cold_.push_back({tween, {}, id});
   return i;
 }
 
 void TweenRecords::move(std::size_t from, std::size_t to) {
   hot(to) = std::move(hot(from));
+  rest_[to] = rest_[from];
   cold_[to] = std::move(cold_[from]);
   positions_[cold_[to].id] = static_cast<std::uint32_t>(to);
 }
 
 void TweenRecords::drop(std::size_t i) {
-  if (!cold_[i].tween) return;  // dropped already
-  positions_[cold_[i].id] = kNone;
-  freeIds_.push_back(cold_[i].id);
-  cold_[i].tween.reset();
+  Cold& c = cold_[i];
+  if (c.id == kNone) return;  // dropped already
+  positions_[c.id] = kNone;
+  freeIds_.push_back(c.id);
+  c.id = kNone;
+  c.tween.reset();
   hot(i).setValue = nullptr;
 }
 
 void TweenRecords::truncate(std::size_t size) {
   size_ = size;
+  rest_.resize(size);
   cold_.resize(size);
 }
 
 void TweenRecords::closeGap(std::size_t to, std::size_t first) {
   if (to == first) return;
-  for (std::size_t i = first; i < size_; ++i) move(i, to + (i - first));
-  truncate(to + (size_ - first));
+  std::size_t kept = to;
+  for (std::size_t i = first; i < size_; ++i) {
+    if (hot(i).ended) drop(i);
+    else move(i, kept++);
+  }
+  truncate(kept);
 }
 
 void TweenRecords::dropEnded() {

@@ -1,6 +1,7 @@
-// The running tweens of one manager, packed for the pass that steps them all once per frame: what
-// the step reads sits in one cache line per tween, in start order; what only the start and the end
-// of a cycle need (the tween itself, the handle that names the cycle) sits in a second array.
+// The running tweens of one manager, packed for the pass that steps them all once per frame, in
+// start order: the time still to run, the one field that every step writes, in an array of its
+// own; what the step only reads in one cache line per tween; what only the start and the end of a
+// cycle need (the tween itself, the handle that names the cycle) in a third array.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +19,6 @@ class TweenRecords {
   enum class Clock : std::uint8_t { Scaled, Unscaled };
 
   struct alignas(64) Hot {
-    float resttime;
     float originaltime;
     float from, to;
     EasingFunction ease;
@@ -45,6 +45,7 @@ class TweenRecords {
   // Records never move in memory while they are added to: a setter that starts a tween keeps
   // running on its own record.
   Hot& hot(std::size_t i) { return chunks_[i / kChunk][i % kChunk]; }
+  float& rest(std::size_t i) { return rest_[i]; }
   Cold& cold(std::size_t i) { return cold_[i]; }
   // The position of the record with this id, or kNone once it has been dropped.
   std::uint32_t positionOf(std::uint32_t id) const { return positions_[id]; }
@@ -57,7 +58,7 @@ class TweenRecords {
   // Forgets record `i` (its cycle has ended), freeing its id; it stays in place, empty, until the
   // next compaction.
   void drop(std::size_t i);
-  // The records from `first` on become the records from `to` on.
+  // The records from `first` on that have not ended become the records from `to` on.
   void closeGap(std::size_t to, std::size_t first);
   // Drops every ended record, keeping the others in order.
   void dropEnded();
@@ -71,6 +72,7 @@ class TweenRecords {
 
   std::vector<std::unique_ptr<Hot[]>> chunks_;
   std::size_t size_ = 0;
+  std::vector<float> rest_;
   std::vector<Cold> cold_;
   std::vector<std::uint32_t> positions_;
   std::vector<std::uint32_t> freeIds_;

@@ -5,4 +5,6 @@
 
 namespace bench {
 std::uint64_t allocationCount();
+// Bytes asked for by those allocations, in all.
+std::uint64_t allocatedBytes();
 }
