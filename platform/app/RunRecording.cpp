@@ -17,6 +17,14 @@ RecordingHeader withStore(RecordingHeader header, const KeyValueStore& store) {
   return header;
 }
 
+// Text from a file, fit for a line of the log.
+std::string shown(std::string_view text) {
+  std::string line(text.substr(0, 80));
+  for (char& c : line)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  return line;
+}
+
 std::string screenText(Vec2 size) {
   std::ostringstream s;
   s << size.x << "x" << size.y;
@@ -67,9 +75,9 @@ std::unique_ptr<RunReplayer> RunReplayer::open(const std::filesystem::path& file
   Recording& recording = std::get<Recording>(read);
   const RecordingHeader& h = recording.header;
   if (h.program != program)
-    error = file.string() + " is a recording of '" + h.program + "', not of '" + program + "'";
+    error = file.string() + " is a recording of '" + shown(h.program) + "', not of '" + program + "'";
   else if (h.buildIdentity != buildIdentity())
-    error = file.string() + " was recorded by build " + h.buildIdentity + "; this is build " + buildIdentity() +
+    error = file.string() + " was recorded by build " + shown(h.buildIdentity) + "; this is build " + buildIdentity() +
             ", and a replay needs the build that recorded it";
   else if (h.screenSize != screenSize)
     error = file.string() + " was recorded on a " + screenText(h.screenSize) + " screen; this program's is " +

@@ -78,6 +78,7 @@ class In {
     return true;
   }
   bool raw(void* out, std::size_t size) {
+    if (size == 0) return true;  // `out` may be null then, which memcpy must not see
     if (left() < size) return false;
     std::memcpy(out, bytes_.data() + at_, size);
     at_ += size;
@@ -156,7 +157,7 @@ class Reader {
     if (windowed > 1) return damaged("the window flag is " + std::to_string(windowed));
     h.windowed = windowed == 1;
     if (count > in_.left()) return false;
-    for (std::uint64_t i = 0; i < count; ++i) {
+    for (std::uint64_t i = 1; i <= count; ++i) {
       StoreEntry entry;
       std::uint8_t kind = 0;
       if (!in_.text(entry.key) || !in_.byte(kind)) return false;
@@ -173,7 +174,7 @@ class Reader {
         if (!in_.text(v)) return false;
         entry.value = std::move(v);
       } else {
-        return damaged("store value '" + entry.key + "' has an unknown kind " + std::to_string(kind));
+        return damaged("store value " + std::to_string(i) + " has an unknown kind " + std::to_string(kind));
       }
       h.store.push_back(std::move(entry));
     }

@@ -66,6 +66,16 @@ TEST(Recording, ReadsBackWhatWasWritten) {
   EXPECT_EQ(digests, (std::vector<std::uint32_t>{1, 9, 3 | kActiveDigestBit}));
 }
 
+TEST(Recording, ReadsTheDigestsOfAnEmptyScene) {
+  RecordingWriter w(sampleHeader());
+  w.frame(0.5, {}, "");
+  w.checkpoint({});
+  auto read = readRecording(w.finish(), "run.rec");
+  ASSERT_TRUE(std::holds_alternative<Recording>(read)) << std::get<std::string>(read);
+  ASSERT_EQ(std::get<Recording>(read).checkpoints.size(), 1u);
+  EXPECT_EQ(std::get<Recording>(read).checkpoints[0].count, 0u);
+}
+
 std::string withVersion(std::string bytes, std::uint16_t version) {
   std::memcpy(bytes.data() + 8, &version, 2);
   return bytes;
@@ -79,6 +89,11 @@ TEST(Recording, RefusesABadFileWithOneLine) {
     std::string message;
   };
   std::string trailing = good + "x";
+  RecordingHeader oddKey = sampleHeader();
+  oddKey.store = {{"Be\nst", 1}};
+  std::string unknownKind = RecordingWriter(oddKey).finish();
+  std::size_t kind = unknownKind.find("Be\nst\x01") + 5;
+  unknownKind[kind] = '\x09';
   std::string unknownRecord = good.substr(0, good.size() - 2) + "\x20" + good.substr(good.size() - 2);
   const Case cases[] = {
       {"empty", "", "run.rec is not a recording of a run"},
@@ -91,6 +106,8 @@ TEST(Recording, RefusesABadFileWithOneLine) {
       {"cut inside its closing record", good.substr(0, good.size() - 1),
        "run.rec is truncated: it ends after frame 4 without its closing record"},
       {"bytes after its end", trailing, "run.rec is damaged at byte " + std::to_string(good.size()) + ": bytes follow its closing record"},
+      {"a store value of an unknown kind, its key across lines", unknownKind,
+       "run.rec is damaged at byte " + std::to_string(kind + 1) + ": store value 1 has an unknown kind 9"},
       {"an unknown record", unknownRecord,
        "run.rec is damaged at byte " + std::to_string(good.size() - 1) + ": unknown record 32"},
   };
