@@ -36,8 +36,9 @@ int main(int argc, char** argv) {
     bool onMainScreen = game && game->MainScreen && game->MainScreen->activeInHierarchy();
     if (onMainScreen && engine::Input::getKeyDown(engine::KeyCode::Escape)) engine.requestQuit();
   };
-  app.onFinish = [&](engine::Engine& engine, const engine::AppOptions&) {
-    if (bot) std::fputs(bot->report(engine).c_str(), stdout);
+  app.onFinish = [&](engine::Engine& engine, const engine::AppOptions& options) {
+    // A replay feeds the recorded input, not the bot's: the bot has nothing to report.
+    if (bot && !options.replay) std::fputs(bot->report(engine).c_str(), stdout);
     return 0;
   };
   return engine::runApp(argc, argv, app);

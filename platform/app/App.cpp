@@ -1,11 +1,15 @@
 #include "platform/app/App.h"
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 
+#include "platform/app/GifMovie.h"
+#include "platform/app/RunRecording.h"
 #include "platform/app/Systems.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
@@ -84,22 +88,25 @@ std::string sceneNames(const SceneManager& scenes) {
   return names;
 }
 
-// Exit statuses: a command line that asks for what is not there, or a first scene that fails.
+// Exit statuses: a command line that asks for what is not there, or a first scene or write that fails.
 constexpr int kBadCommandLine = 2;
 constexpr int kFailed = 1;
 
-int loadFirstScene(Engine& engine, const AppOptions& options, const AppDefinition& app) {
+// The first scene's entry in the build list, once the scene files are installed; null, with the
+// fault logged and `status` set, when there is none.
+const BuildEntry* firstScene(Engine& engine, const AppOptions& options, const AppDefinition& app, int& status) {
   if (auto fault = scene::installSceneFiles(engine)) {
     log(*fault);
-    return kFailed;
+    status = kFailed;
+    return nullptr;
   }
   std::string name = options.scene.empty() ? app.defaultScene : options.scene;
   const BuildEntry* entry = name.empty() ? engine.scenes().entry(0) : engine.scenes().entry(name);
   if (!entry) {
     log("Scene '" + name + "' is not in the build list; the scenes are: " + sceneNames(engine.scenes()));
-    return kBadCommandLine;
+    status = kBadCommandLine;
   }
-  return engine.scenes().loadNow(*entry) ? 0 : kFailed;
+  return entry;
 }
 
 // The command line's fault, or nothing: what one program cannot do with an option it takes.
@@ -108,12 +115,56 @@ std::optional<std::string> unfit(const AppOptions& options, const AppDefinition&
   // The window loop draws to the screen only; saying so beats a picture that silently never comes.
   if (options.screenshot && !options.headless) return std::string("--screenshot needs --headless");
   const long frames = options.frames.value_or(app.defaultHeadlessFrames);
-  if (options.headless && options.atFrame && *options.atFrame > frames) {
+  if (options.headless && !options.replay && options.atFrame && *options.atFrame > frames) {
     return "--at-frame " + std::to_string(*options.atFrame) + " is past the last frame (" + std::to_string(frames) +
            ")";
   }
   return std::nullopt;
 }
+
+// The movie of a run: a picture of the screen each time the run's real time passes the next movie
+// frame, and a progress line every ten seconds of movie.
+class RunMovie {
+ public:
+  static std::unique_ptr<RunMovie> create(const AppOptions& options, Vec2 screen) {
+    int height = std::max(1, static_cast<int>(std::lround(options.movieWidth * screen.y / screen.x)));
+    std::string error;
+    auto gif = GifMovie::create(*options.movie, options.movieWidth, height, options.movieFramesPerSecond, error);
+    if (!gif) {
+      log(error);
+      return nullptr;
+    }
+    return std::unique_ptr<RunMovie>(new RunMovie(std::move(gif), options));
+  }
+
+  void afterFrame(Engine& engine, Systems& systems) {
+    if (engine.clock().unscaledTime + 1e-9 < static_cast<double>(gif_->frames()) / fps_) return;
+    if (!gif_->add(systems.offscreenPicture())) return;
+    if (gif_->frames() % (fps_ * 10) == 0)
+      log("Movie: " + std::to_string(gif_->frames()) + " frames so far (" + std::to_string(gif_->frames() / fps_) +
+          " seconds)");
+  }
+
+  bool finish() {
+    if (!gif_->finish()) {
+      log(gif_->error());
+      return false;
+    }
+    std::error_code ignored;
+    log("Movie written to " + file_.string() + ": " + std::to_string(gif_->frames()) + " frames of " +
+        std::to_string(gif_->width()) + "x" + std::to_string(gif_->height()) + " at " + std::to_string(fps_) +
+        " a second, " + std::to_string(std::filesystem::file_size(file_, ignored)) + " bytes");
+    return true;
+  }
+
+ private:
+  RunMovie(std::unique_ptr<GifMovie> gif, const AppOptions& options)
+      : gif_(std::move(gif)), file_(*options.movie), fps_(options.movieFramesPerSecond) {}
+
+  std::unique_ptr<GifMovie> gif_;
+  std::filesystem::path file_;
+  int fps_;
+};
 
 }  // namespace
 
@@ -141,44 +192,84 @@ int runApp(int argc, const char* const* argv, const AppDefinition& app) {
   std::unique_ptr<LogFile> logFile;
   if (options.logFile) logFile = std::make_unique<LogFile>(*options.logFile);
   if (noDisplay) log("No display found; running headless");
+  std::unique_ptr<RunReplayer> replayer;
+  if (options.replay) {
+    replayer = RunReplayer::open(*options.replay, app.program, EngineSettings{}.screenSize, error);
+    if (!replayer) {
+      log(error);
+      return kFailed;
+    }
+    options.seed = replayer->header().seed;
+    options.scene = replayer->header().firstScene;
+  }
 
   EngineSettings settings;
   settings.seed = options.seed;
-  settings.storeFile = storeFileIn(options.dataDir ? *options.dataDir : defaultDataDirectory());
+  // A replay keeps its store in memory: it starts from the recorded values and changes nothing.
+  if (!replayer) settings.storeFile = storeFileIn(options.dataDir ? *options.dataDir : defaultDataDirectory());
   Engine engine(settings);
   Systems systems(engine, options);
-  if (const int status = loadFirstScene(engine, options, app); status != 0) return status;
-  if (app.onStart) app.onStart(engine, options);
-  SceneEntries entries;
-  auto beforeFrame = [&](Engine& e) {
-    entries.note(e);
-    if (app.beforeFrame) app.beforeFrame(e);
-  };
+  int status = 0;
+  const BuildEntry* first = firstScene(engine, options, app, status);
+  if (!first) return status;
+  std::unique_ptr<RunRecorder> recorder;
+  if (replayer) replayer->restoreStore(engine);
+  if (options.record)
+    recorder = std::make_unique<RunRecorder>(
+        engine, RecordingHeader{app.program, first->name, options.seed, buildIdentity(), engine.screenSize(), !options.headless, {}},
+        *options.record);
+  std::unique_ptr<RunMovie> movie = options.movie ? RunMovie::create(options, engine.screenSize()) : nullptr;
+  if (options.movie && !movie) return kFailed;
+  if (!engine.scenes().loadNow(*first)) return kFailed;
+  // A replay sets the program up as the recorded run was, in a window or not.
+  AppOptions startOptions = options;
+  if (replayer) startOptions.headless = !replayer->header().windowed;
+  if (app.onStart) app.onStart(engine, startOptions);
 
+  SceneEntries entries;
+  FrameHooks hooks;
+  hooks.before = [&](double dt) {
+    entries.note(engine);
+    if (replayer) return replayer->beforeFrame(engine);
+    if (app.beforeFrame) app.beforeFrame(engine);
+    if (recorder) recorder->beforeFrame(dt);
+    return dt;
+  };
+  hooks.after = [&] {
+    if (recorder) recorder->afterFrame();
+    if (movie) movie->afterFrame(engine, systems);
+    return !replayer || (replayer->afterFrame(engine) && !replayer->finished());
+  };
   bool screenshotDone = false;
   bool writesFailed = false;
+  std::optional<long> frames = replayer ? std::optional<long>(replayer->frameCount()) : options.frames;
   if (options.headless) {
-    long frames = options.frames.value_or(app.defaultHeadlessFrames);
-    long shotAt = options.atFrame.value_or(frames);
-    for (long frame = 1; frame <= frames && !engine.quitRequested(); ++frame) {
-      beforeFrame(engine);
-      engine.step(options.dt);
+    long last = frames.value_or(app.defaultHeadlessFrames);
+    long shotAt = options.atFrame.value_or(last);
+    for (long frame = 1; frame <= last && !engine.quitRequested(); ++frame) {
+      engine.step(hooks.before(options.dt));
       if (options.screenshot && frame == shotAt) {
         screenshotDone = true;
         writesFailed |= !systems.screenshot(*options.screenshot);
       }
+      if (!hooks.after()) break;
     }
   } else {
-    systems.runWindow(beforeFrame, options.frames);
+    systems.runWindow(hooks, frames);
   }
   if (options.screenshot && !screenshotDone) {
     log("screenshot: " + options.screenshot->string() + " not written: the run ended before its frame");
     writesFailed = true;
   }
+  if (recorder) writesFailed |= !recorder->save();
+  if (movie) writesFailed |= !movie->finish();
+  bool diverged = replayer && !replayer->divergence().empty();
+  if (replayer) log(diverged ? replayer->divergence() : replayer->finished() ? replayer->summary() : "Replay stopped before its end");
   engine.quit();
-  const int status = app.onFinish ? app.onFinish(engine, options) : 0;
+  status = app.onFinish ? app.onFinish(engine, startOptions) : 0;
   writesFailed |= engine.store().reportUnsaved();
   if (logFile) writesFailed |= !logFile->finish();
+  if (diverged) return kFailed;
   return status == 0 && writesFailed ? kFailed : status;
 }
 

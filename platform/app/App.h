@@ -17,7 +17,7 @@ struct AppDefinition {
   long defaultHeadlessFrames = 600;
   // Called once the first scene is loaded, before the first frame.
   std::function<void(Engine&, const AppOptions&)> onStart;
-  // Called before every frame (bots feed input here). Headless runs only when `driveHeadless`.
+  // Called before every frame (bots feed input here), except in a replay, which feeds the recorded.
   std::function<void(Engine&)> beforeFrame;
   // Called after the last frame; returns the exit status.
   std::function<int(Engine&, const AppOptions&)> onFinish;

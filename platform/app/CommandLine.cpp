@@ -77,7 +77,8 @@ std::optional<AppOptions> parseCommandLine(int argc, const char* const* argv, st
         error = "--seed needs a whole number, got '" + *v + "'";
         return std::nullopt;
       }
-    } else if (arg == "--screenshot" || arg == "--data-dir" || arg == "--log" || arg == "--scene") {
+    } else if (arg == "--screenshot" || arg == "--data-dir" || arg == "--log" || arg == "--scene" ||
+               arg == "--record" || arg == "--replay" || arg == "--movie") {
       auto v = value(arg.c_str());
       if (!v) return std::nullopt;
       // An empty name would silently mean the working folder or nothing at all.
@@ -88,7 +89,21 @@ std::optional<AppOptions> parseCommandLine(int argc, const char* const* argv, st
       if (arg == "--screenshot") o.screenshot = *v;
       else if (arg == "--data-dir") o.dataDir = *v;
       else if (arg == "--log") o.logFile = *v;
-      else o.scene = *v;
+      else if (arg == "--scene") o.scene = *v;
+      else if (arg == "--record") o.record = *v;
+      else if (arg == "--replay") o.replay = *v;
+      else o.movie = *v;
+    } else if (arg == "--movie-fps" || arg == "--movie-width") {
+      auto v = value(arg.c_str());
+      if (!v) return std::nullopt;
+      bool fps = arg == "--movie-fps";
+      int& target = fps ? o.movieFramesPerSecond : o.movieWidth;
+      int lowest = fps ? 1 : 16, highest = fps ? 50 : 1080;
+      if (!parseNumber(*v, target) || target < lowest || target > highest) {
+        error = arg + " needs a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest) +
+                ", got '" + *v + "'";
+        return std::nullopt;
+      }
     } else if (arg == "--window") {
       auto v = value("--window");
       if (!v) return std::nullopt;
@@ -110,6 +125,10 @@ std::optional<AppOptions> parseCommandLine(int argc, const char* const* argv, st
             std::to_string(*o.frames) + ")";
     return std::nullopt;
   }
+  if (o.record && o.replay) {
+    error = "--record and --replay cannot be used together";
+    return std::nullopt;
+  }
   return o;
 }
 
@@ -129,6 +148,11 @@ std::string usage(const std::string& program, const std::string& summary) {
          "  --window WxH        open the window W points wide and H high (default: half the screen)\n"
          "  --mute              no sound\n"
          "  --log FILE          also write the log to FILE\n"
+         "  --record FILE       record the run (its input and frame times) into FILE\n"
+         "  --replay FILE       replay a recorded run, headless or in a window, checking it matches\n"
+         "  --movie FILE.gif    write an animated GIF of the run (a headless run or a replay)\n"
+         "  --movie-fps N       frames a second of the movie (default 15)\n"
+         "  --movie-width N     width of the movie in pixels (default 270)\n"
          "  --help              this text\n";
 }
 

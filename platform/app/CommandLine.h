@@ -26,6 +26,11 @@ struct AppOptions {
   bool mute = false;
   std::optional<WindowSize> windowSize;  // none: half the screen's size
   std::optional<std::filesystem::path> logFile;
+  std::optional<std::filesystem::path> record;  // write a recording of the run here
+  std::optional<std::filesystem::path> replay;  // replay this recording instead of taking input
+  std::optional<std::filesystem::path> movie;   // an animated GIF of the run
+  int movieFramesPerSecond = 15;
+  int movieWidth = 270;  // its height keeps the screen's shape
   bool help = false;
   std::vector<std::string> arguments;  // what is not an option (files, for the checker)
 };

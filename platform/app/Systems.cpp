@@ -45,6 +45,11 @@ void Systems::renderOffscreen() {
   paint(*offscreen_);
 }
 
+Bitmap Systems::offscreenPicture() {
+  renderOffscreen();
+  return offscreen_ ? offscreen_->capture() : Bitmap{};
+}
+
 bool Systems::screenshot(const std::filesystem::path& file) {
   renderOffscreen();
   if (!offscreen_) {
@@ -60,7 +65,7 @@ bool Systems::screenshot(const std::filesystem::path& file) {
   return true;
 }
 
-void Systems::runWindow(const std::function<void(Engine&)>& beforeFrame, std::optional<long> frames) {
+void Systems::runWindow(const FrameHooks& hooks, std::optional<long> frames) {
   auto window = Window::open(options_.scene.empty() ? "Rebound" : options_.scene, engine_.screenSize(),
                              options_.windowSize);
   std::unique_ptr<RenderBackend> backend;
@@ -71,8 +76,8 @@ void Systems::runWindow(const std::function<void(Engine&)>& beforeFrame, std::op
   if (!backend) {
     log("No window; running headless");
     for (long frame = 1; frame <= frames.value_or(600) && !engine_.quitRequested(); ++frame) {
-      if (beforeFrame) beforeFrame(engine_);
-      engine_.step(options_.dt);
+      engine_.step(hooks.before(options_.dt));
+      if (!hooks.after()) break;
     }
     return;
   }
@@ -83,11 +88,12 @@ void Systems::runWindow(const std::function<void(Engine&)>& beforeFrame, std::op
     if (!window->pumpEvents(engine_.input())) engine_.requestQuit();
     if (engine_.quitRequested()) break;
     auto now = clock::now();
-    double dt = std::chrono::duration<double>(now - last).count();
-    last = now;
-    if (beforeFrame) beforeFrame(engine_);
-    engine_.step(dt);
+    // Whole microseconds, which a recording keeps in a few bytes.
+    auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(now - last);
+    last += elapsed;
+    engine_.step(hooks.before(static_cast<double>(elapsed.count()) / 1e6));
     paint(*backend);
+    if (!hooks.after()) break;
     // Without vertical sync the target frame rate paces the loop.
     const Clock& c = engine_.clock();
     if (c.vSyncCount == 0 && c.targetFrameRate > 0) {

@@ -15,6 +15,14 @@ namespace engine {
 class RenderBackend;
 class AudioSystem;
 class SceneRenderer;
+struct Bitmap;
+
+// What a program does around each frame: `before` takes the real frame time (once every input is
+// fed) and returns the one to step with; `after` returns false to end the run.
+struct FrameHooks {
+  std::function<double(double)> before;
+  std::function<bool()> after;
+};
 
 class Systems {
  public:
@@ -25,9 +33,11 @@ class Systems {
   bool screenshot(const std::filesystem::path& file);
   // Draws the current frame into the offscreen picture that screenshots are taken from.
   void renderOffscreen();
+  // Draws the current frame offscreen and returns it (empty when it cannot be drawn).
+  Bitmap offscreenPicture();
   // The windowed loop: events, frames paced by vertical sync or the target frame rate, drawing.
   // Falls back to a headless run (with a log line) when no window can be opened.
-  void runWindow(const std::function<void(Engine&)>& beforeFrame, std::optional<long> frames);
+  void runWindow(const FrameHooks& hooks, std::optional<long> frames);
 
  private:
   void paint(RenderBackend& backend);

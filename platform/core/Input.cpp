@@ -41,7 +41,7 @@ void InputState::beginFrame() {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};
   }
-  for (const Event& e : pending_) {
+  for (const InputEvent& e : pending_) {
     switch (e.kind) {
       case Kind::KeyDown:
         if (!held_[index(static_cast<KeyCode>(e.code))]) down_.set(index(static_cast<KeyCode>(e.code)));

@@ -71,6 +71,16 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
+// One piece of input fed between frames, as a recording keeps it. `code` is the key, the mouse
+// button or the finger; `position` the pointer's, the finger's or the wheel's turn.
+struct InputEvent {
+  enum class Kind : std::uint8_t { KeyDown, KeyUp, MouseMove, MouseDown, MouseUp, Wheel, TouchDown, TouchMove, TouchUp };
+  static constexpr int kKindCount = 9;
+  Kind kind;
+  int code;
+  Vec2 position;
+};
+
 class InputState {
  public:
   // Feeding, between frames (window backend or harness).
@@ -86,6 +96,15 @@ class InputState {
   void typeText(std::string_view utf8);
   // Releases every held key, button and touch (the window lost focus).
   void releaseAll();
+  void feed(const InputEvent& event) { pending_.push_back(event); }
+
+  // What has been fed for the next frame: a recorder reads it, a replay drops it for the recorded.
+  const std::vector<InputEvent>& fedEvents() const { return pending_; }
+  const std::string& fedText() const { return pendingText_; }
+  void dropFed() {
+    pending_.clear();
+    pendingText_.clear();
+  }
 
   // Makes the fed events this frame's state.
   void beginFrame();
@@ -109,15 +128,10 @@ class InputState {
     int i = static_cast<int>(k);
     return i >= 0 && i < kKeyCodeCount ? static_cast<std::size_t>(i) : 0;
   }
-  enum class Kind : std::uint8_t { KeyDown, KeyUp, MouseMove, MouseDown, MouseUp, Wheel, TouchDown, TouchMove, TouchUp };
-  struct Event {
-    Kind kind;
-    int code;
-    Vec2 position;
-  };
+  using Kind = InputEvent::Kind;
   Touch* findTouch(int fingerId);
 
-  std::vector<Event> pending_;
+  std::vector<InputEvent> pending_;
   std::string pendingText_;
   std::bitset<kKeyCodeCount> held_, down_, up_;
   std::array<bool, 3> mouseHeld_{}, mouseDown_{}, mouseUp_{};

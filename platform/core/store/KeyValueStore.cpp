@@ -1,5 +1,7 @@
 #include "platform/core/store/KeyValueStore.h"
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 #include "platform/core/store/StoreFile.h"
 
@@ -95,6 +97,13 @@ std::string KeyValueStore::getString(std::string_view key, std::string defaultVa
 bool KeyValueStore::has(std::string_view key) const {
   const auto found = values_.find(key);
   return found != values_.end() && !std::holds_alternative<std::monostate>(found->second.value);
+}
+
+void KeyValueStore::entries(std::vector<StoreEntry>& out) const {
+  out.clear();
+  for (const auto& [key, entry] : values_)
+    if (!std::holds_alternative<std::monostate>(entry.value)) out.push_back({key, entry.value});
+  std::sort(out.begin(), out.end(), [](const StoreEntry& a, const StoreEntry& b) { return a.key < b.key; });
 }
 
 template <typename T, typename V>

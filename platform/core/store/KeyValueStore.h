@@ -46,6 +46,8 @@ class KeyValueStore {
   float getFloat(std::string_view key, float defaultValue = 0) const;
   std::string getString(std::string_view key, std::string defaultValue = {}) const;
   bool has(std::string_view key) const;
+  // Every key and its value, in key order (into `out`, which keeps its capacity).
+  void entries(std::vector<StoreEntry>& out) const;
 
   void setInt(std::string_view key, int value);
   void setFloat(std::string_view key, float value);

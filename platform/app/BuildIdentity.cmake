@@ -1,0 +1,22 @@
+# Writes OUTPUT, the source of buildIdentity(): the commit of SOURCE and a digest of its uncommitted
+# changes. Run at every build; the file is rewritten only when the identity changed.
+execute_process(COMMAND git -C "${SOURCE}" rev-parse --short=12 HEAD
+                OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE failed)
+if(failed OR commit STREQUAL "")
+  set(identity "unversioned")
+else()
+  execute_process(COMMAND git -C "${SOURCE}" diff HEAD OUTPUT_VARIABLE changes ERROR_QUIET)
+  set(identity "${commit}")
+  if(NOT changes STREQUAL "")
+    string(SHA1 digest "${changes}")
+    string(SUBSTRING "${digest}" 0 8 digest)
+    set(identity "${commit}+${digest}")
+  endif()
+endif()
+set(text "#include \"platform/app/RunRecording.h\"\n\nconst char* engine::buildIdentity() { return \"${identity}\"; }\n")
+if(EXISTS "${OUTPUT}")
+  file(READ "${OUTPUT}" old)
+endif()
+if(NOT old STREQUAL text)
+  file(WRITE "${OUTPUT}" "${text}")
+endif()

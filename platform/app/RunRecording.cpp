@@ -1,0 +1,143 @@
+#include "platform/app/RunRecording.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "platform/core/AtomicFile.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneDigest.h"
+#include "platform/core/store/KeyValueStore.h"
+
+namespace engine {
+namespace {
+
+RecordingHeader withStore(RecordingHeader header, const KeyValueStore& store) {
+  store.entries(header.store);
+  return header;
+}
+
+// Text from a file, fit for a line of the log.
+std::string shown(std::string_view text) {
+  std::string line(text.substr(0, 80));
+  for (char& c : line)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  return line;
+}
+
+std::string screenText(Vec2 size) {
+  std::ostringstream s;
+  s << size.x << "x" << size.y;
+  return s.str();
+}
+
+}  // namespace
+
+RunRecorder::RunRecorder(Engine& engine, RecordingHeader header, std::filesystem::path file)
+    : engine_(engine), file_(std::move(file)), writer_(withStore(std::move(header), engine.store())) {}
+
+void RunRecorder::beforeFrame(double dt) {
+  const InputState& input = engine_.input();
+  writer_.frame(dt, input.fedEvents(), input.fedText());
+}
+
+void RunRecorder::afterFrame() {
+  if (writer_.frames() % kCheckpointFrames != 0 || !engine_.scenes().hasActive()) return;
+  digestState(engine_.scene(), engine_.store(), digests_);
+  writer_.checkpoint(digests_);
+}
+
+bool RunRecorder::save() {
+  long frames = writer_.frames();
+  std::string bytes = writer_.finish();
+  if (std::string error = writeFileAtomically(file_.string(), bytes); !error.empty()) {
+    log(error);
+    return false;
+  }
+  log("Recorded " + std::to_string(frames) + " frames in " + file_.string() + " (" + std::to_string(bytes.size()) +
+      " bytes)");
+  return true;
+}
+
+std::unique_ptr<RunReplayer> RunReplayer::open(const std::filesystem::path& file, const std::string& program,
+                                               Vec2 screenSize, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "Cannot read the recording " + file.string();
+    return nullptr;
+  }
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto read = readRecording(bytes, file.string());
+  if (std::string* fault = std::get_if<std::string>(&read)) {
+    error = *fault;
+    return nullptr;
+  }
+  Recording& recording = std::get<Recording>(read);
+  const RecordingHeader& h = recording.header;
+  if (h.program != program)
+    error = file.string() + " is a recording of '" + shown(h.program) + "', not of '" + program + "'";
+  else if (h.buildIdentity != buildIdentity())
+    error = file.string() + " was recorded by build " + shown(h.buildIdentity) + "; this is build " + buildIdentity() +
+            ", and a replay needs the build that recorded it";
+  else if (h.screenSize != screenSize)
+    error = file.string() + " was recorded on a " + screenText(h.screenSize) + " screen; this program's is " +
+            screenText(screenSize);
+  if (!error.empty()) return nullptr;
+  return std::unique_ptr<RunReplayer>(new RunReplayer(std::move(recording)));
+}
+
+void RunReplayer::restoreStore(Engine& engine) const {
+  KeyValueStore& store = engine.store();
+  store.clear();
+  for (const StoreEntry& entry : recording_.header.store) {
+    if (const int* i = std::get_if<int>(&entry.value)) store.setInt(entry.key, *i);
+    else if (const float* f = std::get_if<float>(&entry.value)) store.setFloat(entry.key, *f);
+    else if (const std::string* s = std::get_if<std::string>(&entry.value)) store.setString(entry.key, *s);
+  }
+}
+
+double RunReplayer::beforeFrame(Engine& engine) {
+  const Recording::Frame& frame = recording_.frames[next_];
+  InputState& input = engine.input();
+  input.dropFed();
+  for (std::uint32_t i = 0; i < frame.eventCount; ++i) input.feed(recording_.events[frame.firstEvent + i]);
+  input.typeText(std::string_view(recording_.text).substr(frame.textStart, frame.textLength));
+  return frame.dt;
+}
+
+bool RunReplayer::afterFrame(Engine& engine) {
+  const Recording::Frame& frame = recording_.frames[next_++];
+  if (frame.checkpoint < 0) return true;
+  const Recording::Checkpoint& checkpoint = recording_.checkpoints[static_cast<std::size_t>(frame.checkpoint)];
+  const std::uint32_t* recorded = recording_.digests.data() + checkpoint.first;
+  digestState(engine.scene(), engine.store(), digests_);
+  ++checks_;
+  std::size_t common = std::min<std::size_t>(checkpoint.count, digests_.size());
+  std::size_t first = 0;
+  while (first < common && recorded[first] == digests_[first]) ++first;
+  if (first == common && checkpoint.count == digests_.size()) return true;
+  std::string what = first >= digests_.size() ? "the scene has fewer objects than recorded"
+                     : first >= checkpoint.count
+                         ? describeDigest(engine.scene(), engine.store(), first) + " was not in the recorded scene"
+                         : describe(engine, first, recorded[first]);
+  divergence_ = "Replay diverged at frame " + std::to_string(next_) + ": " + what;
+  if (checkpoint.count != digests_.size())
+    divergence_ += " (the recording holds " + std::to_string(checkpoint.count) + " objects and store values, the replay " +
+                   std::to_string(digests_.size()) + ")";
+  return false;
+}
+
+std::string RunReplayer::describe(Engine& engine, std::size_t index, std::uint32_t recorded) const {
+  std::string name = describeDigest(engine.scene(), engine.store(), index);
+  if (name.rfind("store value", 0) == 0) return name + " differs";
+  bool wasActive = recorded & kActiveDigestBit, isActive = digests_[index] & kActiveDigestBit;
+  if (wasActive != isActive)
+    return name + " is " + (isActive ? "active" : "inactive") + " but was " + (wasActive ? "active" : "inactive");
+  return name + " differs (its name, transform or rectangle)";
+}
+
+std::string RunReplayer::summary() const {
+  return "Replay matched: " + std::to_string(next_) + " frames, " + std::to_string(checks_) + " checks of the scene";
+}
+
+}  // namespace engine
