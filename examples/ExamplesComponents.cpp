@@ -21,6 +21,7 @@
 #include "platform/scene/ValueCodec.h"
 #include "ui/dialogs/DialogsComponents.h"
 #include "ui/items/ItemsComponents.h"
+#include "ui/lists/ListsComponents.h"
 #include "ui/pages/PagesComponents.h"
 #include "ui/text/TextComponents.h"
 #include "ui/validation/ValidationComponents.h"
@@ -32,6 +33,7 @@ void registerExamplesComponents(engine::scene::ComponentRegistry& registry) {
   registerUiValidationComponents(registry);
   registerUiItemsComponents(registry);
   registerUiDialogsComponents(registry);
+  registerUiListsComponents(registry);
   registerUiPagesComponents(registry);
   registry.add<AnimationExample>();
   registry.add<Apple>();

@@ -9,7 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/scene/Describe.h"
 #include "tween/Easing.h"
-#include "ui/items/ILevelChangeRequest.h"
+#include "ui/foundation/ILevelChangeRequest.h"
 
 namespace DeziDUzadu {
 

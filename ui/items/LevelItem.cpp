@@ -7,7 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/scene/Registry.h"
-#include "ui/items/ILevelChangeRequest.h"
+#include "ui/foundation/ILevelChangeRequest.h"
 
 namespace DeziDUzadu {
 

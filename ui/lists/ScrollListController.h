@@ -5,7 +5,7 @@
 #include "platform/core/Ref.h"
 #include "platform/scene/Describe.h"
 #include "ui/lists/ListController.h"
-#include "ui/lists/MBoundsCheck.h"
+#include "ui/foundation/MBoundsCheck.h"
 #include "ui/lists/ScrollRectController.h"
 
 namespace DeziDUzadu {

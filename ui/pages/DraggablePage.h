@@ -9,7 +9,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneEvent.h"
 #include "platform/scene/Describe.h"
-#include "ui/lists/MBoundsCheck.h"
+#include "ui/foundation/MBoundsCheck.h"
 #include "ui/pages/IPage.h"
 #include "ui/pages/PageController.h"
 #include "ui/pages/Swipable.h"

@@ -1,7 +1,7 @@
 #include "ui/pages/PagesComponents.h"
 
 #include "platform/scene/Registry.h"
-#include "ui/lists/ListsComponents.h"
+#include "ui/foundation/FoundationComponents.h"
 #include "ui/pages/AnimatorPageIndexDisplay.h"
 #include "ui/pages/DraggablePage.h"
 #include "ui/pages/EasedDraggablePage.h"
@@ -16,7 +16,7 @@
 namespace DeziDUzadu {
 
 void registerUiPagesComponents(engine::scene::ComponentRegistry& registry) {
-  registerUiListsComponents(registry);
+  registerUiFoundationComponents(registry);
   registry.add<AnimatorPageIndexDisplay>();
   registry.add<DraggablePage>();
   registry.add<EasedDraggablePage>();

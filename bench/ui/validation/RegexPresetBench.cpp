@@ -17,7 +17,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "tests/ui/validation/LongTexts.h"
+#include "bench/support/LongTexts.h"
 #include "ui/validation/RegexValidator.h"
 
 namespace {

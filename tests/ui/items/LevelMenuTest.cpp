@@ -8,7 +8,7 @@
 
 #include "platform/scene/SceneLoader.h"
 #include "tests/support/UiFixture.h"
-#include "ui/items/ILevelChangeRequest.h"
+#include "ui/foundation/ILevelChangeRequest.h"
 #include "ui/items/LevelChangeButton.h"
 #include "ui/items/LevelItemMenu.h"
 #include "ui/items/LevelMenuHelper.h"

@@ -5,7 +5,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/ui/validation/LongTexts.h"
+#include "bench/support/LongTexts.h"
 #include "ui/validation/LengthValidator.h"
 #include "tween/NotImplementedError.h"
 #include "ui/validation/RegexValidator.h"

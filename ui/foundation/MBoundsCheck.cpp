@@ -1,4 +1,4 @@
-#include "ui/lists/MBoundsCheck.h"
+#include "ui/foundation/MBoundsCheck.h"
 
 #include "platform/core/Log.h"
 #include "platform/ui/RectTransformUtility.h"
