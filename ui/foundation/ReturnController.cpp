@@ -6,11 +6,17 @@
 
 namespace DeziDUzadu {
 
-REGISTER_COMPONENT(ReturnController) { t.field("returnKey", &ReturnController::returnKey); }
+REGISTER_COMPONENT(ReturnController) {
+  t.field("returnKey", &ReturnController::returnKey);
+  t.field("OnNothingToReturnTo", &ReturnController::OnNothingToReturnTo);
+}
 
 // Only the frame in which the key goes down counts, so holding it returns once.
 void ReturnController::onUpdate() {
-  if (engine::Input::getKeyDown(returnKey)) UIMenu::returnToHigherMenu();
+  if (!engine::Input::getKeyDown(returnKey)) return;
+  const UIMenu* current = UIMenu::CurrentMenu();
+  if (current && current->higerMenu) UIMenu::returnToHigherMenu();
+  else OnNothingToReturnTo.invoke();
 }
 
 }  // namespace DeziDUzadu

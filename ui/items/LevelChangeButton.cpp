@@ -13,6 +13,7 @@ struct LevelChangeButtonFields {
   static void describe(engine::scene::TypeBuilder<LevelChangeButton>& t) {
     t.field("levelname", &LevelChangeButton::levelname);
     t.field("levelID", &LevelChangeButton::levelID);
+    t.method("requestLevel", &LevelChangeButton::requestLevel);
   }
 };
 
