@@ -14,6 +14,8 @@
 #include "examples/ModalTest.h"
 #include "examples/Orange.h"
 #include "examples/OrangeInventory.h"
+#include "examples/ScrollMemory.h"
+#include "examples/SignUpForm.h"
 #include "examples/SimpleRotator.h"
 #include "examples/ToastTest.h"
 #include "examples/ValidatorExample.h"
@@ -42,16 +44,18 @@ void registerExamplesComponents(engine::scene::ComponentRegistry& registry) {
   registry.add<CurvePlot>();
   registry.add<EasedFloatGauge>();
   registry.add<EasingTest>();
-  engine::scene::registerStruct<LoadingStep>();
   registry.add<MapLocation>();
   registry.add<MapMission>();
   registry.add<MockLoader>();
   registry.add<ModalTest>();
   registry.add<Orange>();
   registry.add<OrangeInventory>();
+  registry.add<ScrollMemory>();
+  registry.add<SignUpForm>();
   registry.add<SimpleRotator>();
   registry.add<ToastTest>();
   registry.add<ValidatorExample>();
+  engine::scene::registerStruct<LoadingStep>();
 }
 
 }  // namespace DeziDUzadu

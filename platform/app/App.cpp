@@ -255,7 +255,7 @@ int runApp(int argc, const char* const* argv, const AppDefinition& app) {
       if (!hooks.after()) break;
     }
   } else {
-    systems.runWindow(hooks, frames);
+    systems.runWindow(app.title.empty() ? app.program : app.title, hooks, frames);
   }
   if (options.screenshot && !screenshotDone) {
     log("screenshot: " + options.screenshot->string() + " not written: the run ended before its frame");

@@ -1,6 +1,7 @@
 // The feature scenes of the gallery do what their captions promise, driven as a player would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -8,12 +9,14 @@
 
 #include "examples/CurvePlot.h"
 #include "platform/app/Harness.h"
+#include "platform/core/Camera.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Slider.h"
@@ -169,6 +172,22 @@ TEST_F(FeatureScene, QuestsExpandWhenSelectedAndTabWalksTheForm) {
   EXPECT_EQ(selected(), &at("Canvas/City"));
 }
 
+TEST_F(FeatureScene, TheSignUpFormSaysSavedOnlyOnceEveryFieldPasses) {
+  open("Lists");
+  auto type = [&](const std::string& field, const std::string& text) {
+    h.click(at("Canvas/" + field));
+    h.engine().input().typeText(text);
+    h.step();
+  };
+  type("Name", "Alex");
+  type("Email", "not-an-email");
+  h.click(at("Canvas/Save"));
+  EXPECT_EQ(textOf("Canvas/Status"), "Please check the marked fields.");
+  component<ui::InputField>("Canvas/Email").setText("alex@example.com");
+  h.click(at("Canvas/Save"));
+  EXPECT_EQ(textOf("Canvas/Status"), "Saved. Thank you!");
+}
+
 TEST_F(FeatureScene, OneTooltipCardServesEveryItem) {
   open("Tooltips");
   hover(at("Canvas/Apple"));
@@ -231,6 +250,35 @@ TEST_F(FeatureScene, TheCubeFollowsTheResizedPanel) {
   seconds(1);
   const float after = at("Canvas/Panel/Stage/Cube").transform().localScale().x;
   EXPECT_NEAR(after / before, 740.0f / 640.0f, 0.02f) << "the narrower side decides";
+}
+
+// The cube as the camera draws it, against its rectangle, at the largest size: inside, touching
+// it on the side that decides; and the handle stays on the screen.
+TEST_F(FeatureScene, TheCubeAsDrawnFitsItsRectangleAndTheHandleStaysOnTheScreen) {
+  open("Element3D");
+  const Vec2 handle = screenCenterOf(at("Canvas/Panel/Handle"));
+  drag(handle, {1075, 5});
+  seconds(1.5);
+  const Rect grip = ui::RectTransformUtility::screenBounds(*at("Canvas/Panel/Handle").rectTransform());
+  EXPECT_LE(grip.xMax(), 1080.5f);
+  EXPECT_GE(grip.y, -0.5f);
+
+  const Rect frame = ui::RectTransformUtility::screenBounds(*at("Canvas/Panel/Stage").rectTransform());
+  const auto& cube = component<MeshRenderer>("Canvas/Panel/Stage/Cube");
+  Rect drawn;
+  bool first = true;
+  for (const Vec3& vertex : cube.mesh().positions) {
+    const Vec3 p = Camera::main()->worldToScreenPoint(cube.transform().transformPoint(vertex));
+    if (first) drawn = {p.x, p.y, 0, 0};
+    const float left = std::min(drawn.x, p.x), bottom = std::min(drawn.y, p.y);
+    drawn = {left, bottom, std::max(drawn.xMax(), p.x) - left, std::max(drawn.yMax(), p.y) - bottom};
+    first = false;
+  }
+  EXPECT_GE(drawn.x, frame.x - 1);
+  EXPECT_LE(drawn.xMax(), frame.xMax() + 1);
+  EXPECT_GE(drawn.y, frame.y - 1);
+  EXPECT_LE(drawn.yMax(), frame.yMax() + 1);
+  EXPECT_NEAR(std::min(frame.width - drawn.width, frame.height - drawn.height), 0, 1) << "fills the narrower side";
 }
 
 TEST_F(FeatureScene, EveryEasingCurveIsPlottedOnce) {

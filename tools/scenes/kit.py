@@ -17,6 +17,9 @@ NAVY, NIGHT, CLOUD, INK = "#1B1E3C", "#111330", "#EEF1FF", "#1B1E3C"
 INDIGO, DEEP, MUTED, PAPER_INK = "#272B57", "#20234A", "#B4B9E6", "#2A2F4A"
 CLEAR = "#00000000"
 
+# RegexValidator's E-Mail preset, written out where a scene chooses it.
+EMAIL = r"^[_]*([a-z0-9]+(\.|_*)?)+@([a-z][a-z0-9-]+(\.|-*\.))+[a-z]{2,6}$"
+
 PANEL, BUTTON, ROUND, CARD = "pictures/panel.png", "pictures/button.png", "pictures/buttonRound.png", "pictures/card.png"
 REFERENCE = (1080, 1920)
 TITLE_BAR_HEIGHT = 220
@@ -176,11 +179,24 @@ def chip(name, r, caption, color):
 
 # ---- Gallery -------------------------------------------------------------------------------
 
-def title_bar(title):
+BACK = "/Canvas/TitleBar/Back"
+ESCAPE = 27
+
+
+def go_back():
+    """A listener that takes the title bar's way back to the menu."""
+    return listener(BACK + ":LevelChangeButton", "requestLevel")
+
+
+def title_bar(title, escape=True):
+    """The scene's title and its way back to the menu, which Escape takes too unless the scene
+    gives Escape its own meaning first (`escape` false)."""
     bar = Node("TitleBar", top_band(0, TITLE_BAR_HEIGHT), [image(None, NIGHT + "F0")])
     back = bar.add(button("Back", rect((0, 0.5, 0, 0.5), (40 + 115, 0), (230, 104)), "Back", SKY,
                           icon="pictures/iconBack.png", size=44))
     back.components.append({"type": "LevelChangeButton", "levelname": "MainMenue"})
+    if escape:
+        back.components.append({"type": "KeyCodeEvent", "keys": [ESCAPE], "keyPressEvent": [go_back()]})
     bar.add(label("Title", rect((0, 0, 1, 1), (150, 0), (-340, 0)), title, 80, CLOUD, "MiddleLeft", True,
                   horizontalOverflow="Overflow"))
     bar.add(Node("Accent", rect((0, 0, 1, 0), (0, 0), (0, 6), (0.5, 0)), [image(None, VIOLET + "AA")]))
@@ -191,6 +207,11 @@ def caption(value, height=190):
     """What to try, at the foot of the scene."""
     return Node("Caption", rect((0, 0, 1, 0), (0, 0), (0, height), (0.5, 0)), [image(None, NIGHT + "D0")],
                 [label("Text", stretch(60, 20, 60, 20), value, 40, CLOUD + "DD", lineSpacing=1.1)])
+
+
+def managers(*types):
+    """Scene singletons placed in the scene (they are found there rather than made on first use)."""
+    return Node("Managers", components=[{"type": t} for t in types])
 
 
 def background():
@@ -206,10 +227,11 @@ def canvas(children):
     ], children=children)
 
 
-def feature_scene(title, body, try_it, templates=(), roots=(), with_background=True):
+def feature_scene(title, body, try_it, templates=(), roots=(), with_background=True, escape=True):
     """A gallery scene: background, the scene's content, the title bar with its way back and a
     caption of what to try. `roots` (a camera, an event system) come before the canvas."""
-    children = ([background()] if with_background else []) + list(body) + [title_bar(title), caption(try_it)]
+    children = ([background()] if with_background else []) + list(body) + [title_bar(title, escape),
+                                                                             caption(try_it)]
     roots = list(roots) + [canvas(children)]
     for t in templates:
         template(t)

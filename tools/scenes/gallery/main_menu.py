@@ -1,7 +1,7 @@
 """MainMenue: the level selection menu of every demonstration scene, and the way to the game."""
 from .catalogue import menu_entries
 from kit import (CLEAR, CLOUD, CORAL, DEEP, INK, MINT, MUTED, Node, PANEL, ROUND, SKY, SUN, VIOLET,
-                  background, button, canvas, image, label, rect, stretch, top_band)
+                  background, button, canvas, image, label, managers, rect, stretch, top_band)
 
 ACCENTS = [CORAL, MINT, SKY, SUN, VIOLET]
 CARD_HEIGHT = 176
@@ -46,6 +46,8 @@ def level_list(top):
         content.add(level_card(number, name, description, index))
     scroll.components.append({"type": "ScrollRect", "content": content.ref(), "viewport": viewport.ref(),
                               "horizontal": False, "vertical": True, "movementType": "Elastic"})
+    # Back from a scene finds the list where it was left.
+    scroll.components.append({"type": "ScrollMemory", "key": "GalleryMenu"})
     return scroll
 
 
@@ -55,8 +57,10 @@ def header():
     head.add(label("Tagline", top_band(200, 120),
                    "Tweens, menus, pagers, lists, dialogs and widgets:\nevery scene below shows one at work.", 40, SKY,
                    lineSpacing=1.1))
-    play = head.add(button("PlayGame", rect((0.5, 1, 0.5, 1), (0, -400), (640, 132)), "Play Rebound", CORAL,
+    play = head.add(button("PlayGame", rect((0.5, 1, 0.5, 1), (0, -380), (640, 132)), "Play Rebound", CORAL,
                            icon="pictures/iconPlay.png", size=54))
+    head.add(label("PlayHint", rect((0.5, 1, 0.5, 1), (0, -478), (900, 50)), "Escape in the game comes back here", 32,
+                   MUTED))
     play.components.append({"type": "LevelChangeButton", "levelname": "Game"})
     head.add(label("Section", rect((0, 1, 1, 1), (0, -545), (-100, 60)), "DEMONSTRATION SCENES  ·  drag to scroll", 36,
                    MUTED, "MiddleLeft", True))
@@ -64,4 +68,8 @@ def header():
 
 
 def scene():
-    return {"objects": [canvas([background(), header(), level_list(600)]).as_json()]}
+    names = [name for name, _, _ in menu_entries()]
+    # The entries are written out above; LevelMenuHelper keeps the same list for a scene's own code.
+    helper = Node("LevelMenu", components=[{"type": "LevelMenuHelper", "scenes": names}])
+    return {"objects": [managers("SimpleFader").as_json(),
+                        canvas([background(), header(), level_list(600), helper]).as_json()]}
