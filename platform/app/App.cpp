@@ -1,17 +1,19 @@
 #include "platform/app/App.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "platform/app/GifMovie.h"
 #include "platform/app/RunRecording.h"
 #include "platform/app/Systems.h"
-#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/store/DataDirectory.h"
@@ -30,17 +32,23 @@ bool displayAvailable() {
 
 namespace {
 
-// Keeps the log going to a file as well, for as long as the program runs. The lines go to a
-// temporary file beside it, flushed one by one, which becomes the file when the program ends.
+// Keeps the log going to a file as well, for as long as the program runs. Unlike the other files
+// the programs write, the log is not replaced whole at the end: it grows line by line, each line
+// flushed, so that it can be followed while the program runs and keeps what led up to a crash.
+// Every write is checked; the first failure is told and the rest of the file is given up.
 class LogFile {
  public:
-  explicit LogFile(const std::filesystem::path& file) : out_(file.string()) {
-    if (!out_.error().empty()) {
-      fail();
+  explicit LogFile(const std::filesystem::path& file) : name_(file.string()) {
+    out_ = std::fopen(name_.c_str(), "a");
+    if (!out_) {
+      fail("cannot open");
       return;
     }
     previous_ = setLogCapture([this](std::string_view line) {
-      if (!failed_ && !(out_.write(line) && out_.write("\n") && out_.flush())) fail();
+      if (!failed_ && (std::fwrite(line.data(), 1, line.size(), out_) != line.size() || std::fputc('\n', out_) == EOF ||
+                       std::fflush(out_) != 0)) {
+        fail("cannot write");
+      }
       if (previous_) previous_(line);
     });
   }
@@ -48,24 +56,22 @@ class LogFile {
 
   // Ends the file; false when any of it could not be written (told once).
   bool finish() {
-    if (finished_) return !failed_;
-    finished_ = true;
-    if (failed_) return false;
+    if (!out_) return !failed_;
     setLogCapture(std::move(previous_));
-    if (!out_.commit()) fail();
+    if (std::fclose(std::exchange(out_, nullptr)) != 0 && !failed_) fail("cannot write");
     return !failed_;
   }
 
  private:
-  void fail() {
+  void fail(const char* what) {
     failed_ = true;  // first, so that the line below is not written to this file again
-    log("log: " + out_.error());
+    log(std::string("log: ") + what + " " + name_ + ": " + std::strerror(errno));
   }
 
-  AtomicFile out_;
+  std::string name_;
+  std::FILE* out_ = nullptr;
   LogSink previous_;
   bool failed_ = false;
-  bool finished_ = false;
 };
 
 // Names in the log each scene the program enters, so that a run can be followed from its log.

@@ -52,12 +52,6 @@ bool AtomicFile::write(std::string_view bytes) {
   return error_.empty();
 }
 
-bool AtomicFile::flush() {
-  if (!file_ || !error_.empty()) return false;
-  if (std::fflush(file_) != 0) fail("cannot write");
-  return error_.empty();
-}
-
 bool AtomicFile::commit() {
   if (!file_) return false;
   // Buffered writes and a full disk show up only at the flush or the sync.

@@ -22,8 +22,6 @@ class AtomicFile {
   AtomicFile& operator=(const AtomicFile&) = delete;
 
   bool write(std::string_view bytes);
-  // Hands what was written so far to the system, so that a crash keeps it in the temporary file.
-  bool flush();
   // For encoders that write through stdio themselves; null when the file could not be made.
   std::FILE* handle() { return file_; }
   // False, with error() saying why, when any write, the flush or the rename failed.

@@ -171,21 +171,24 @@ StoreFile::Attempt StoreFile::openOrCreate(const fs::path& file, std::chrono::mi
 }
 
 StoreFile::Attempt StoreFile::connect(const fs::path& file, Access access, std::chrono::milliseconds lockWait) {
-  Attempt attempt = connect(file.string(), file, access, lockWait);
+  Attempt attempt = connect(file, access, lockWait, false);
   // A reader of a write-ahead-logged file needs its shared index beside it; in a folder where that
-  // cannot be made, the file is read as it lies.
-  if (!attempt.problem.empty() && !attempt.damaged && access == Access::ReadOnly) {
-    Attempt asItLies = connect(asUnchanging(file), file, access, lockWait);
+  // cannot be made, the file is read as it lies, unless a log of changes not in it yet is there.
+  std::error_code error;
+  const bool logEmpty = fs::file_size(withSuffix(file, "-wal"), error) == 0 || error;
+  if (!attempt.problem.empty() && !attempt.damaged && access == Access::ReadOnly && logEmpty) {
+    Attempt asItLies = connect(file, access, lockWait, true);
     if (asItLies.problem.empty()) return asItLies;
   }
   return attempt;
 }
 
-StoreFile::Attempt StoreFile::connect(const std::string& name, const fs::path& file, Access access,
-                                      std::chrono::milliseconds lockWait) {
+StoreFile::Attempt StoreFile::connect(const fs::path& file, Access access, std::chrono::milliseconds lockWait,
+                                      bool asItLies) {
   sqlite3* database = nullptr;
-  const int flags = (access == Access::ReadWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_URI;
-  const int code = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
+  const int mode = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+  const int code = asItLies ? sqlite3_open_v2(asUnchanging(file).c_str(), &database, mode | SQLITE_OPEN_URI, nullptr)
+                            : sqlite3_open_v2(file.c_str(), &database, mode, nullptr);
   std::unique_ptr<StoreFile> store(new StoreFile(file, database));
   if (code != SQLITE_OK) return store->failure(code);
   store->setLockWait(lockWait);

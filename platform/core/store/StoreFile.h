@@ -53,8 +53,8 @@ class StoreFile {
 
   StoreFile(std::filesystem::path file, sqlite3* database);
   static Attempt connect(const std::filesystem::path& file, Access access, std::chrono::milliseconds lockWait);
-  static Attempt connect(const std::string& name, const std::filesystem::path& file, Access access,
-                         std::chrono::milliseconds lockWait);
+  static Attempt connect(const std::filesystem::path& file, Access access, std::chrono::milliseconds lockWait,
+                         bool asItLies);
   static Attempt openOrCreate(const std::filesystem::path& file, std::chrono::milliseconds lockWait);
   Attempt prepareWriting();
   Attempt recognise();

@@ -40,13 +40,14 @@ struct Fault {
   const char* folder;  // in the scratch folder, or absolute
   Left left;
   const char* shellPrefix;
+  bool previousLog;  // among the previous files (a log already there is written to, as it may be)
 };
 
 const Fault kFaults[] = {
-    {"a folder that is missing and cannot be made", "plain-file/missing", Left::Nothing, ""},
-    {"a device in the file's place", "/dev", Left::TheDevice, ""},
-    {"a full disk", "full", Left::ThePreviousFiles, "ulimit -f 0; "},  // no file may grow
-    {"a read-only folder", "read-only", Left::ThePreviousFiles, ""},  // last: skipped where it cannot be made
+    {"a folder that is missing and cannot be made", "plain-file/missing", Left::Nothing, "", false},
+    {"a device in the file's place", "/dev", Left::TheDevice, "", false},
+    {"a full disk", "full", Left::ThePreviousFiles, "ulimit -f 0; ", true},  // no file may grow
+    {"a read-only folder", "read-only", Left::ThePreviousFiles, "", false},  // last: skipped where it cannot be made
 };
 
 std::string textOf(const fs::path& file) {
@@ -54,11 +55,11 @@ std::string textOf(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// What an earlier run left in a folder: a picture, a log and a store whose best is 1.
-void leavePreviousFiles(const fs::path& folder) {
+// What an earlier run left in a folder: a picture, a store whose best is 1, and perhaps a log.
+void leavePreviousFiles(const fs::path& folder, bool withLog) {
   fs::create_directories(folder);
   std::ofstream(folder / "shot.png") << "previous picture";
-  std::ofstream(folder / "run.log") << "previous log";
+  if (withLog) std::ofstream(folder / "run.log") << "previous log";
   testing_support::LogCapture quiet;
   engine::KeyValueStore::open(folder / "store.db").setInt("Best", 1);
 }
@@ -78,7 +79,7 @@ TEST(WriteFaults, EachIsToldOnceTheExitSaysSoAndNoFileIsTorn) {
       // The device row puts the file at /dev/full itself, and the store in a folder of that name.
       const fs::path file = fault.left == Left::TheDevice ? (writer.namesFolder ? "/dev/full/store.db" : "/dev/full")
                                                           : folder / writer.file;
-      if (fault.left == Left::ThePreviousFiles) leavePreviousFiles(folder);
+      if (fault.left == Left::ThePreviousFiles) leavePreviousFiles(folder, fault.previousLog);
       std::optional<testing_support::ReadOnlyFolder> readOnly;
       if (fault.left == Left::ThePreviousFiles && fault.shellPrefix[0] == '\0') {
         readOnly.emplace(folder);
@@ -106,8 +107,12 @@ TEST(WriteFaults, EachIsToldOnceTheExitSaysSoAndNoFileIsTorn) {
         case Left::ThePreviousFiles:
           if (writer.namesFolder) {
             EXPECT_EQ(storedBest(file), 1) << "the run's best stays unwritten";
+          } else if (file.filename() == "shot.png") {
+            EXPECT_EQ(textOf(file), "previous picture");
+          } else if (fault.previousLog) {
+            EXPECT_EQ(textOf(file), "previous log");
           } else {
-            EXPECT_EQ(textOf(file), writer.file == std::string("shot.png") ? "previous picture" : "previous log");
+            EXPECT_FALSE(fs::exists(file));
           }
           break;
       }

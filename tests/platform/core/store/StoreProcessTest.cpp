@@ -79,7 +79,8 @@ TEST(StoreAcrossProcesses, ASecondCopyReadsTheStoreButNeverLowersTheBest) {
 }
 
 // A writer killed at any moment leaves the last value it reported as committed, or the one it was
-// writing, whole, and a store that opens cleanly.
+// writing, whole, and a store that opens cleanly: its claim on the folder died with it, so no
+// line says that another copy uses the folder.
 TEST(StoreCrashSafety, AKilledWriterLeavesItsLastCommitOrTheOneInFlight) {
   ScratchFolder folder;
   const auto file = folder / "store.db";
