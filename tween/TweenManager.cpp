@@ -195,11 +195,11 @@ void TweenManager::stepAll() {
             h.fresh = false;
             h.writesBack = records_.cold(i).tween.use_count() > 1;
           }
-          const float frameTime = clocks[static_cast<int>(h.clock)];
           if (!(resttime > 0)) finish(i);
           else if (!h.setValue) stepThroughTween(h, resttime, *records_.cold(i).tween);
-          else if (h.writesBack) stepPacked(h, resttime, frameTime, records_.cold(i).tween.get());
-          else stepPacked(h, resttime, frameTime, nullptr);
+          else
+            stepPacked(h, resttime, clocks[static_cast<int>(h.clock)],
+                       h.writesBack ? records_.cold(i).tween.get() : nullptr);
         }
         if (records_.hot(i).ended) records_.drop(i);
         else if (kept++ != i) records_.move(i, kept - 1);
