@@ -183,9 +183,9 @@ void TweenManager::stepAll() {
   while (i < n) {
     try {
       for (; i < n; ++i) {
-        if (i + kPrefetchDistance < n) {
-          __builtin_prefetch(&records_.hot(i + kPrefetchDistance));
-          if (!(records_.rest(i + kPrefetchDistance) > 0)) prefetchWhole(records_.cold(i + kPrefetchDistance).tween.get());
+        if (const std::size_t ahead = i + kPrefetchDistance; ahead < n) {
+          __builtin_prefetch(&records_.hot(ahead));
+          if (!(records_.rest(ahead) > 0)) prefetchWhole(records_.cold(ahead).tween.get());
         }
         Hot& h = records_.hot(i);
         float& resttime = records_.rest(i);
@@ -196,9 +196,10 @@ void TweenManager::stepAll() {
             h.writesBack = records_.cold(i).tween.use_count() > 1;
           }
           if (!(resttime > 0)) finish(i);
-          else if (h.setValue)
-            stepPacked(h, resttime, clocks[static_cast<int>(h.clock)], h.writesBack ? records_.cold(i).tween.get() : nullptr);
-          else stepThroughTween(h, resttime, *records_.cold(i).tween);
+          else if (!h.setValue) stepThroughTween(h, resttime, *records_.cold(i).tween);
+          else
+            stepPacked(h, resttime, clocks[static_cast<int>(h.clock)],
+                       h.writesBack ? records_.cold(i).tween.get() : nullptr);
         }
         if (records_.hot(i).ended) records_.drop(i);
         else if (kept++ != i) records_.move(i, kept - 1);

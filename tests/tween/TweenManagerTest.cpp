@@ -344,9 +344,11 @@ TEST_F(TweenManagerTest, ManyTweensCompletingInOneFrameCallBackInStartOrder) {
   std::vector<int> order;
   order.reserve(kCount);
   std::vector<engine::RoutineHandle> handles;
-  for (int i = 0; i < kCount; ++i)
-    handles.push_back(manager().playTween(std::make_shared<Tween>([](float) {}, 0, 1, 1, EasingTypes::Linear, false,
-                                                                  TweenRepeat::Once, [&order, i] { order.push_back(i); })));
+  for (int i = 0; i < kCount; ++i) {
+    auto completes = [&order, i] { order.push_back(i); };
+    handles.push_back(manager().playTween(
+        std::make_shared<Tween>([](float) {}, 0, 1, 1, EasingTypes::Linear, false, TweenRepeat::Once, completes)));
+  }
   f.frame(dt);
   // Gaps all through the records, so that the pass moves the ones behind them.
   for (int i = 0; i < kCount; i += 3) manager().stopTween(handles[i]);

@@ -125,7 +125,8 @@ struct EngineHost {
   Target* target = nullptr;
   EngineHost() {
     engine::setLogToStderr(false);
-    engine.scenes().loadBuilt("Bench", [&](engine::Scene& s) { target = &s.createObject("Target").addComponent<Target>(); });
+    engine.scenes().loadBuilt("Bench",
+                              [&](engine::Scene& s) { target = &s.createObject("Target").addComponent<Target>(); });
     engine.step(kFrame);  // the first tween step reads a real frame time
   }
 };
