@@ -120,6 +120,8 @@ std::optional<std::string> unfit(const AppOptions& options, const AppDefinition&
   if (!options.arguments.empty()) return "unexpected argument '" + options.arguments.front() + "'";
   // The window loop draws to the screen only; saying so beats a picture that silently never comes.
   if (options.screenshot && !options.headless) return std::string("--screenshot needs --headless");
+  // A replay runs the frames of its recording.
+  if (options.replay && options.frames) return std::string("--frames cannot be used with --replay");
   const long frames = options.frames.value_or(app.defaultHeadlessFrames);
   if (options.headless && !options.replay && options.atFrame && *options.atFrame > frames) {
     return "--at-frame " + std::to_string(*options.atFrame) + " is past the last frame (" + std::to_string(frames) +

@@ -24,6 +24,8 @@ TEST(Program, RefusesWhatItCannotDoWithOneLineAndStatusTwo) {
       {"--headless --data-dir ''", "rebound: --data-dir needs a name, got '' (see rebound --help)"},
       // With a display there, the program would open a window, which takes no screenshots.
       {"--screenshot shot.png", "rebound: --screenshot needs --headless (see rebound --help)"},
+      {"--replay run.rec --frames 10", "rebound: --frames cannot be used with --replay (see rebound --help)"},
+      {"--record a.rec --replay b.rec", "rebound: --record and --replay cannot be used together (see rebound --help)"},
   };
   ScratchFolder folder;
   for (const Case& c : cases) {
