@@ -2,6 +2,9 @@
 # call per library, so a static link keeps every component a program registers.
 option(REBOUND_SHARED "Build the libraries as shared objects" OFF)
 
+include(GNUInstallDirs)
+set(REBOUND_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/DeziDUzadu)
+
 # rebound_library(NAME SOURCES ... DEPS ...): the library of one folder.
 function(rebound_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
@@ -16,8 +19,14 @@ function(rebound_library name)
   else()
     add_library(${name} STATIC ${ARG_SOURCES})
   endif()
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
+                                            $<INSTALL_INTERFACE:${REBOUND_INSTALL_INCLUDEDIR}>)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  # The engine's and the toolkit's libraries make the installed package (cmake/Package.cmake).
+  if(name MATCHES "^(platform_.*|tween|ui_.*)$")
+    install(TARGETS ${name} EXPORT DeziDUzaduTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+            LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  endif()
 endfunction()
 
 # rebound_test(NAME [COMPONENTS] SOURCES ... DEPS ...): one GoogleTest program, registered with ctest.

@@ -29,8 +29,8 @@
 
 #include "platform/anim/AnimatorParameter.h"
 #include "platform/anim/AnimatorState.h"
+#include "platform/scene/CodecDeclarations.h"
 #include "platform/scene/Describe.h"
-#include "platform/scene/ValueCodec.h"
 
 namespace engine {
 

@@ -5,6 +5,7 @@
 
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/NameHash.h"
+#include "platform/scene/ValueCodec.h"
 
 using namespace engine;
 

@@ -17,7 +17,8 @@
 #include <type_traits>
 
 #include "platform/anim/AnimatorStateInfo.h"
-#include "platform/scene/ValueCodec.h"
+#include "platform/scene/CodecDeclarations.h"
+#include "platform/scene/Describe.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/VoiceHandle.h"
 #include "platform/core/Component.h"
+#include "platform/scene/CodecDeclarations.h"
 #include "platform/scene/Describe.h"
-#include "platform/scene/ValueCodec.h"
 
 namespace engine {
 

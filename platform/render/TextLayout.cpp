@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/render/RichTextTag.h"
-#include "platform/render/Utf8.h"
+#include "platform/core/Utf8.h"
 
 namespace engine {
 namespace {
@@ -109,7 +109,7 @@ void TextLayout::layOut(std::string_view text, const TextSettings& settings, con
         continue;
       }
     }
-    char32_t c = decodeUtf8(text, offset);
+    char32_t c = utf8::decodeOrReplacement(text, offset);
     bool bold = settings.bold || style.boldDepth > 0;
     Character ch{};
     ch.codepoint = c;

@@ -1,5 +1,7 @@
 #include "platform/scene/ReadContext.h"
 
+#include "platform/core/Utf8.h"
+
 namespace engine::scene {
 
 std::string describeJson(const Json& value) {
@@ -26,39 +28,23 @@ std::string hexCode(const char* prefix, char32_t value, int digits) {
   for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kDigits[(value >> shift) & 0xF];
   return out + '>';
 }
-
-// The length of the UTF-8 sequence at the start of `text` and its code point; 0 when it is not one.
-std::size_t decodeUtf8(std::string_view text, char32_t& code) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-  if (length == 0 || length > text.size()) return 0;
-  code = length == 1 ? lead : lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[i]);
-    if ((next & 0xC0) != 0x80) return 0;
-    code = (code << 6) | (next & 0x3F);
-  }
-  static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-  return length;
-}
 }  // namespace
 
 std::string printable(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   while (!text.empty()) {
-    char32_t code = 0;
-    const std::size_t length = decodeUtf8(text, code);
-    if (length == 0) {
-      out += hexCode("<0x", static_cast<unsigned char>(text[0]), 2);
-      text.remove_prefix(1);
-      continue;
-    }
+    const utf8::Decoded d = utf8::decodeAt(text, 0);
+    const char32_t code = d.codePoint;
     const bool control = code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0x2028 || code == 0x2029;
-    if (control) out += hexCode("<U+", code, 4);
-    else out.append(text.substr(0, length));
-    text.remove_prefix(length);
+    if (!d.valid) {
+      for (std::size_t i = 0; i < d.length; ++i) out += hexCode("<0x", static_cast<unsigned char>(text[i]), 2);
+    } else if (control) {
+      out += hexCode("<U+", code, 4);
+    } else {
+      out.append(text.substr(0, d.length));
+    }
+    text.remove_prefix(d.length);
   }
   return out;
 }

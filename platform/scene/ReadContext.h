@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/scene/CodecDeclarations.h"
+
 namespace engine {
 class Object;
 class Scene;
@@ -17,7 +19,6 @@ class Scene;
 
 namespace engine::scene {
 
-using Json = nlohmann::json;
 
 // What a value of the document is, for messages: a number, "fast", an object, ...
 std::string describeJson(const Json& value);

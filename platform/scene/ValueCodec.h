@@ -24,12 +24,11 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneEvent.h"
 #include "platform/core/SceneObject.h"
+#include "platform/scene/CodecDeclarations.h"
 #include "platform/scene/ReadContext.h"
 
 namespace engine::scene {
 
-template <class T, class Enable = void>
-struct ValueCodec;
 
 template <class T>
 concept Remappable = requires(T& v, const ObjectRemap& r) { ValueCodec<T>::remap(v, r); };
@@ -251,15 +250,6 @@ struct ValueCodec<SceneEvent<Args...>> {
 
 // --- records: plain structs whose fields are registered with registerStruct ---------------------
 
-struct StructField {
-  std::string name;
-  std::function<bool(void* record, const Json& j, ReadContext& ctx)> read;
-  std::function<void(void* record, const ObjectRemap& r)> remap;
-};
-struct StructType {
-  std::string name;
-  std::vector<StructField> fields;
-};
 std::unordered_map<std::type_index, StructType>& structRegistry();
 bool readStruct(const Json& j, void* record, const std::type_info& type, ReadContext& ctx);
 void remapStruct(void* record, const std::type_info& type, const ObjectRemap& r);

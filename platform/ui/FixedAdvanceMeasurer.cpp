@@ -6,7 +6,7 @@
 
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Utf8.h"
+#include "platform/core/Utf8.h"
 
 namespace engine::ui {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/ui/InputCaret.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/TextMeasurer.h"
-#include "platform/ui/Utf8.h"
+#include "platform/core/Utf8.h"
 
 namespace engine::ui {
 namespace {

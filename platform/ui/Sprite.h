@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/core/Math.h"
-#include "platform/scene/ValueCodec.h"
+#include "platform/scene/CodecDeclarations.h"
 
 namespace engine::ui {
 

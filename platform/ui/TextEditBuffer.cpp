@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "platform/ui/Utf8.h"
+#include "platform/core/Utf8.h"
 
 namespace engine::ui {
 
 void TextEditBuffer::setText(std::string utf8) {
   text_ = std::move(utf8);
-  length_ = utf8::length(text_);
+  length_ = utf8::characterCount(text_);
   if (limit_ && length_ > limit_) {
     text_.resize(utf8::offsetOf(text_, limit_));
     length_ = limit_;
@@ -47,7 +47,7 @@ bool TextEditBuffer::deleteSelection() {
 }
 
 bool TextEditBuffer::insert(std::string_view printable) {
-  std::size_t count = utf8::length(printable);
+  std::size_t count = utf8::characterCount(printable);
   if (limit_) {
     std::size_t room = limit_ - (length_ - (selectionEnd() - selectionStart()));
     if (count > room) {

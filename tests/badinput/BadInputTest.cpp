@@ -61,7 +61,13 @@ std::vector<Row> rowsOfKind(const std::string& kind) {
   return rows;
 }
 
-std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+// Adds `path` to a command line as one quoted argument. Built by appending: GCC 12's optimiser
+// takes "'" + text for an overlapping copy (-Wrestrict).
+void appendQuoted(std::string& command, const fs::path& path) {
+  command += " '";
+  command += path.string();
+  command += '\'';
+}
 
 std::string textOf(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -107,7 +113,7 @@ TEST(BadInput, EveryFileHasItsRowAndEveryRowItsFile) {
 TEST(BadInput, TheSceneCheckerRefusesEachSceneWithItsMessage) {
   const std::vector<Row> rows = rowsOfKind("scenes");
   std::string command = SCENECHECK;
-  for (const Row& row : rows) command += " " + quoted(row.path());
+  for (const Row& row : rows) appendQuoted(command, row.path());
   const ProgramRun run = runForErrors(command);
   EXPECT_EQ(run.status, 2);
   ASSERT_EQ(run.errors.size(), rows.size()) << "one line for each file";
@@ -153,7 +159,7 @@ TEST(BadInput, TheSceneCheckerRefusesWhatIsNoSceneFileBeforeReadingIt) {
       {big, "is larger than 64 MiB (67108865 bytes)"},
   };
   std::string command = SCENECHECK;
-  for (const auto& [file, message] : cases) command += " " + quoted(file);
+  for (const auto& [file, message] : cases) appendQuoted(command, file);
   const ProgramRun run = runForErrors(command);
   EXPECT_EQ(run.status, 2);
   ASSERT_EQ(run.errors.size(), std::size(cases)) << "one line for each file";

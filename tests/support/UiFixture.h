@@ -58,8 +58,11 @@ class UiFixture {
     return box(name, parent, area).addComponent<Image>();
   }
 
-  void frame(double dt = 1.0 / 60.0) { f.frame(dt); }
-  void frames(int n, double dt = 1.0 / 60.0) { f.frames(n, dt); }
+  // Frames of `step` seconds, which the input actions below also take, or of a given time.
+  void frame() { f.frame(step); }
+  void frame(double dt) { f.frame(dt); }
+  void frames(int n) { f.frames(n, step); }
+  void frames(int n, double dt) { f.frames(n, dt); }
 
   // Mouse actions, each followed by one frame.
   void moveTo(Vec2 p) {
@@ -95,6 +98,7 @@ class UiFixture {
   InputState& input() { return f.engine().input(); }
 
   testing_support::EngineFixture f;
+  double step = 1.0 / 60.0;
   Scene* scene = nullptr;  // the loaded scene (also while it is being built)
   SceneObject* canvas = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "ui/foundation/StateObjectDeactivator.h"
 
+#include "platform/scene/ValueCodec.h"
+
 namespace DeziDUzadu {
 
 void StateObjectDeactivator::describe(engine::scene::StructBuilder<StateObjectDeactivator>& t) {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/scene/ValueCodec.h"
+#include "platform/scene/CodecDeclarations.h"
 
 namespace DeziDUzadu {
 

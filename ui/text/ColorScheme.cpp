@@ -5,6 +5,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ReadContext.h"
+#include "platform/scene/ValueCodec.h"
 
 namespace DeziDUzadu {
 

@@ -1,5 +1,7 @@
 #include "ui/text/ColorWrapper.h"
 
+#include "platform/scene/ValueCodec.h"
+
 namespace DeziDUzadu {
 
 void ColorWrapper::describe(engine::scene::StructBuilder<ColorWrapper>& t) {

@@ -1,5 +1,7 @@
 #include "ui/text/DisplayablePaletteColor.h"
 
+#include "platform/scene/ValueCodec.h"
+
 namespace DeziDUzadu {
 
 void DisplayablePaletteColor::describe(engine::scene::StructBuilder<DisplayablePaletteColor>& t) {

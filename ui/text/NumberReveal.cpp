@@ -4,13 +4,13 @@
 
 #include "platform/core/Engine.h"
 #include "platform/scene/Registry.h"
-#include "ui/text/Utf8Characters.h"
+#include "platform/core/Utf8.h"
 
 namespace DeziDUzadu {
 
 std::string NumberReveal::stringReplacer(std::string_view toReplace) {
   builder.clear();
-  for (std::size_t at = 0; at < toReplace.size(); at = utf8::nextCharacter(toReplace, at)) {
+  for (std::size_t at = 0; at < toReplace.size(); at = engine::utf8::nextCharacter(toReplace, at)) {
     if (toReplace[at] == ' ') {
       builder += ' ';
       continue;

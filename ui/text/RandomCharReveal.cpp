@@ -2,7 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/scene/Registry.h"
-#include "ui/text/Utf8Characters.h"
+#include "platform/core/Utf8.h"
 
 namespace DeziDUzadu {
 
@@ -10,7 +10,7 @@ std::string RandomCharReveal::stringReplacer(std::string_view toReplace) {
   if (replacementChars.empty()) return TextReveal::stringReplacer(toReplace);
   builder.clear();
   const int choices = static_cast<int>(replacementChars.size());
-  for (std::size_t at = 0; at < toReplace.size(); at = utf8::nextCharacter(toReplace, at))
+  for (std::size_t at = 0; at < toReplace.size(); at = engine::utf8::nextCharacter(toReplace, at))
     builder += toReplace[at] == ' ' ? std::string_view(" ")
                                     : std::string_view(replacementChars[engine::Random::range(0, choices)]);
   return builder;

@@ -3,7 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/scene/Registry.h"
-#include "ui/text/Utf8Characters.h"
+#include "platform/core/Utf8.h"
 
 namespace DeziDUzadu {
 
@@ -30,7 +30,7 @@ std::string TextReveal::stringReplacer([[maybe_unused]] std::string_view toRepla
 
 // The replacement is asked for afresh at every step, so random replacements change each time.
 engine::Routine TextReveal::reveal(std::string text) {
-  const std::size_t count = utf8::characterCount(text);
+  const std::size_t count = engine::utf8::characterCount(text);
   std::size_t end = 0;
   for (std::size_t i = 0; i <= count && textComponent; ++i) {
     const std::string_view shown = std::string_view(text).substr(0, end);
@@ -38,7 +38,7 @@ engine::Routine TextReveal::reveal(std::string text) {
     line.insert(0, shown);
     textComponent->setText(std::move(line));
     co_await wait;
-    end = utf8::nextCharacter(text, end);
+    end = engine::utf8::nextCharacter(text, end);
   }
 }
 

@@ -5,7 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/scene/Registry.h"
-#include "ui/text/Utf8Characters.h"
+#include "platform/core/Utf8.h"
 
 namespace DeziDUzadu {
 
@@ -63,24 +63,24 @@ void Typer::start(engine::Routine routine) {
 
 // Type-in is an append to nothing. The cursor goes once one character or none is left to type.
 engine::Routine Typer::type(std::string prefix, std::string text) {
-  const std::size_t count = utf8::characterCount(text);
+  const std::size_t count = engine::utf8::characterCount(text);
   std::size_t end = 0;
   for (std::size_t i = 0; i <= count && textComponent; ++i) {
     show(prefix, std::string_view(text).substr(0, end), i + 1 < count);
     co_await wait;
-    end = utf8::nextCharacter(text, end);
+    end = engine::utf8::nextCharacter(text, end);
   }
 }
 
 // Unlike typing, the cursor stays until the last character is gone.
 engine::Routine Typer::erase(std::string shown) {
   std::size_t end = shown.size();
-  for (std::size_t i = utf8::characterCount(shown);; --i) {
+  for (std::size_t i = engine::utf8::characterCount(shown);; --i) {
     if (!textComponent) co_return;
     show({}, std::string_view(shown).substr(0, end), i != 0);
     co_await wait;
     if (i == 0) co_return;
-    end = utf8::previousCharacter(shown, end);
+    end = engine::utf8::previousCharacter(shown, end);
   }
 }
 

@@ -1,12 +1,12 @@
 #include "ui/validation/LengthValidator.h"
 
 #include "platform/scene/Registry.h"
-#include "ui/validation/Utf8Text.h"
+#include "platform/core/Utf8.h"
 
 namespace DeziDUzadu {
 
 bool LengthValidator::validateInput(const std::string& input) {
-  std::optional<std::size_t> length = utf16Length(input);
+  std::optional<std::size_t> length = engine::utf8::utf16Length(input);
   if (!length) return false;
   // Compared as wide signed numbers: a bound may be negative, a length never is.
   const auto units = static_cast<std::int64_t>(*length);

@@ -5,7 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/scene/Registry.h"
-#include "ui/validation/Utf8Text.h"
+#include "platform/core/Utf8.h"
 
 namespace DeziDUzadu {
 namespace {
@@ -41,7 +41,7 @@ void RegexValidator::onCreate() {
 }
 
 bool RegexValidator::validateInput(const std::string& input) {
-  return regex && isValidUtf8(input) && RE2::PartialMatch(input, *regex);
+  return regex && engine::utf8::utf16Length(input).has_value() && RE2::PartialMatch(input, *regex);
 }
 
 void RegexValidator::describe(engine::scene::TypeBuilder<RegexValidator>& t) {

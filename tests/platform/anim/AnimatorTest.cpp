@@ -8,6 +8,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/scene/ValueCodec.h"
 #include "tests/platform/anim/AnimatorFixture.h"
 
 using namespace engine;

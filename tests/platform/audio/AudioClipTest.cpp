@@ -6,8 +6,8 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioFormat.h"
-#include "tests/platform/audio/CapturedLog.h"
 #include "tests/platform/audio/WavBytes.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -19,7 +19,7 @@ class AudioClipLoad : public ::testing::Test {
     std::ofstream(path, std::ios::binary) << bytes;
     return path.string();
   }
-  testing::CapturedLog log_;
+  testing_support::LogCapture log_;
 };
 
 TEST_F(AudioClipLoad, MonoAtMixerRateBecomesStereoNamedAfterTheFile) {
@@ -69,7 +69,7 @@ TEST(AudioClip, FromSamplesConvertsLayoutAndRate) {
 }
 
 TEST(AudioClip, FromSamplesRefusesOtherChannelCounts) {
-  testing::CapturedLog log;
+  testing_support::LogCapture log;
   std::vector<float> samples(12, 0.1f);
   EXPECT_TRUE(AudioClip::fromSamples("surround", samples, 6, 48000).empty());
   EXPECT_EQ(log.lines().size(), 1u);

@@ -6,7 +6,7 @@
 
 #include "platform/audio/AudioFormat.h"
 #include "platform/audio/AudioSystem.h"
-#include "tests/platform/audio/CapturedLog.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -115,7 +115,7 @@ TEST_F(SilentAudio, DestroyedVoiceComesBackWithDefaultSettings) {
 }
 
 TEST_F(SilentAudio, RunningOutOfVoicesLogsOneLineAndGivesAnEmptyHandle) {
-  testing::CapturedLog log;
+  testing_support::LogCapture log;
   for (int i = 0; i < Mixer::kVoiceCount; ++i) ASSERT_TRUE(audio_.createVoice());
   VoiceHandle extra = audio_.createVoice();
   EXPECT_FALSE(extra);
@@ -141,7 +141,7 @@ class AudioDriver {
 
 TEST(DeviceAudio, WithoutADeviceFallsBackToSilentWithOneLogLine) {
   AudioDriver driver("no-such-driver");
-  testing::CapturedLog log;
+  testing_support::LogCapture log;
   AudioSystem audio(AudioOutput::Device);
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_NE(log.lines()[0].find("no audio device"), std::string::npos) << log.lines()[0];
@@ -150,7 +150,7 @@ TEST(DeviceAudio, WithoutADeviceFallsBackToSilentWithOneLogLine) {
 
 TEST(DeviceAudio, OpensADeviceAndPlaysThroughIt) {
   AudioDriver driver("dummy");
-  testing::CapturedLog log;
+  testing_support::LogCapture log;
   AudioSystem audio(AudioOutput::Device);
   EXPECT_TRUE(log.lines().empty());
   EXPECT_EQ(audio.silentOutput(), nullptr);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/audio/AudioClip.h"
-#include "tests/platform/audio/CapturedLog.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -24,7 +24,7 @@ float peakOf(std::span<const float> samples) {
 class GeneratedSound : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(GeneratedSound, LoadsAndStaysClearOfFullScale) {
-  testing::CapturedLog log;
+  testing_support::LogCapture log;
   auto clip = loadGenerated(GetParam());
   EXPECT_TRUE(log.lines().empty()) << log.lines().front();
   ASSERT_FALSE(clip->empty());

@@ -6,7 +6,7 @@
 
 #include "platform/audio/AudioFormat.h"
 #include "platform/audio/Mixer.h"
-#include "tests/platform/audio/CapturedLog.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -222,7 +222,7 @@ TEST_F(MixerTest, ReplacedClipIsFreedOnlyAfterTheRendererLetGo) {
 }
 
 TEST_F(MixerTest, FullCommandQueueDropsCommandsWithOneLogLine) {
-  testing::CapturedLog log;
+  testing_support::LogCapture log;
   mixer_.setClip(0, constantClip(100, 0.1f));
   for (int i = 0; i < 3000; ++i) mixer_.play(0);
   EXPECT_EQ(log.lines().size(), 1u);

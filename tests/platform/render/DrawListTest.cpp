@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "CapturedLog.h"
 #include "platform/render/Affine2.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -64,11 +64,11 @@ TEST(DrawList, DropsTrianglesUnderAnEmptyClip) {
 }
 
 TEST(DrawList, UnmatchedPopLogsAndChangesNothing) {
-  testing::CapturedLog log;
+  testing_support::LogCapture log;
   DrawList list;
   list.popClip();
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_NE(log.lines[0].find("popClip"), std::string::npos);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("popClip"), std::string::npos);
   EXPECT_FALSE(list.currentClip().has_value());
 }
 

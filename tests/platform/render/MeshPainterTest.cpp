@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "CapturedLog.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -90,7 +90,7 @@ TEST(MeshPainter, ShadesFacesByTheLight) {
 }
 
 TEST(MeshPainter, SkipsFacesOutsideTheDepthRangeAndBadMeshes) {
-  testing::CapturedLog log;
+  testing_support::LogCapture log;
   MeshPainter painter;
   painter.add(Mesh::quad({1, 1}, Color::white()), Mat4::trs({0, 0, 0.1f}, {}, Vec3::one()), squareCamera());
   Mesh broken = Mesh::quad({1, 1}, Color::white());
@@ -99,7 +99,7 @@ TEST(MeshPainter, SkipsFacesOutsideTheDepthRangeAndBadMeshes) {
   DrawList list;
   painter.draw(list);
   EXPECT_TRUE(list.indices().empty());
-  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines().size(), 1u);
 }
 
 }  // namespace

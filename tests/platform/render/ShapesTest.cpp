@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "CapturedLog.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -171,7 +171,7 @@ TEST(Shapes, SlicedBordersShrinkToFitASmallRect) {
 }
 
 TEST(Shapes, TrianglesRefuseIndicesPastThePositions) {
-  testing::CapturedLog log;
+  testing_support::LogCapture log;
   const Vec2 positions[] = {{0, 0}, {1, 0}, {0, 1}};
   const std::uint32_t good[] = {0, 1, 2}, bad[] = {0, 1, 3};
   DrawList list;
@@ -179,8 +179,8 @@ TEST(Shapes, TrianglesRefuseIndicesPastThePositions) {
   addTriangles(list, positions, bad, {}, Color::black());
   EXPECT_EQ(list.indices().size(), 3u);
   expectNear(list.vertices()[1].position, {6, 5});
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_NE(log.lines[0].find("index 3"), std::string::npos);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("index 3"), std::string::npos);
 }
 
 }  // namespace

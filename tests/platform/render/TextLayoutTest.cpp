@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "CapturedLog.h"
 #include "platform/core/Assets.h"
 #include "platform/render/FontLibrary.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -245,12 +245,12 @@ TEST_F(TextLayoutTest, MeasuringKeepsNothingAndGivesTheSizeOfTheLayout) {
 }
 
 TEST(FontLibrary, MissingFontLogsOnceAndFallsBackToTheDefault) {
-  testing::CapturedLog log;
+  testing_support::LogCapture log;
   FontLibrary fonts;
   const Font& missing = fonts.font("fonts/NoSuchFont.ttf");
   fonts.font("fonts/NoSuchFont.ttf");
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_NE(log.lines[0].find("fonts/NoSuchFont.ttf"), std::string::npos);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("fonts/NoSuchFont.ttf"), std::string::npos);
   EXPECT_EQ(missing.regular, fonts.defaultFont().regular);
   ASSERT_NE(missing.bold, nullptr);  // the default family has a real bold face
 }
@@ -263,10 +263,10 @@ TEST(FontLibrary, DamagedFontFallsBackToTheDefault) {
   for (std::size_t keep : {std::size_t{0}, std::size_t{6}, std::size_t{300}, whole->size() / 2}) {
     std::filesystem::path file = folder / ("cut" + std::to_string(keep) + ".ttf");
     std::ofstream(file, std::ios::binary) << whole->substr(0, keep);
-    testing::CapturedLog log;
+    testing_support::LogCapture log;
     FontLibrary fonts;
     const Font& font = fonts.font(file.string());
-    EXPECT_EQ(log.lines.size(), 1u) << keep;
+    EXPECT_EQ(log.lines().size(), 1u) << keep;
     EXPECT_EQ(font.regular, fonts.defaultFont().regular) << keep;
   }
 }

@@ -6,23 +6,23 @@
 #include <string>
 #include <vector>
 
-#include "CapturedLog.h"
 #include "platform/core/Assets.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {
 
 class TextureStoreTest : public ::testing::Test {
  protected:
-  testing::CapturedLog log;
+  testing_support::LogCapture log;
 };
 
 TEST_F(TextureStoreTest, MissingPictureLogsOnceAndShowsAMagentaSquare) {
   TextureStore store;
   TextureId id = store.load("pictures/no-such-picture.png");
   EXPECT_EQ(store.load("pictures/no-such-picture.png"), id);
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_NE(log.lines[0].find("pictures/no-such-picture.png"), std::string::npos);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("pictures/no-such-picture.png"), std::string::npos);
   const Bitmap& image = store.image(id);
   EXPECT_EQ(image.width, 8);
   EXPECT_EQ(image.height, 8);
@@ -40,7 +40,7 @@ TEST_F(TextureStoreTest, UnreadablePictureGetsThePlaceholderToo) {
   TextureStore store;
   TextureId id = store.load("pictures/broken.png");
   assets::setRoots(roots);
-  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(store.pixelSize(id), (Vec2{8, 8}));
 }
 
@@ -55,7 +55,7 @@ TEST_F(TextureStoreTest, LoadsPicturesFromTheAssets) {
   TextureStore store;
   TextureId id = store.load("pictures/small.png");
   assets::setRoots(roots);
-  EXPECT_TRUE(log.lines.empty());
+  EXPECT_TRUE(log.lines().empty());
   EXPECT_EQ(store.image(id).rgba, written.rgba);
   TextureRegion sprite = store.sprite(id);
   EXPECT_EQ(sprite.texture, id);
@@ -78,7 +78,7 @@ TEST_F(TextureStoreTest, UnknownIdsReadAsWhite) {
   EXPECT_EQ(store.pixelSize(99), (Vec2{1, 1}));
   EXPECT_EQ(store.image(99).rgba, (std::vector<std::uint8_t>{255, 255, 255, 255}));
   store.edit(99);
-  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(store.image(kWhiteTexture).rgba, (std::vector<std::uint8_t>{255, 255, 255, 255}));
 }
 

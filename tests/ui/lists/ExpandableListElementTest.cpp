@@ -43,8 +43,8 @@ class Expanding : public ::testing::Test {
     SceneObject& o = ui.image(name, &list, {0, 0, 100, 40}).object();
     o.addComponent<LayoutElement>();
     auto& e = o.addComponent<E>();
-    configure(e, kSizes);
-    configure(e, startExpanded ? R"({"startExpanded": true})" : R"({"startExpanded": false})");
+    setSceneFields(e, kSizes);
+    setSceneFields(e, startExpanded ? R"({"startExpanded": true})" : R"({"startExpanded": false})");
     return o;
   }
   void select(SceneObject* o) { ui.events().setSelectedGameObject(o); }
@@ -164,7 +164,7 @@ TEST(FocusHolding, AButtonInsideAnElementKeepsTheSelectionWhileTheElementCountsA
     for (SceneObject** made : {&other, &row}) {
       *made = &ui.image(made == &row ? "Row" : "Other", &o, {0, made == &row ? 0.0f : 100.0f, 300, 100}).object();
       (*made)->addComponent<LayoutElement>();
-      configure((*made)->addComponent<ExpandableListElement>(), kSizes);
+      setSceneFields((*made)->addComponent<ExpandableListElement>(), kSizes);
     }
     button = &ui.image("Button", row, {200, 25, 80, 50}).object();
     button->addComponent<Button>();

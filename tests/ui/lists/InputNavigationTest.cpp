@@ -18,7 +18,7 @@ class FormNavigation : public ::testing::Test {
         SceneObject& o = ui.image("Field" + std::to_string(i), nullptr, {100, 700 - 100.0f * i, 300, 60}).object();
         o.addComponent<InputField>();
         auto& navigation = o.addComponent<InputNavigation>();
-        if (i == 1) configure(navigation, secondFields);
+        if (i == 1) setSceneFields(navigation, secondFields);
         fields.push_back(&o);
       }
     });

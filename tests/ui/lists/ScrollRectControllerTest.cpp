@@ -36,7 +36,7 @@ class Scrolling : public ::testing::Test {
       scroll->setHorizontal(false);
       scroll->setInertia(false);
       controller = &holder.addComponent<ScrollRectController>();
-      configure(*controller, fields);
+      setSceneFields(*controller, fields);
     });
   }
   // A 100 × 50 picture in the content whose centre (its pivot) lies `below` under the view's
@@ -172,7 +172,7 @@ TEST_F(Scrolling, AScrollListCentresOnlyElementsThatAreNotFullyVisible) {
   for (const Case& c : cases) {
     load(400, R"({"eased": false})");
     auto& list = content->addComponent<ScrollListController>();
-    configure(list, c.onlyWhenOutOfBounds
+    setSceneFields(list, c.onlyWhenOutOfBounds
                         ? R"({"scrollController": "/Canvas/Scroll"})"
                         : R"({"scrollController": "/Canvas/Scroll", "onlyScrollWhenOutOfBounds": false})");
     SceneObject& element = item("Element", c.below);

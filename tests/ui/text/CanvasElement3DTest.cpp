@@ -26,7 +26,7 @@ class CanvasElement3DTest : public TextFixture {
       model.addComponent<MeshRenderer>().size = meshSize;
       mesh = &model.transform();
       e = &o.addComponent<CanvasElement3D>();
-      configure(*e, fields);
+      setSceneFields(*e, fields);
     });
     frames(1);  // the layout measures the rectangle once before it reports changes
     return *e;
@@ -111,7 +111,7 @@ TEST_F(CanvasElement3DTest, WithoutAMeshNothingHappensUntilItIsInitialisedAgain)
   load([&](Scene&) {
     SceneObject& o = box("Element", {100, 100, 300, 400});
     rect = o.rectTransform();
-    configure(o.addComponent<CanvasElement3D>(), R"({"eased": false})");
+    setSceneFields(o.addComponent<CanvasElement3D>(), R"({"eased": false})");
   });
   frames(1);
   resizeTo(800);

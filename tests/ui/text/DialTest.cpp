@@ -27,8 +27,8 @@ class DialTest : public TextFixture {
       image->setFillAmount(0);
       label("Label", "");
       component = &image->object().addComponent<C>();
-      configure(*component, R"({"image": "/Canvas/Gauge"})");
-      configure(*component, fields);
+      setSceneFields(*component, R"({"image": "/Canvas/Gauge"})");
+      setSceneFields(*component, fields);
     });
     frames(1);  // so that a tween's first step, inside the call that starts it, advances a frame
     return *component;
@@ -76,7 +76,7 @@ TEST_F(DialTest, ANewValueStopsTheRunningFillTweenAndEasesOnFromWhereTheFillStan
   frames(9);
   const float partly = image->fillAmount();
   ASSERT_NEAR(partly, quarticIn(0, 1, 0.5f), 1e-4);
-  configure(dial, R"({"animationLength": 0.05})");  // so that the first tween would outlast the second
+  setSceneFields(dial, R"({"animationLength": 0.05})");  // so that the first tween would outlast the second
   dial.Value(0);
   frames(2);
   EXPECT_NEAR(image->fillAmount(), quarticIn(partly, 0, 0.6f), 1e-4);

@@ -30,7 +30,7 @@ TEST_F(SpriteSwapToggleTest, ShowsThePictureOfTheToggleStateFromTheStartAndAfter
     music.addComponent<Image>();
     music.addComponent<Toggle>().setIsOnWithoutNotify(true);
     icon = &box("Icon", {10, 10, 100, 100}, &music).addComponent<Image>();
-    configure(music.addComponent<SpriteSwapToggle>(),
+    setSceneFields(music.addComponent<SpriteSwapToggle>(),
               R"({"toggle": "/Canvas/Music", "toggleImage": "/Canvas/Music/Icon",
                   "OnSprite": "pictures/iconMusicOn.png", "OffSprite": "pictures/iconMusicOff.png"})");
   });
@@ -47,7 +47,7 @@ TEST_F(SpriteSwapToggleTest, ADestroyedSwapperNoLongerListensAndAMissingToggleIs
     SceneObject& music = box("Music", {100, 100, 120, 120});
     music.addComponent<Image>();
     toggle = &music.addComponent<Toggle>();
-    configure(music.addComponent<SpriteSwapToggle>(), R"({"toggle": "/Canvas/Music", "toggleImage": "/Canvas/Music"})");
+    setSceneFields(music.addComponent<SpriteSwapToggle>(), R"({"toggle": "/Canvas/Music", "toggleImage": "/Canvas/Music"})");
     s.createObject("Lonely").addComponent<SpriteSwapToggle>();
   });
   EXPECT_EQ(f.log().lines(),

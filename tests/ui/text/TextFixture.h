@@ -14,19 +14,19 @@
 #include "platform/anim/AnimationService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/scene/ReadContext.h"
-#include "platform/scene/Registry.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SceneFields.h"
 #include "tests/support/UiFixture.h"
 
 namespace text_test {
 
 using namespace engine;
 using namespace engine::ui;
+using testing_support::setSceneFields;
 
 // What a label showed and the frame from which on it showed it.
 struct Shown {
@@ -69,18 +69,6 @@ class TextFixture : public ::testing::Test {
     Text& t = box(name, {0, 0, 400, 50}).addComponent<Text>();
     t.setText(text);
     return t;
-  }
-
-  // Sets registered fields of `c` from a JSON object, as the scene loader does: {"eased": true}.
-  static void configure(Component& c, const std::string& fields) {
-    scene::ReadContext ctx(&c.object().scene());
-    const scene::Json parsed = scene::Json::parse(fields);
-    for (auto it = parsed.begin(); it != parsed.end(); ++it) {
-      const scene::FieldReader* reader = scene::ComponentRegistry::instance().findField(c.type(), it.key());
-      ASSERT_TRUE(reader) << c.type().name << " has no field " << it.key();
-      ASSERT_TRUE(reader->read(c, it.value(), ctx)) << ctx.error();
-    }
-    ASSERT_TRUE(ctx.resolveDeferred()) << ctx.error();
   }
 
   void frames(int n) { f.frames(n, dt); }

@@ -23,8 +23,8 @@ class TextRevealTest : public TextFixture {
     load([&](Scene&) {
       text = &label("Label", message);
       R& reveal = text->object().addComponent<R>();
-      configure(reveal, R"({"textComponent": "/Canvas/Label"})");
-      configure(reveal, fields);
+      setSceneFields(reveal, R"({"textComponent": "/Canvas/Label"})");
+      setSceneFields(reveal, fields);
     });
   }
 

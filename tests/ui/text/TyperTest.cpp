@@ -21,8 +21,8 @@ class TyperTest : public TextFixture {
     load([&](Scene&) {
       text = &label("Label", before);
       typer = &text->object().addComponent<Typer>();
-      configure(*typer, R"({"message": ""})");
-      configure(*typer, fields);
+      setSceneFields(*typer, R"({"message": ""})");
+      setSceneFields(*typer, fields);
     });
     return *typer;
   }
@@ -98,7 +98,7 @@ TEST_F(TyperTest, StoppingKeepsWhatTheLabelShowsAndNeedsNoRoutine) {
   t.StopTyping();
   EXPECT_EQ(text->text(), "still");
 
-  configure(t, R"({"appendedText": "_"})");
+  setSceneFields(t, R"({"appendedText": "_"})");
   t.ReplaceText("abc");
   frames(3);
   t.StopTyping();
@@ -110,7 +110,7 @@ TEST_F(TyperTest, AnEmptyPlaceholderFailsAfterTheRunningRoutineWasStopped) {
   Typer& t = typer("");
   t.ReplaceText("abcd");
   frames(3);
-  configure(t, R"({"newLinePlaceHolder": ""})");
+  setSceneFields(t, R"({"newLinePlaceHolder": ""})");
   EXPECT_THROW(t.ReplaceText("xyz"), std::invalid_argument);
   EXPECT_THROW(t.AddText("xyz"), std::invalid_argument);
   frames(30);
@@ -120,7 +120,7 @@ TEST_F(TyperTest, AnEmptyPlaceholderFailsAfterTheRunningRoutineWasStopped) {
 TEST_F(TyperTest, AStartMessageWithAnEmptyPlaceholderIsOneLogLine) {
   load([&](Scene&) {
     text = &label("Label", "");
-    configure(text->object().addComponent<Typer>(), R"({"newLinePlaceHolder": ""})");
+    setSceneFields(text->object().addComponent<Typer>(), R"({"newLinePlaceHolder": ""})");
   });
   frames(10);
   EXPECT_TRUE(f.log().contains("newLinePlaceHolder is empty")) << testing::PrintToString(f.log().lines());

@@ -13,7 +13,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/platform/core/store/CapturedLog.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -163,7 +163,7 @@ TEST(KeyValueStore, AFailedWriteKeepsTheChangesUntilAWriteWorks) {
   sqlite3* otherWriter = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &otherWriter), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(otherWriter, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  CapturedLog log;
+  testing_support::LogCapture log;
   store.setInt("best", 2);
   store.flush();
   store.setInt("best", 3);
@@ -193,7 +193,7 @@ TEST(KeyValueStore, AStoreOfTheSameFolderInTheSameProcessIsASecondCopy) {
   KeyValueStore first = KeyValueStore::open(file);
   first.setInt("best", 95);
   first.flush();
-  CapturedLog log;
+  testing_support::LogCapture log;
   {
     KeyValueStore second = KeyValueStore::open(file);
     EXPECT_EQ(second.getInt("best"), 95);

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/store/KeyValueStore.h"
-#include "tests/platform/core/store/CapturedLog.h"
 #include "tests/platform/core/store/ChildProcess.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -42,7 +42,7 @@ TEST(StoreAcrossProcesses, AWriteWaitsForALockHeldForAMoment) {
   ChildProcess holder("hold-lock", file);
   int held = 0;
   ASSERT_TRUE(holder.readNumber(held));
-  CapturedLog log;
+  testing_support::LogCapture log;
   store.setInt("best", 178);
   store.flush();
   EXPECT_FALSE(store.dirty());
@@ -97,7 +97,7 @@ TEST(StoreCrashSafety, AKilledWriterLeavesItsLastCommitOrTheOneInFlight) {
       while (writer.readNumber(committed)) {
       }  // reported before the kill landed
     }
-    CapturedLog log;
+    testing_support::LogCapture log;
     const KeyValueStore store = KeyValueStore::open(file);
     const int best = store.getInt("best");
     ASSERT_TRUE(best == committed || best == committed + 1)

@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/store/KeyValueStore.h"
-#include "tests/platform/core/store/CapturedLog.h"
-#include "tests/support/ScratchFolder.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ReadOnlyFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ TEST_P(DamagedStore, IsSetAsideWithOneLogLineAndTheStoreStartsEmpty) {
   const auto file = folder / "store.db";
   GetParam().make(file);
   const std::string damagedBytes = readBytes(file);
-  CapturedLog log;
+  testing_support::LogCapture log;
   {
     KeyValueStore store = KeyValueStore::open(file);
     EXPECT_EQ(store.getInt("best", -1), -1);
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Damages, DamagedStore, ::testing::ValuesIn(kDamages),
 TEST(DamagedStoreNames, NeverOverwriteAnEarlierDamagedFile) {
   ScratchFolder folder;
   const auto file = folder / "store.db";
-  CapturedLog log;
+  testing_support::LogCapture log;
   for (const char* bytes : {"first damage", "second damage"}) {
     writeBytes(file, bytes);
     KeyValueStore::open(file);
@@ -125,7 +125,7 @@ TEST(UnusableFolder, KeepsTheChangesUntilTheFolderCanBeUsed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto file = folder / c.storePath;
-    CapturedLog log;
+    testing_support::LogCapture log;
     KeyValueStore store = KeyValueStore::open(file);
     for (int best : {3, 4}) {
       store.setInt("best", best);
@@ -154,7 +154,7 @@ TEST(ReadOnlyFolder, TheStoreIsReadAndItsChangesWait) {
   ScratchFolder folder;
   const auto file = folder / "store.db";
   KeyValueStore::open(file).setInt("best", 95);
-  CapturedLog log;
+  testing_support::LogCapture log;
   {
     testing_support::ReadOnlyFolder readOnly(file.parent_path());
     if (!readOnly.made()) GTEST_SKIP() << "this file system cannot make a folder read-only";

@@ -1,0 +1,26 @@
+# The engine and the toolkit as an installed CMake package, for games made with them:
+#
+#   find_package(DeziDUzadu REQUIRED)
+#   target_link_libraries(app PRIVATE DeziDUzadu::toolkit)
+#
+# `cmake --install` puts the libraries, their headers (under include/DeziDUzadu, included as
+# "platform/...", "tween/...", "ui/...") and this package's files in the prefix.
+include(CMakePackageConfigHelpers)
+
+add_library(toolkit INTERFACE)
+target_link_libraries(toolkit INTERFACE
+  ui_text ui_validation ui_items ui_dialogs ui_pages ui_lists ui_foundation tween
+  platform_app platform_ads platform_render platform_tweening platform_physics2d platform_audio
+  platform_anim platform_ui platform_scene platform_core)
+install(TARGETS toolkit EXPORT DeziDUzaduTargets)
+
+foreach(folder platform tween ui)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/${folder}/ DESTINATION ${REBOUND_INSTALL_INCLUDEDIR}/${folder}
+          FILES_MATCHING PATTERN "*.h")
+endforeach()
+
+set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/DeziDUzadu)
+install(EXPORT DeziDUzaduTargets NAMESPACE DeziDUzadu:: DESTINATION ${package_dir})
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/DeziDUzaduConfig.cmake.in
+                              ${PROJECT_BINARY_DIR}/DeziDUzaduConfig.cmake INSTALL_DESTINATION ${package_dir})
+install(FILES ${PROJECT_BINARY_DIR}/DeziDUzaduConfig.cmake DESTINATION ${package_dir})
