@@ -1,6 +1,7 @@
 // The feature scenes of the gallery do what their captions promise, driven as a player would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -8,6 +9,7 @@
 
 #include "examples/CurvePlot.h"
 #include "platform/app/Harness.h"
+#include "platform/core/Camera.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
@@ -231,6 +233,35 @@ TEST_F(FeatureScene, TheCubeFollowsTheResizedPanel) {
   seconds(1);
   const float after = at("Canvas/Panel/Stage/Cube").transform().localScale().x;
   EXPECT_NEAR(after / before, 740.0f / 640.0f, 0.02f) << "the narrower side decides";
+}
+
+// The cube as the camera draws it, against its rectangle, at the largest size: inside, touching
+// it on the side that decides; and the handle stays on the screen.
+TEST_F(FeatureScene, TheCubeAsDrawnFitsItsRectangleAndTheHandleStaysOnTheScreen) {
+  open("Element3D");
+  const Vec2 handle = screenCenterOf(at("Canvas/Panel/Handle"));
+  drag(handle, {1075, 5});
+  seconds(1.5);
+  const Rect grip = ui::RectTransformUtility::screenBounds(*at("Canvas/Panel/Handle").rectTransform());
+  EXPECT_LE(grip.xMax(), 1080.5f);
+  EXPECT_GE(grip.y, -0.5f);
+
+  const Rect frame = ui::RectTransformUtility::screenBounds(*at("Canvas/Panel/Stage").rectTransform());
+  const auto& cube = component<MeshRenderer>("Canvas/Panel/Stage/Cube");
+  Rect drawn;
+  bool first = true;
+  for (const Vec3& vertex : cube.mesh().positions) {
+    const Vec3 p = Camera::main()->worldToScreenPoint(cube.transform().transformPoint(vertex));
+    if (first) drawn = {p.x, p.y, 0, 0};
+    const float left = std::min(drawn.x, p.x), bottom = std::min(drawn.y, p.y);
+    drawn = {left, bottom, std::max(drawn.xMax(), p.x) - left, std::max(drawn.yMax(), p.y) - bottom};
+    first = false;
+  }
+  EXPECT_GE(drawn.x, frame.x - 1);
+  EXPECT_LE(drawn.xMax(), frame.xMax() + 1);
+  EXPECT_GE(drawn.y, frame.y - 1);
+  EXPECT_LE(drawn.yMax(), frame.yMax() + 1);
+  EXPECT_NEAR(std::min(frame.width - drawn.width, frame.height - drawn.height), 0, 1) << "fills the narrower side";
 }
 
 TEST_F(FeatureScene, EveryEasingCurveIsPlottedOnce) {

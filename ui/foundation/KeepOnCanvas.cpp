@@ -17,7 +17,7 @@ float overflowY(const engine::Rect& r, const engine::Rect& area) { return overfl
 
 // The shift that brings [low, high] inside [areaLow, areaHigh]; `keepLow` says which edge stays
 // inside when the span is the longer.
-float shiftInto(float low, float high, float areaLow, float areaHigh, bool keepLow) {
+float shiftSpan(float low, float high, float areaLow, float areaHigh, bool keepLow) {
   if (high - low > areaHigh - areaLow) return keepLow ? areaLow - low : areaHigh - high;
   if (low < areaLow) return areaLow - low;
   if (high > areaHigh) return areaHigh - high;
@@ -69,11 +69,13 @@ void flipInto(engine::RectTransform& panel, engine::Rect area) {
   panel.setPivot({keepX ? 1 - pivot.x : pivot.x, keepY ? 1 - pivot.y : pivot.y});
 }
 
+engine::Vec2 shiftInto(engine::Rect r, engine::Rect area) {
+  return {shiftSpan(r.x, r.xMax(), area.x, area.xMax(), true), shiftSpan(r.y, r.yMax(), area.y, area.yMax(), false)};
+}
+
 void clampInto(engine::RectTransform& panel, engine::Rect area) {
-  const engine::Rect r = fullSizeArea(panel);
-  const float dx = shiftInto(r.x, r.xMax(), area.x, area.xMax(), true);
-  const float dy = shiftInto(r.y, r.yMax(), area.y, area.yMax(), false);
-  if (dx != 0 || dy != 0) panel.setPosition(panel.position() + engine::Vec3{dx, dy, 0});
+  const engine::Vec2 shift = shiftInto(fullSizeArea(panel), area);
+  if (shift.x != 0 || shift.y != 0) panel.setPosition(panel.position() + engine::Vec3{shift.x, shift.y, 0});
 }
 
 }  // namespace DeziDUzadu

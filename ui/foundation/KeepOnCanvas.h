@@ -23,6 +23,10 @@ engine::Rect fullSizeArea(const engine::RectTransform& panel);
 // less: the panel then opens on the other side of the point it is placed at.
 void flipInto(engine::RectTransform& panel, engine::Rect area);
 
+// The least shift that brings `r` inside `area`; where `r` is the larger, its left and top edges
+// come inside.
+engine::Vec2 shiftInto(engine::Rect r, engine::Rect area);
+
 // Moves the panel by the least that brings it inside `area`. A panel larger than the area keeps
 // its left and top edges inside, where reading starts.
 void clampInto(engine::RectTransform& panel, engine::Rect area);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/Camera.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/scene/Registry.h"
@@ -39,7 +40,9 @@ void CanvasElement3D::scaleMesh() {
     meshtransform->setLocalPosition({0, 0, 0});
     meshtransform->setLocalPosition(meshtransform->localPosition() + offset);
   }
-  const engine::Vec3 target = meshtransform->localScale() * fittingScaleFactor();
+  const Fitting fit = fitting();
+  if (centerMesh) meshtransform->setPosition(meshtransform->position() + fit.shift);
+  const engine::Vec3 target = meshtransform->localScale() * fit.factor;
   if (!eased || !TweenManager::HasInstance()) {
     meshtransform->setLocalScale(target);
     return;
@@ -54,29 +57,67 @@ void CanvasElement3D::scaleMesh() {
                                            });
 }
 
-float CanvasElement3D::fittingScaleFactor() {
-  const engine::Vec2 v = calculateScaleFactor();
-  float factor;
-  switch (fitHeightOrWidth) {
-    case Fit::height:
-      factor = v.y;
-      break;
-    case Fit::width:
-      factor = v.x;
-      break;
-    case Fit::best:
-      factor = std::min(v.x, v.y);
-      break;
-    default:
-      throw std::out_of_range("CanvasElement3D: no Fit " + std::to_string(static_cast<int>(fitHeightOrWidth)));
+float CanvasElement3D::fittingScaleFactor() { return fitting().factor; }
+
+CanvasElement3D::Fitting CanvasElement3D::fitting() {
+  const engine::Bounds target = getBoundsForRectangle();
+  const engine::Camera* camera = engine::Camera::main();
+  // Through a perspective camera the drawn size does not grow in proportion to the scale (the
+  // near side grows faster), and a mesh off the camera's axis is drawn off its centre: a few
+  // corrections measured at the new scale and place bring it onto the rectangle.
+  const int passes = camera ? 1 + kPerspectiveCorrections : 1;
+  Fitting fit;
+  for (int pass = 0; pass < passes; ++pass) {
+    const engine::Rect drawn = drawnMesh(fit);
+    fit.factor *= chosenFactor({target.size.x / drawn.width, target.size.y / drawn.height});
+    if (!std::isfinite(fit.factor)) return {};
+    if (camera && centerMesh) fit.shift = fit.shift + screenShift(*camera, fit, target.center - drawn.center());
   }
-  return std::isfinite(factor) ? factor : 1;
+  return fit;
 }
 
-engine::Vec2 CanvasElement3D::calculateScaleFactor() {
-  const engine::Bounds rectangleBounds = getBoundsForRectangle();
-  const engine::Bounds meshBounds = meshrenderer->worldBounds();
-  return {rectangleBounds.size.x / meshBounds.size.x, rectangleBounds.size.y / meshBounds.size.y};
+float CanvasElement3D::chosenFactor(engine::Vec2 v) const {
+  switch (fitHeightOrWidth) {
+    case Fit::height:
+      return v.y;
+    case Fit::width:
+      return v.x;
+    case Fit::best:
+      return std::min(v.x, v.y);
+  }
+  throw std::out_of_range("CanvasElement3D: no Fit " + std::to_string(static_cast<int>(fitHeightOrWidth)));
+}
+
+// The main camera draws the mesh: it is measured by its vertices' projections on the screen
+// (where the rectangle lies too). Without a camera, by its world bounds.
+engine::Rect CanvasElement3D::drawnMesh(const Fitting& fit) const {
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera) {
+    const engine::Bounds bounds = meshrenderer->worldBounds();
+    const engine::Vec3 size = bounds.size * fit.factor;
+    return {bounds.center.x - size.x / 2, bounds.center.y - size.y / 2, size.x, size.y};
+  }
+  const engine::Mat4& toWorld = meshtransform->localToWorld();
+  const engine::Vec3 pivot = meshtransform->position();
+  bool first = true;
+  engine::Vec2 low{0, 0}, high{0, 0};
+  for (const engine::Vec3& vertex : meshrenderer->mesh().positions) {
+    const engine::Vec3 world = pivot + fit.shift + (toWorld.transformPoint(vertex) - pivot) * fit.factor;
+    const engine::Vec3 onScreen = camera->worldToScreenPoint(world);
+    const engine::Vec2 p{onScreen.x, onScreen.y};
+    low = first ? p : engine::Vec2{std::min(low.x, p.x), std::min(low.y, p.y)};
+    high = first ? p : engine::Vec2{std::max(high.x, p.x), std::max(high.y, p.y)};
+    first = false;
+  }
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// The world move of the mesh, at its depth, that moves its drawing by `onScreen`.
+engine::Vec3 CanvasElement3D::screenShift(const engine::Camera& camera, const Fitting& fit,
+                                          engine::Vec3 onScreen) const {
+  const engine::Vec3 at = meshtransform->position() + fit.shift;
+  const engine::Vec3 seen = camera.worldToScreenPoint(at);
+  return camera.screenToWorldPoint({seen.x + onScreen.x, seen.y + onScreen.y, seen.z}) - at;
 }
 
 engine::Bounds CanvasElement3D::getBoundsForRectangle() {

@@ -1,6 +1,7 @@
 // Lets a 3D model take part in the 2D layout: scales the first mesh renderer on its object or
-// below so that the mesh's bounds fill the element's rectangle by height, by width or by the
-// better fit of both, optionally placing the mesh at an offset first. Whenever the rectangle's
+// below so that the mesh fills the element's rectangle by height, by width or by the better fit
+// of both, optionally placing the mesh at an offset first. The mesh is measured as the main
+// camera draws it (its projection on the screen); without a camera, by its world bounds. Whenever the rectangle's
 // dimensions change it fits again, by default easing the scale with a tween.
 //
 //   {"type": "CanvasElement3D", "fitHeightOrWidth": "best", "offset": [0, 0, -50]}
@@ -9,6 +10,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/core/Camera.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/RectTransform.h"
@@ -68,7 +70,18 @@ class CanvasElement3D : public engine::ui::UiBehaviour {
   bool isScaling() const { return scaling; }
 
  private:
-  engine::Vec2 calculateScaleFactor();
+  static constexpr int kPerspectiveCorrections = 5;
+
+  // The scale's factor and the world move (with centerMesh, through a camera) of a fit.
+  struct Fitting {
+    float factor = 1;
+    engine::Vec3 shift{0, 0, 0};
+  };
+  Fitting fitting();
+  float chosenFactor(engine::Vec2 v) const;
+  // Where the mesh is drawn once `fit` is applied.
+  engine::Rect drawnMesh(const Fitting& fit) const;
+  engine::Vec3 screenShift(const engine::Camera& camera, const Fitting& fit, engine::Vec3 onScreen) const;
   engine::Bounds getBoundsForRectangle();
 };
 

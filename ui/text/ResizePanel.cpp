@@ -1,8 +1,12 @@
 #include "ui/text/ResizePanel.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/scene/Registry.h"
+#include "ui/foundation/KeepOnCanvas.h"
 
 namespace DeziDUzadu {
 
@@ -31,6 +35,25 @@ void ResizePanel::onDrag(engine::ui::PointerEventData& data) {
   // The minimum is tested first, so sizes given the wrong way round are still defined.
   const auto clampInto = [](float v, float low, float high) { return v < low ? low : v > high ? high : v; };
   size = {clampInto(size.x, minSize.x, maxSize.x), clampInto(size.y, minSize.y, maxSize.y)};
+  panelRectangle->setSizeDelta(size);
+  keepHandleOnCanvas();
+}
+
+// Gives back as much of the size as the handle stands outside the canvas: a handle out of reach
+// could not bring the panel back.
+void ResizePanel::keepHandleOnCanvas() {
+  const engine::RectTransform* handle = rectTransform();
+  const std::optional<engine::Rect> area = canvasArea(object());
+  if (!handle || !area) return;
+  const engine::Vec2 shift = shiftInto(fullSizeArea(*handle), *area);
+  if (shift.x == 0 && shift.y == 0) return;
+  // How far the handle moves in the world per unit of the panel's size.
+  const engine::Vec3 scale = panelRectangle->lossyScale();
+  const engine::Vec2 rate{(handle->anchorMin().x - panelRectangle->pivot().x) * scale.x,
+                          (handle->anchorMin().y - panelRectangle->pivot().y) * scale.y};
+  engine::Vec2 size = panelRectangle->sizeDelta();
+  if (shift.x != 0 && rate.x != 0) size.x = std::max(minSize.x, size.x + shift.x / rate.x);
+  if (shift.y != 0 && rate.y != 0) size.y = std::max(minSize.y, size.y + shift.y / rate.y);
   panelRectangle->setSizeDelta(size);
 }
 

@@ -2,6 +2,7 @@
 // Every drag position is measured against the press, so a drag back to the press point gives
 // back the size the panel had then. A panel pinned on its right (top) side grows when the handle
 // is dragged left (down); one pinned on its left (bottom) or centre when it is dragged right (up).
+// The panel grows no further than keeps the handle inside the canvas.
 //
 //   {"name": "Grip", "components": [{"type": "Image"}, {"type": "ResizePanel", "maxSize": [600, 500]}]}
 #pragma once
@@ -33,6 +34,7 @@ class ResizePanel : public engine::Component, public engine::ui::IPointerDownHan
 
  private:
   engine::Vec2 pointerInPanel(const engine::ui::PointerEventData& data) const;
+  void keepHandleOnCanvas();
 };
 
 }  // namespace DeziDUzadu

@@ -69,6 +69,28 @@ TEST_F(ResizePanelTest, EveryDragPositionIsMeasuredFromThePress) {
   EXPECT_EQ(panel->sizeDelta(), Vec2(200, 200));
 }
 
+TEST_F(ResizePanelTest, ThePanelGrowsNoFurtherThanKeepsItsHandleOnTheScreen) {
+  // Pinned at its top-left near the screen's right edge, with a 20 × 20 grip centred on its
+  // bottom-right corner.
+  load([&](Scene&) {
+    SceneObject& o = box("Panel", {700, 800, 200, 200});
+    panel = o.rectTransform();
+    panel->setPivot({0, 1});
+    panel->setAnchoredPosition({700, 1000});
+    SceneObject& grip = scene->createObject("Grip", &o);
+    RectTransform& r = grip.makeRect();
+    r.setAnchors({1, 0}, {1, 0});
+    r.setSizeDelta({20, 20});
+    grip.addComponent<Image>();
+    grip.addComponent<ResizePanel>();
+  });
+  frames(1);
+  drag({900, 800}, {{1079, 700}});
+  EXPECT_EQ(panel->sizeDelta(), Vec2(370, 300)) << "the grip's right edge on the screen's";
+  drag({1070, 700}, {{1000, 500}});
+  EXPECT_EQ(panel->sizeDelta(), Vec2(300, 400)) << "back within reach, it resizes as before";
+}
+
 TEST_F(ResizePanelTest, WithoutAPanelItSaysSoAndDragsDoNothing) {
   ResizePanel* grip = nullptr;
   load([&](Scene& s) { grip = &s.createObject("Grip").addComponent<ResizePanel>(); });
