@@ -1,16 +1,27 @@
 // The toolkit's gallery: a level menu of demonstration scenes, each showing a feature at work.
+// Escape goes back through each scene's own way back (its title bar's, set in the scene); here it
+// quits from the menu, and leaves the game (which knows nothing of the gallery) for the menu.
 #include "apps/AllComponents.h"
 #include "platform/app/App.h"
+#include "platform/core/Input.h"
+#include "platform/core/Scene.h"
 #include "platform/scene/Registry.h"
 
 int main(int argc, char** argv) {
   registerAllComponents(engine::scene::ComponentRegistry::instance());
   engine::AppDefinition app;
   app.program = "gallery";
+  app.title = "DeziDUzadu Gallery";
   app.summary =
       "The DeziDUzadu toolkit's gallery: pick a demonstration scene from the menu; every scene has a\n"
-      "way back. --scene NAME opens one directly (with --headless and --screenshot FILE to picture it).";
+      "way back, and Escape takes it (on the menu, Escape quits). --scene NAME opens one directly\n"
+      "(with --headless and --screenshot FILE to picture it).";
   app.defaultScene = "MainMenue";
   app.defaultHeadlessFrames = 120;
+  app.beforeFrame = [](engine::Engine& engine) {
+    if (!engine::Input::getKeyDown(engine::KeyCode::Escape)) return;
+    if (engine.scene().name() == "MainMenue") engine.requestQuit();
+    else if (engine.scene().name() == "Game") engine.scenes().loadScene("MainMenue");
+  };
   return engine::runApp(argc, argv, app);
 }

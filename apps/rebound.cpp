@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<AutoplayBot> bot;
   engine::AppDefinition app;
   app.program = "rebound";
+  app.title = "Rebound";
   app.summary =
       "Rebound, a one-screen arcade game: hold the screen to slow the craft down, bounce to score,\n"
       "dodge the enemies. Headless, the autoplay bot plays and a summary is printed at the end.";

@@ -14,6 +14,7 @@
 #include "examples/ModalTest.h"
 #include "examples/Orange.h"
 #include "examples/OrangeInventory.h"
+#include "examples/ScrollMemory.h"
 #include "examples/SimpleRotator.h"
 #include "examples/ToastTest.h"
 #include "examples/ValidatorExample.h"
@@ -47,6 +48,7 @@ void registerExamplesComponents(engine::scene::ComponentRegistry& registry) {
   registry.add<ModalTest>();
   registry.add<Orange>();
   registry.add<OrangeInventory>();
+  registry.add<ScrollMemory>();
   registry.add<SimpleRotator>();
   registry.add<ToastTest>();
   registry.add<ValidatorExample>();

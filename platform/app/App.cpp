@@ -169,7 +169,7 @@ int runApp(int argc, const char* const* argv, const AppDefinition& app) {
       }
     }
   } else {
-    systems.runWindow(beforeFrame, options.frames);
+    systems.runWindow(app.title.empty() ? app.program : app.title, beforeFrame, options.frames);
   }
   if (options.screenshot && !screenshotDone) {
     log("screenshot: " + options.screenshot->string() + " not written: the run ended before its frame");

@@ -12,6 +12,7 @@ namespace engine {
 
 struct AppDefinition {
   std::string program;
+  std::string title;         // of the window (the scene's name follows when --scene is given)
   std::string summary;       // one paragraph for --help
   std::string defaultScene;  // when --scene is not given
   long defaultHeadlessFrames = 600;

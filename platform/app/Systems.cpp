@@ -60,8 +60,9 @@ bool Systems::screenshot(const std::filesystem::path& file) {
   return true;
 }
 
-void Systems::runWindow(const std::function<void(Engine&)>& beforeFrame, std::optional<long> frames) {
-  auto window = Window::open(options_.scene.empty() ? "Rebound" : options_.scene, engine_.screenSize(),
+void Systems::runWindow(const std::string& title, const std::function<void(Engine&)>& beforeFrame,
+                        std::optional<long> frames) {
+  auto window = Window::open(options_.scene.empty() ? title : title + ": " + options_.scene, engine_.screenSize(),
                              options_.windowSize);
   std::unique_ptr<RenderBackend> backend;
   if (window) {

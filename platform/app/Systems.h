@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/app/CommandLine.h"
 #include "platform/core/Engine.h"
@@ -27,7 +28,8 @@ class Systems {
   void renderOffscreen();
   // The windowed loop: events, frames paced by vertical sync or the target frame rate, drawing.
   // Falls back to a headless run (with a log line) when no window can be opened.
-  void runWindow(const std::function<void(Engine&)>& beforeFrame, std::optional<long> frames);
+  void runWindow(const std::string& title, const std::function<void(Engine&)>& beforeFrame,
+                 std::optional<long> frames);
 
  private:
   void paint(RenderBackend& backend);

@@ -12,6 +12,7 @@
 #include "platform/app/Harness.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollRect.h"
 #include "tests/gallery/GalleryScenes.h"
 #include "ui/items/LevelChangeButton.h"
 #include "ui/items/LevelItem.h"
@@ -111,6 +112,15 @@ TEST_P(EveryScene, OffersAWayBackToTheMenu) {
   EXPECT_TRUE(back) << GetParam() << " has no reachable button that loads " << kMenu;
 }
 
+TEST_P(EveryScene, EscapeGoesBackToTheMenu) {
+  if (GetParam() == "Game" || GetParam() == kMenu) GTEST_SKIP() << "the program itself handles these";
+  Harness h;
+  ASSERT_TRUE(h.load(GetParam()));
+  h.steps(2);
+  h.key(KeyCode::Escape);
+  EXPECT_TRUE(reachesMenu(h)) << GetParam();
+}
+
 INSTANTIATE_TEST_SUITE_P(Gallery, EveryScene, testing::ValuesIn(buildListNames()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
@@ -135,6 +145,22 @@ TEST(MainMenu, ListsEveryOtherSceneAndEachEntryOpensItsScene) {
     EXPECT_TRUE(h.stepUntil([&] { return h.scene().name() == name; }, 120)) << "the entry " << name;
   }
   EXPECT_EQ(faultsIn(h), std::vector<std::string>{});
+}
+
+TEST(MainMenu, KeepsItsScrollPositionAfterAScenesBack) {
+  Harness h;
+  ASSERT_TRUE(h.load(kMenu));
+  h.steps(3);
+  auto* levels = h.scene().find("Canvas/Levels")->getComponent<ui::ScrollRect>();
+  levels->setVerticalNormalizedPosition(0);  // scrolled to the last entry
+  h.steps(2);
+  h.scene().find("Canvas/Levels/Viewport/Content/Toasts")->getComponent<ui::Button>()->onClick.invoke();
+  ASSERT_TRUE(h.stepUntil([&] { return h.scene().name() == "Toasts"; }, 120));
+  h.steps(2);
+  h.click(*h.scene().find("Canvas/TitleBar/Back"));
+  ASSERT_TRUE(reachesMenu(h));
+  h.steps(3);
+  EXPECT_NEAR(h.scene().find("Canvas/Levels")->getComponent<ui::ScrollRect>()->verticalNormalizedPosition(), 0, 1e-3);
 }
 
 TEST(MainMenu, ItsPlayButtonStartsTheGame) {

@@ -176,11 +176,24 @@ def chip(name, r, caption, color):
 
 # ---- Gallery -------------------------------------------------------------------------------
 
-def title_bar(title):
+BACK = "/Canvas/TitleBar/Back"
+ESCAPE = 27
+
+
+def go_back():
+    """A listener that takes the title bar's way back to the menu."""
+    return listener(BACK + ":LevelChangeButton", "requestLevel")
+
+
+def title_bar(title, escape=True):
+    """The scene's title and its way back to the menu, which Escape takes too unless the scene
+    gives Escape its own meaning first (`escape` false)."""
     bar = Node("TitleBar", top_band(0, TITLE_BAR_HEIGHT), [image(None, NIGHT + "F0")])
     back = bar.add(button("Back", rect((0, 0.5, 0, 0.5), (40 + 115, 0), (230, 104)), "Back", SKY,
                           icon="pictures/iconBack.png", size=44))
     back.components.append({"type": "LevelChangeButton", "levelname": "MainMenue"})
+    if escape:
+        back.components.append({"type": "KeyCodeEvent", "keys": [ESCAPE], "keyPressEvent": [go_back()]})
     bar.add(label("Title", rect((0, 0, 1, 1), (150, 0), (-340, 0)), title, 80, CLOUD, "MiddleLeft", True,
                   horizontalOverflow="Overflow"))
     bar.add(Node("Accent", rect((0, 0, 1, 0), (0, 0), (0, 6), (0.5, 0)), [image(None, VIOLET + "AA")]))
@@ -206,10 +219,11 @@ def canvas(children):
     ], children=children)
 
 
-def feature_scene(title, body, try_it, templates=(), roots=(), with_background=True):
+def feature_scene(title, body, try_it, templates=(), roots=(), with_background=True, escape=True):
     """A gallery scene: background, the scene's content, the title bar with its way back and a
     caption of what to try. `roots` (a camera, an event system) come before the canvas."""
-    children = ([background()] if with_background else []) + list(body) + [title_bar(title), caption(try_it)]
+    children = ([background()] if with_background else []) + list(body) + [title_bar(title, escape),
+                                                                             caption(try_it)]
     roots = list(roots) + [canvas(children)]
     for t in templates:
         template(t)

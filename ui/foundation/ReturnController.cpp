@@ -8,11 +8,15 @@ namespace DeziDUzadu {
 
 void ReturnController::describe(engine::scene::TypeBuilder<ReturnController>& t) {
   t.field("returnKey", &ReturnController::returnKey);
+  t.field("OnNothingToReturnTo", &ReturnController::OnNothingToReturnTo);
 }
 
 // Only the frame in which the key goes down counts, so holding it returns once.
 void ReturnController::onUpdate() {
-  if (engine::Input::getKeyDown(returnKey)) UIMenu::returnToHigherMenu();
+  if (!engine::Input::getKeyDown(returnKey)) return;
+  const UIMenu* current = UIMenu::CurrentMenu();
+  if (current && current->higerMenu) UIMenu::returnToHigherMenu();
+  else OnNothingToReturnTo.invoke();
 }
 
 }  // namespace DeziDUzadu

@@ -11,6 +11,7 @@ namespace DeziDUzadu {
 void LevelChangeButton::describe(engine::scene::TypeBuilder<LevelChangeButton>& t) {
   t.field("levelname", &LevelChangeButton::levelname);
   t.field("levelID", &LevelChangeButton::levelID);
+  t.method("requestLevel", &LevelChangeButton::requestLevel);
 }
 
 void LevelChangeButton::onStart() {

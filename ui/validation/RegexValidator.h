@@ -3,9 +3,12 @@
 //
 //   {"type": "RegexValidator", "failurmessage": "Not a date", "regexToMatch": {"choice": "^\\d+$"}}
 //
-// Matching is RE2's, in time linear in the text, so long inputs that almost match (a trap for
-// backtracking matchers with the nested repetitions of Domain and E-Mail) are decided promptly.
-// A pattern that does not compile is reported once at creation, and then every input fails.
+// Patterns typed in are read with RE2's syntax, and matching is RE2's, in time linear in the text,
+// so long inputs that almost match (a trap for backtracking matchers with the nested repetitions
+// of Domain and E-Mail) are decided promptly. For that, RE2 has no back-references (\1) and no
+// lookarounds ((?=...), (?!...), (?<=...)), and a counted repetition goes up to {1000}. A pattern
+// that does not compile (one of those, say) is reported in one log line at creation, and then
+// every input fails.
 #pragma once
 
 #include <memory>

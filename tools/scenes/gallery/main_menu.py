@@ -46,6 +46,8 @@ def level_list(top):
         content.add(level_card(number, name, description, index))
     scroll.components.append({"type": "ScrollRect", "content": content.ref(), "viewport": viewport.ref(),
                               "horizontal": False, "vertical": True, "movementType": "Elastic"})
+    # Back from a scene finds the list where it was left.
+    scroll.components.append({"type": "ScrollMemory", "key": "GalleryMenu"})
     return scroll
 
 
@@ -55,8 +57,10 @@ def header():
     head.add(label("Tagline", top_band(200, 120),
                    "Tweens, menus, pagers, lists, dialogs and widgets:\nevery scene below shows one at work.", 40, SKY,
                    lineSpacing=1.1))
-    play = head.add(button("PlayGame", rect((0.5, 1, 0.5, 1), (0, -400), (640, 132)), "Play Rebound", CORAL,
+    play = head.add(button("PlayGame", rect((0.5, 1, 0.5, 1), (0, -380), (640, 132)), "Play Rebound", CORAL,
                            icon="pictures/iconPlay.png", size=54))
+    head.add(label("PlayHint", rect((0.5, 1, 0.5, 1), (0, -478), (900, 50)), "Escape in the game comes back here", 32,
+                   MUTED))
     play.components.append({"type": "LevelChangeButton", "levelname": "Game"})
     head.add(label("Section", rect((0, 1, 1, 1), (0, -545), (-100, 60)), "DEMONSTRATION SCENES  ·  drag to scroll", 36,
                    MUTED, "MiddleLeft", True))

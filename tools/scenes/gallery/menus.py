@@ -1,5 +1,5 @@
 """Menus: three menus chained by openNext, each with another transition; Escape returns."""
-from kit import (CLOUD, CORAL, DEEP, INK, MINT, MUTED, Node, PANEL, ROUND, SKY, SUN, VIOLET, button, chip,
+from kit import (CLOUD, CORAL, DEEP, INK, MINT, MUTED, Node, PANEL, ROUND, SKY, SUN, VIOLET, button, chip, go_back,
                   feature_scene, image, label, listener, rect, stretch)
 
 # The menus share one place below the title bar.
@@ -114,9 +114,9 @@ def scene():
     home(home_menu, settings_menu, crumb.ref("Text"))
     settings(settings_menu, home_menu, account_menu, crumb.ref("Text"))
     account(account_menu, settings_menu, shown, hidden, crumb.ref("Text"))
-    # Escape climbs from the current menu to its higher one.
-    area = Node("Menus", stretch(), [{"type": "ReturnController"}],
+    # Escape climbs from the current menu to its higher one, and from the first leaves the scene.
+    area = Node("Menus", stretch(), [{"type": "ReturnController", "OnNothingToReturnTo": [go_back()]}],
                 [crumb, shown, hidden, home_menu, settings_menu, account_menu])
     return feature_scene("Menus", [area],
                          "Tap Settings, then Account: each menu closes and opens the next one. "
-                         "Escape or the back buttons return to the menu above.")
+                         "Escape or the back buttons return to the menu above.", escape=False)

@@ -1,0 +1,26 @@
+#include "examples/ScrollMemory.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/scene/Registry.h"
+
+namespace DeziDUzadu {
+
+void ScrollMemory::describe(engine::scene::TypeBuilder<ScrollMemory>& t) { t.field("key", &ScrollMemory::key); }
+
+void ScrollMemory::onStart() {
+  scroll.reset(getComponent<engine::ui::ScrollRect>());
+  if (!scroll) engine::log("ScrollMemory on '" + object().name() + "': no ScrollRect on its object to remember");
+}
+
+void ScrollMemory::onUpdate() {
+  if (framesUntilRestore == 0 || --framesUntilRestore > 0) return;
+  const auto found = remembered.find(key);
+  if (scroll && found != remembered.end()) scroll->setNormalizedPosition(found->second);
+}
+
+void ScrollMemory::onDisable() {
+  if (scroll && framesUntilRestore == 0) remembered[key] = scroll->normalizedPosition();
+}
+
+}  // namespace DeziDUzadu
