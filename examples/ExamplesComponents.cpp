@@ -15,6 +15,7 @@
 #include "examples/Orange.h"
 #include "examples/OrangeInventory.h"
 #include "examples/ScrollMemory.h"
+#include "examples/SignUpForm.h"
 #include "examples/SimpleRotator.h"
 #include "examples/ToastTest.h"
 #include "examples/ValidatorExample.h"
@@ -49,6 +50,7 @@ void registerExamplesComponents(engine::scene::ComponentRegistry& registry) {
   registry.add<Orange>();
   registry.add<OrangeInventory>();
   registry.add<ScrollMemory>();
+  registry.add<SignUpForm>();
   registry.add<SimpleRotator>();
   registry.add<ToastTest>();
   registry.add<ValidatorExample>();

@@ -16,6 +16,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Slider.h"
@@ -169,6 +170,22 @@ TEST_F(FeatureScene, QuestsExpandWhenSelectedAndTabWalksTheForm) {
   EXPECT_EQ(selected(), &at("Canvas/Save"));
   h.key(KeyCode::UpArrow);
   EXPECT_EQ(selected(), &at("Canvas/City"));
+}
+
+TEST_F(FeatureScene, TheSignUpFormSaysSavedOnlyOnceEveryFieldPasses) {
+  open("Lists");
+  auto type = [&](const std::string& field, const std::string& text) {
+    h.click(at("Canvas/" + field));
+    h.engine().input().typeText(text);
+    h.step();
+  };
+  type("Name", "Alex");
+  type("Email", "not-an-email");
+  h.click(at("Canvas/Save"));
+  EXPECT_EQ(textOf("Canvas/Status"), "Please check the marked fields.");
+  component<ui::InputField>("Canvas/Email").setText("alex@example.com");
+  h.click(at("Canvas/Save"));
+  EXPECT_EQ(textOf("Canvas/Status"), "Saved. Thank you!");
 }
 
 TEST_F(FeatureScene, OneTooltipCardServesEveryItem) {

@@ -32,6 +32,8 @@ std::vector<std::string> buildListNames() {
 bool reportsFault(std::string_view line) {
   for (std::string_view news : kAdvertisingNews)
     if (line.starts_with(news)) return false;
+  // The plain input validation's outcome of a check, by design.
+  if (line == "Invalid" || line == "Valid") return false;
   std::string lower(line);
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
   return std::any_of(kFaultWords.begin(), kFaultWords.end(),

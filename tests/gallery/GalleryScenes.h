@@ -13,7 +13,8 @@ std::vector<std::string> buildListNames();
 // A log line reports a fault when it says, in any letter case, that something failed, cannot be
 // done, is missing, unknown, invalid, refused or not there, needs something, or is an error; or
 // when a registry reports a name given twice. Status lines of the simulated advertising network,
-// which declines requests by design, are news of the running game and no fault.
+// which declines requests by design, are news of the running game and no fault; so are an input
+// validation's "Valid" and "Invalid".
 bool reportsFault(std::string_view line);
 
 }  // namespace gallery_testing

@@ -17,6 +17,9 @@ NAVY, NIGHT, CLOUD, INK = "#1B1E3C", "#111330", "#EEF1FF", "#1B1E3C"
 INDIGO, DEEP, MUTED, PAPER_INK = "#272B57", "#20234A", "#B4B9E6", "#2A2F4A"
 CLEAR = "#00000000"
 
+# RegexValidator's E-Mail preset, written out where a scene chooses it.
+EMAIL = r"^[_]*([a-z0-9]+(\.|_*)?)+@([a-z][a-z0-9-]+(\.|-*\.))+[a-z]{2,6}$"
+
 PANEL, BUTTON, ROUND, CARD = "pictures/panel.png", "pictures/button.png", "pictures/buttonRound.png", "pictures/card.png"
 REFERENCE = (1080, 1920)
 TITLE_BAR_HEIGHT = 220
@@ -204,6 +207,11 @@ def caption(value, height=190):
     """What to try, at the foot of the scene."""
     return Node("Caption", rect((0, 0, 1, 0), (0, 0), (0, height), (0.5, 0)), [image(None, NIGHT + "D0")],
                 [label("Text", stretch(60, 20, 60, 20), value, 40, CLOUD + "DD", lineSpacing=1.1)])
+
+
+def managers(*types):
+    """Scene singletons placed in the scene (they are found there rather than made on first use)."""
+    return Node("Managers", components=[{"type": t} for t in types])
 
 
 def background():

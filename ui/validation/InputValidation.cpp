@@ -23,18 +23,21 @@ void InputValidation::onCreate() {
   else inputfield->onValueChanged.addListener(validate);
 }
 
-void InputValidation::validateInputAgainstAllValidators(const std::string& input) {
+bool InputValidation::validateNow() { return inputfield && validateInputAgainstAllValidators(inputfield->text()); }
+
+bool InputValidation::validateInputAgainstAllValidators(const std::string& input) {
   for (const auto& validator : validators) {
     // A validator destroyed since creation is no longer asked.
     if (!validator || validator->validateInput(input)) continue;
     handleInputFailure(validator->failurmessage);
     onValidationFailure.invoke();
-    return;
+    return false;
   }
   validatedInput = input;
   isValidInput = true;
   handleInputSuccess();
   onInputValidated.invoke(input);
+  return true;
 }
 
 void InputValidation::handleInputFailure(const std::string&) { engine::log("Invalid"); }

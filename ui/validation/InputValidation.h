@@ -45,9 +45,12 @@ class InputValidation : public engine::Component {
 
   // Collects the object's validators and input field and listens to the field.
   void onCreate() override;
+  // Validates the field's text as it is now (with the handlers and events of any validation) and
+  // says whether it passed: a form checks its fields so before it accepts them.
+  bool validateNow();
 
  protected:
-  void validateInputAgainstAllValidators(const std::string& input);
+  bool validateInputAgainstAllValidators(const std::string& input);
   virtual void handleInputFailure(const std::string& failuremessage);
   virtual void handleInputSuccess();
 };

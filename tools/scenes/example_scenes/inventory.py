@@ -16,18 +16,19 @@ def stock_message(apples):
     return f"{stock}___Total: {total}___Average: {average}"
 
 
-def slot(name, x, top):
-    # Items glide onto the slot's pivot: its middle.
+def slot(name, x, top, eased=True):
+    # Items glide onto an eased slot's pivot (its middle), and jump onto a plain one.
+    kind = {"type": "EasedSlot", "easing": "BackOut", "animationLength": 0.3} if eased else {"type": "Slot"}
     return Node(name, rect((0, 1, 0, 1), (x + SLOT / 2, -top - SLOT / 2), (SLOT, SLOT)),
-                [image("pictures/slot.png", "#FFFFFF", "Sliced", raycast=True), {"type": "EasedSlot",
-                                                                                 "easing": "BackOut",
-                                                                                 "animationLength": 0.3}])
+                [image("pictures/slot.png", "#FFFFFF", "Sliced", raycast=True), kind])
 
 
 def fruit(name, picture, component, field, cost, accent):
     item = Node(name, rect(size=(ITEM, ITEM)), [
         image(None, "#00000000", raycast=True),
         {"type": "CanvasGroup"},
+        # Crab is a plain item: it jumps back instead of gliding.
+        {"type": "DraggableItem"} if name == "Crab" else
         {"type": "EasedDraggableItem", "easing": "CubicOut", "animationLength": 0.3},
         {"type": component, field: name, "cost": cost}])
     item.add(Node("Picture", rect((0.5, 1, 0.5, 1), (0, -8), (130, 130), (0.5, 1)), [image(picture, aspect=True)]))
@@ -39,7 +40,7 @@ def shelf(name, title, slots_top, fruits, picture, component, field, accent, hei
     box = panel(name, top_band(slots_top, height, inset=40))
     box.add(heading(title, 24))
     for i in range(3):
-        place = box.add(slot(f"Slot{i + 1}", 40 + i * (SLOT + 24), 96))
+        place = box.add(slot(f"Slot{i + 1}", 40 + i * (SLOT + 24), 96, eased=typer))
         if i < len(fruits):
             place.add(fruit(fruits[i][0], picture, component, field, fruits[i][1], accent))
     if typer:
@@ -63,5 +64,5 @@ def scene():
     crate.add(label("Refusal", rect((1, 1, 1, 1), (-30, -96), (250, SLOT), (1, 1)),
                     "Drop an apple here: it goes back.", 36, MUTED, "MiddleLeft", lineSpacing=1.1))
     return example_scene("Inventory", [stall, basket, crate],
-                         "Drag apples between the stall and your basket: both type their stock again, with "
-                         "the total and average price. The crate takes oranges only.")
+                         "Drag apples between stall and basket: each types its stock, total and average. "
+                         "Crab jumps back; the crate takes oranges only.")

@@ -9,7 +9,7 @@ MAP_SIZE = 1800
 PICTURE = 512  # the map picture's own size: places are given in its pixels
 VIEW_TOP, VIEW_HEIGHT = 250, 700
 LIST_TOP = VIEW_TOP + VIEW_HEIGHT + 24
-CONTRACTED, EXPANDED = 120, 260
+CONTRACTED, EXPANDED = 120, 300
 
 # (name, picture x, picture y from the top, description, mission or None)
 PLACES = [

@@ -1,7 +1,7 @@
 """Toasts: ToastTest shows a notification with the typed title for the typed number of seconds;
 while one shows, the next one stacks below it."""
 from kit import (CLOUD, MINT, MUTED, Node, SUN, button, example_scene, field_label, heading, image, input_field, label,
-                 listener, notifications, panel, rect, stretch, toast_template, top_band)
+                 listener, managers, notifications, panel, rect, stretch, toast_template, top_band)
 
 
 FORM_TOP = 300
@@ -27,7 +27,7 @@ def scene():
         Node("Icon", rect((0, 0.5, 0, 0.5), (60, 0), (110, 110)), [image("pictures/star.png", SUN, aspect=True)]),
         label("Text", stretch(left=150), "Tap Show again while a notification is still up: another one stacks "
               "below it, and each leaves on its own timer.", 42, CLOUD, "MiddleLeft", lineSpacing=1.12)])
-    return example_scene("Toasts", [form, stack, tester],
+    return example_scene("Toasts", [form, stack, tester, managers("Scheduler")],
                          "Type a title and how many seconds to show it, then tap Show. The notification "
                          "drops in at the top and leaves by itself.",
                          overlays=[notifications([("SimpleNotification", toast)])], templates=[toast])

@@ -1,10 +1,9 @@
 """Validation: a year field and an e-mail field, checked on every change by regular expressions;
 ValidatorExample reports the last valid value of each and whether the input is valid now."""
-from kit import (CORAL, INK, MINT, Node, example_scene, field_label, heading, image, input_field, label, listener,
+from kit import (EMAIL, CORAL, INK, MINT, Node, example_scene, field_label, heading, image, input_field, label, listener,
                  panel, top_band)
 
 
-EMAIL = r"^[_]*([a-z0-9]+(\.|_*)?)+@([a-z][a-z0-9-]+(\.|-*\.))+[a-z]{2,6}$"
 YEAR_PREFIX, EMAIL_PREFIX = "Last valid Year: ", "Last valid E-mail: "
 INVALID = "<color='red'>Invalid</color>"
 
@@ -21,10 +20,11 @@ def validated(field, pattern, message, on_valid, on_invalid):
 
 
 def scene():
-    report = Node("Report", top_band(1000, 420, inset=50), [image("pictures/card.png", "#FFFFFF", "Sliced")])
+    # Room for a long e-mail address, which takes two lines.
+    report = Node("Report", top_band(1000, 500, inset=50), [image("pictures/card.png", "#FFFFFF", "Sliced")])
     report.add(heading("ValidatorExample", 26, color="#6B6F99"))
-    output = report.add(label("Output", top_band(96, 300, inset=50),
-                              f"{YEAR_PREFIX}\nCurrently {INVALID}\n{EMAIL_PREFIX}\nCurrently {INVALID}", 46, INK,
+    output = report.add(label("Output", top_band(96, 370, inset=50),
+                              f"{YEAR_PREFIX}\nCurrently {INVALID}\n{EMAIL_PREFIX}\nCurrently {INVALID}", 40, INK,
                               "UpperLeft", lineSpacing=1.25))
     output.components.append({"type": "ValidatorExample"})
     example = output.ref("ValidatorExample")

@@ -1,7 +1,7 @@
 """Dials: an eased text dial driven by a slider whose handle pops its value up, and a row of
 gauges that buttons set."""
-from kit import (CLOUD, CORAL, DEEP, MINT, MUTED, Node, PANEL, SKY, SUN, VIOLET, button, feature_scene,
-                  image, label, listener, rect, stretch, top_band)
+from kit import (CLOUD, CORAL, DEEP, MINT, MUTED, Node, PANEL, ROUND, SKY, SUN, VIOLET, button, feature_scene,
+                  image, label, listener, rect, round_button, stretch, top_band)
 
 RING = "pictures/dialRing.png"
 GAUGES = [("CPU", CORAL), ("Memory", SKY), ("Disk", VIOLET)]
@@ -27,8 +27,23 @@ def charge_dial():
     track.components.append({"type": "TextDial", "image": fill.ref("Image"), "text": value.ref("Text"), "minValue": 0,
                              "maxValue": 100, "value": 64, "eased": True, "easing": "QuarticOut",
                              "animationLength": 0.35, "numbersBehindComma": 0, "append": "%"})
-    panel.add(slider(track))
+    bar = panel.add(slider(track))
+    bubble = bar.children[2].children[0].children[0]  # HandleArea/Handle/PopUp
+    bubble.components.append({"type": "SetAnimatorBool"})
+    panel.add(round_button("Peek", rect((1, 1, 1, 1), (-90, -90), (110, 110)), "pictures/star.png", SUN,
+                           [listener(bubble.ref("SetAnimatorBool"), "toggleBool", "show")]))
+    panel.add(sound_toggle())
     return panel
+
+
+def sound_toggle():
+    """A toggle whose icon SpriteSwapToggle swaps between a note and a slashed note."""
+    node = Node("Sound", rect((0, 1, 0, 1), (90, -90), (110, 110)), [image(ROUND, VIOLET, raycast=True)])
+    icon = node.add(Node("Icon", stretch(24, 24, 24, 24), [image("pictures/iconMusicOn.png", CLOUD, aspect=True)]))
+    node.components += [{"type": "Toggle", "targetGraphic": node.ref("Image"), "isOn": True},
+                        {"type": "SpriteSwapToggle", "toggle": node.ref("Toggle"), "toggleImage": icon.ref("Image"),
+                         "OnSprite": "pictures/iconMusicOn.png", "OffSprite": "pictures/iconMusicOff.png"}]
+    return node
 
 
 def slider(dial):
@@ -62,8 +77,9 @@ def gauges():
         track.rect = rect((0.5, 1, 0.5, 1), ((i - 1) * 310, -170), (240, 240))
         track.components.append({"type": "Dial", "image": fill.ref("Image"), "value": 0.3, "eased": True,
                                  "easing": "BackOut", "animationLength": 0.6})
-        track.add(label("Name", rect(pos=(0, -160), size=(280, 60)), name, 40, CLOUD, bold=True))
         panel.add(track)
+        panel.add(label(name + "Name", rect((0.5, 1, 0.5, 1), ((i - 1) * 310, -330), (280, 60)), name, 40, CLOUD,
+                        bold=True))
         dials.append(track)
     for i, (caption, color, values) in enumerate(LOADS):
         panel.add(button(caption, rect((0.5, 0, 0.5, 0), ((i - 1) * 310, 110), (270, 120)), caption, color,
@@ -73,5 +89,5 @@ def gauges():
 
 def scene():
     return feature_scene("Dials", [charge_dial(), gauges()],
-                         "Drag the slider: its value pops up over the handle and the big dial eases "
-                         "after it. The buttons below set all three gauges at once.")
+                         "Drag the slider (or tap the star): its value pops up and the dial eases after it. "
+                         "The note swaps its icon; the buttons set the gauges.")

@@ -1,6 +1,8 @@
-"""Lists: expandable list elements in a scroll view that keeps the selected one in sight, and a
-small form whose fields Tab and the arrow keys move between."""
-from kit import (CLOUD, CORAL, DEEP, INK, MINT, MUTED, Node, PANEL, SKY, SUN, VIOLET, button, image,
+"""Lists: list elements of every kind in a scroll view that keeps the selected one in sight (eased,
+plain and animated expandable elements, and a plain element that centres itself and holds its
+selection while its button has the focus), and a small form whose fields Tab and the arrow keys
+move between, checked before it says it saved."""
+from kit import (CLOUD, CORAL, DEEP, EMAIL, INK, MINT, MUTED, Node, PANEL, SKY, SUN, VIOLET, button, image,
                   feature_scene, label, listener, rect, stretch, top_band)
 
 CONTRACTED, EXPANDED = 140, 300
@@ -19,21 +21,60 @@ QUESTS = [
 ]
 
 
+# The quests in order: how each one shows that it is selected.
+KINDS = ["eased"] * 3 + ["plain"] * 2 + ["animated"] * 2 + ["element"]
+ITEM_COLOR = "#30356A"
+
+
+def channels(color):
+    return [int(color[i:i + 2], 16) / 255 for i in (1, 3, 5)]
+
+
+def glow_animation(accent):
+    """The animated element's state machine: its card glows in its accent while expanded."""
+    def state(name, color, to, when):
+        return {"name": name, "clip": {"curves": [{"property": "color." + c, "keys": [[0, v]]}
+                                                    for c, v in zip("rgb", channels(color))]},
+                "transitions": [{"to": to, "duration": 0.25, "conditions": [{"parameter": "expanded", "mode": when}]}]}
+    return {"parameters": [{"name": "expanded", "type": "bool", "default": False}], "entry": "Resting",
+            "states": [state("Resting", ITEM_COLOR, "Glowing", "true"), state("Glowing", accent, "Resting", "false")]}
+
+
+def selection_kind(element, kind, accent):
+    sizes = {"contractedSize": [0, CONTRACTED], "expandedSize": [0, EXPANDED]}
+    if kind == "eased":
+        return [dict({"type": "EasedExpandableListElement", "easing": "QuadraticOut", "animationLength": 0.3}, **sizes)]
+    if kind == "plain":
+        return [dict({"type": "ExpandableListElement"}, **sizes)]
+    if kind == "animated":
+        return [{"type": "Animator", "controller": glow_animation(accent)},
+                {"type": "AnimatorExpandableListElement", "anim": element.ref("Animator"), "AnimatorBoolAlias": "expanded"}]
+    return [{"type": "ListElement"}, {"type": "CenterOnClick"}]
+
+
 def quest(number, title, icon, accent, reward, details):
+    kind = KINDS[number - 1]
     element = Node("Quest" + str(number), None, [
-        image("pictures/listItem.png", "#30356A", "Sliced", raycast=True),
+        image("pictures/listItem.png", ITEM_COLOR, "Sliced", raycast=True),
         {"type": "LayoutElement", "minHeight": CONTRACTED},
         # The details below the title show only while the element is expanded.
         {"type": "RectMask2D"},
-        {"type": "EasedExpandableListElement", "contractedSize": [0, CONTRACTED], "expandedSize": [0, EXPANDED],
-         "easing": "QuadraticOut", "animationLength": 0.3},
     ])
+    element.components += selection_kind(element, kind, accent)
     element.add(Node("Icon", rect((0, 1, 0, 1), (80, -CONTRACTED / 2), (92, 92)), [image(icon, aspect=True)]))
     element.add(label("Title", rect((0, 1, 1, 1), (-10, -CONTRACTED / 2), (-360, 70)), title, 46, CLOUD,
                       "MiddleLeft", True))
-    element.add(Node("Reward", rect((1, 1, 1, 1), (-120, -CONTRACTED / 2), (190, 64)),
-                     [image("pictures/button.png", accent + "40", "Sliced")],
-                     [label("Caption", stretch(bottom=4), reward, 32, accent, bold=True)]))
+    if kind == "element":
+        # Pressing the button keeps the element selected: the focus stays within it.
+        claim = element.add(button("Claim", rect((1, 1, 1, 1), (-120, -CONTRACTED / 2), (190, 80)), "Claim", accent,
+                                   size=34))
+        caption_text = claim.children[0].children[-1]
+        claim.components[1]["onClick"] = [listener(caption_text.ref("Text"), "setText", "Claimed")]
+        claim.components.append({"type": "ListElementFocusHolder"})
+    else:
+        element.add(Node("Reward", rect((1, 1, 1, 1), (-120, -CONTRACTED / 2), (190, 64)),
+                         [image("pictures/button.png", accent + "40", "Sliced")],
+                         [label("Caption", stretch(bottom=4), reward, 32, accent, bold=True)]))
     element.add(label("Details", rect((0, 1, 1, 1), (40, -CONTRACTED - 70), (-240, 140)), details, 40, MUTED,
                       "MiddleLeft", lineSpacing=1.1))
     return element
@@ -60,6 +101,30 @@ def quest_list():
     return scroll
 
 
+# The field's picture turns coral while its text fails its check.
+MARK_ANIMATION = {
+    "parameters": [{"name": "valid", "type": "bool", "default": True}], "entry": "Valid",
+    "states": [
+        {"name": "Valid", "clip": {"curves": [{"property": "color." + c, "keys": [[0, 1]]} for c in "gb"]},
+         "transitions": [{"to": "Marked", "duration": 0.2, "conditions": [{"parameter": "valid", "mode": "false"}]}]},
+        {"name": "Marked", "clip": {"curves": [{"property": "color." + c, "keys": [[0, v]]}
+                                               for c, v in zip("gb", channels(CORAL)[1:])]},
+         "transitions": [{"to": "Valid", "duration": 0.2, "conditions": [{"parameter": "valid", "mode": "true"}]}]},
+    ],
+}
+
+
+def validated(node, validator, animated=True):
+    """The field's check when editing ends: marked by an animation, or only logged (plain)."""
+    node.components.append(validator)
+    if animated:
+        node.components += [{"type": "Animator", "controller": MARK_ANIMATION},
+                            {"type": "AnimatorInputValidation", "anim": node.ref("Animator"), "AnimatorBoolAlias": "valid"}]
+    else:
+        node.components.append({"type": "InputValidation"})
+    return node
+
+
 def field(name, y, placeholder):
     node = Node(name, top_band(y, 104, inset=40), [image("pictures/inputField.png", "#FFFFFF", "Sliced", raycast=True)])
     shown = node.add(label("Text", stretch(left=36, right=36), "", 44, INK, "MiddleLeft", horizontalOverflow="Overflow"))
@@ -81,18 +146,28 @@ def link(upper, lower, upper_type, lower_type):
 
 
 def form():
-    fields = [field("Name", FORM_TOP + 70, "Your name"), field("Email", FORM_TOP + 190, "E-mail address"),
-              field("City", FORM_TOP + 310, "City")]
+    fields = [validated(field("Name", FORM_TOP + 70, "Your name"),
+                        {"type": "LengthValidator", "min": 0, "max": 31, "failurmessage": "1 to 30 letters"}),
+              validated(field("Email", FORM_TOP + 190, "E-mail address"),
+                        {"type": "RegexValidator", "regexToMatch": {"choice": EMAIL},
+                         "failurmessage": "Not an e-mail address"}),
+              validated(field("City", FORM_TOP + 310, "City"),
+                        {"type": "LengthValidator", "min": -1, "max": 41, "failurmessage": "At most 40 letters"},
+                        animated=False)]
     status = label("Status", rect((0, 1, 1, 1), (200, -(FORM_TOP + 480)), (-520, 90)), "", 42, MINT, "MiddleLeft", True)
+    checker = Node("SignUp", rect(size=(0, 0)), [
+        {"type": "SignUpForm", "fields": [fields[0].ref("AnimatorInputValidation"),
+                                          fields[1].ref("AnimatorInputValidation"), fields[2].ref("InputValidation")],
+         "status": status.ref("Text")}])
     save = button("Save", rect((0, 1, 0, 1), (40 + 160, -(FORM_TOP + 480)), (320, 110)), "Save", MINT,
-                  [listener(status.ref("Text"), "setText", "Saved. Thank you!")], size=48)
+                  [listener(checker.ref("SignUpForm"), "save")], size=48)
     save.components.append({"type": "InputNavigation"})
     for upper, lower in zip(fields, fields[1:]):
         link(upper, lower, "InputField", "InputField")
     link(fields[-1], save, "InputField", "Button")
     section = label("FormTitle", top_band(FORM_TOP, 60, inset=50), "SIGN UP  ·  Tab moves between the fields",
                     36, MUTED, "MiddleLeft", True)
-    return [section] + fields + [save, status]
+    return [section] + fields + [save, status, checker]
 
 
 def scene():
@@ -100,5 +175,5 @@ def scene():
     section = label("ListTitle", top_band(LIST_TOP - 75, 60, inset=50), "QUESTS  ·  tap one to expand it", 36, MUTED,
                     "MiddleLeft", True)
     return feature_scene("Lists", [section, quests] + form(),
-                         "Tap a quest, or use the arrow keys once one is selected: the list scrolls to "
-                         "keep it in view. In the form, Tab and the arrows move the focus.")
+                         "Tap a quest: 1-3 grow, 4-5 jump open, 6-7 glow, the last centres itself (Claim "
+                         "keeps it). Tab walks the form; Save checks it.")

@@ -1,7 +1,7 @@
 """MainMenue: the level selection menu of every demonstration scene, and the way to the game."""
 from .catalogue import menu_entries
 from kit import (CLEAR, CLOUD, CORAL, DEEP, INK, MINT, MUTED, Node, PANEL, ROUND, SKY, SUN, VIOLET,
-                  background, button, canvas, image, label, rect, stretch, top_band)
+                  background, button, canvas, image, label, managers, rect, stretch, top_band)
 
 ACCENTS = [CORAL, MINT, SKY, SUN, VIOLET]
 CARD_HEIGHT = 176
@@ -68,4 +68,8 @@ def header():
 
 
 def scene():
-    return {"objects": [canvas([background(), header(), level_list(600)]).as_json()]}
+    names = [name for name, _, _ in menu_entries()]
+    # The entries are written out above; LevelMenuHelper keeps the same list for a scene's own code.
+    helper = Node("LevelMenu", components=[{"type": "LevelMenuHelper", "scenes": names}])
+    return {"objects": [managers("SimpleFader").as_json(),
+                        canvas([background(), header(), level_list(600), helper]).as_json()]}

@@ -1,5 +1,5 @@
 """Pager: eased draggable pages with index markers, page buttons and keys, and a remembered page."""
-from kit import (CARD, CLOUD, CORAL, INK, MINT, Node, PAPER_INK, ROUND, SKY, VIOLET, feature_scene, image,
+from kit import (CARD, CLOUD, CORAL, INK, MINT, Node, PAPER_INK, ROUND, SKY, VIOLET, feature_scene, image, managers,
                   label, listener, rect, round_button, template)
 
 PAGE_SIZE = (840, 1120)
@@ -47,11 +47,15 @@ PULSE_ANIMATION = {
 
 def page(number, title, icon, accent, body, controller):
     node = Node("Page" + str(number), rect(size=PAGE_SIZE), [image(CARD, "#FFFFFF", "Sliced", raycast=True)])
-    node.components += [
-        {"type": "CanvasGroup"},
-        {"type": "EasedDraggablePage", "controller": controller.ref("PageController"), "cgroup": node.ref("CanvasGroup"),
-         "easing": "CubicOut", "animationLength": 0.45},
-    ]
+    node.components.append({"type": "CanvasGroup"})
+    if number == 1:  # eased, but turned only by the buttons, dots and keys
+        node.components.append({"type": "EasedPage", "controller": controller.ref("PageController"),
+                                "easing": "CubicOut", "animationLength": 0.45})
+    elif number == 2:  # dragged, and jumps into place
+        node.components.append({"type": "DraggablePage", "controller": controller.ref("PageController")})
+    else:
+        node.components.append({"type": "EasedDraggablePage", "controller": controller.ref("PageController"),
+                                "cgroup": node.ref("CanvasGroup"), "easing": "CubicOut", "animationLength": 0.45})
     halo = node.add(Node("Halo", rect((0.5, 1, 0.5, 1), (0, -300), (360, 360)), [image(ROUND, accent + "40")]))
     halo.add(Node("Icon", rect(size=(220, 220)), [image(icon, aspect=True)]))
     node.add(label("Title", rect((0, 1, 1, 1), (0, -610), (-80, 110)), title, 84, INK, bold=True))
@@ -100,5 +104,6 @@ def scene():
     controls = [markers, page_button("Previous", -400, "pictures/arrowLeft.png", pager, "changeDown"),
                 page_button("Next", 400, "pictures/arrowRight.png", pager, "changeUp")]
     return feature_scene("Pager", [area] + controls,
-                         "Drag a page past the edge, tap a dot or a round button, or press the arrow keys. "
-                         "The page you leave on is opened again next time.", templates=[dot])
+                         "Drag a page past the edge (page 2 jumps; page 1 turns only by buttons), tap a dot or "
+                         "press the arrows. It reopens where you left.",
+                         templates=[dot], roots=[managers("TweenManager")])

@@ -20,12 +20,14 @@ TILTS = [-4, 3, -2, 1.5, 0]
 def swipe_card(index, title, picture, accent, tag, body):
     card = Node("Card" + str(index + 1), rect((0.5, 1, 0.5, 1), (0, DECK_Y), CARD_SIZE),
                 [image(CARD, "#FFFFFF", "Sliced", raycast=True)], rotation=[0, 0, TILTS[index]])
-    card.components += [
-        {"type": "CanvasGroup"},
-        {"type": "EasedSwipable", "cgroup": card.ref("CanvasGroup"), "swipeDistanceThreshold": 0.3,
-         # Faded out: off the table, so that the card beneath takes the pointer.
-         "onSwipedEvent": [listener(card.ref(), "SetActive", False)]},
-    ]
+    card.components.append({"type": "CanvasGroup"})
+    if index == 0:  # the last of the deck: a plain Swipable, which only follows the finger
+        card.components.append({"type": "Swipable"})
+    else:
+        card.components.append(
+            {"type": "EasedSwipable", "cgroup": card.ref("CanvasGroup"), "swipeDistanceThreshold": 0.3,
+             # Faded out: off the table, so that the card beneath takes the pointer.
+             "onSwipedEvent": [listener(card.ref(), "SetActive", False)]})
     card.add(Node("Tag", rect((0.5, 1, 0.5, 1), (0, -90), (300, 70)), [image("pictures/button.png", accent, "Sliced")],
                   [label("Caption", stretch(bottom=4), tag, 34, INK, bold=True)]))
     halo = card.add(Node("Halo", rect((0.5, 1, 0.5, 1), (0, -360), (380, 380)), [image(ROUND, accent + "38")]))
@@ -41,7 +43,8 @@ def empty_deck():
     under = Node("AllDone", rect((0.5, 1, 0.5, 1), (0, DECK_Y), (780, 700)))
     under.add(Node("Star", rect((0.5, 1, 0.5, 1), (0, -120), (200, 200)), [image("pictures/star.png", aspect=True)]))
     under.add(label("Heading", rect((0, 1, 1, 1), (0, -300), (0, 100)), "All swiped away!", 68, CLOUD, bold=True))
-    under.add(label("Body", rect((0, 1, 1, 1), (0, -400), (0, 70)), "Every card faded out and left the deck.", 40, MUTED))
+    under.add(label("Body", rect((0, 1, 1, 1), (0, -420), (0, 110)), "Every card faded out and left the deck.", 40, MUTED,
+                    lineSpacing=1.1))
     deal = under.add(button("DealAgain", rect((0.5, 0, 0.5, 0), (0, 100), (520, 130)), "Deal again", MINT,
                             icon="pictures/iconRestart.png", size=50))
     # Loading the scene again deals a fresh deck.
@@ -52,5 +55,5 @@ def empty_deck():
 def scene():
     deck = Node("Deck", stretch(), children=[empty_deck()] + [swipe_card(i, *c) for i, c in enumerate(CARDS)])
     return feature_scene("SwipeCards", [deck],
-                         "Drag the top card sideways. Past a third of the screen it fades and leaves "
-                         "the deck; let go earlier and it springs back.")
+                         "Drag the top card sideways: past a third of the screen it fades away, else it "
+                         "springs back. The last card only follows the finger.")

@@ -1,6 +1,6 @@
 """Tooltips: two tooltip panels, each shared by many targets that fill it with their own texts:
 an animated item card over a grid of items, and a fading hint over a toolbar."""
-from kit import (CLOUD, CORAL, DEEP, INK, MINT, Node, PANEL, PAPER_INK, SKY, SUN, VIOLET, feature_scene,
+from kit import (CLOUD, CORAL, DEEP, INK, MINT, Node, PANEL, PAPER_INK, SKY, SUN, VIOLET, feature_scene, managers,
                   image, label, rect, round_button, stretch, top_band)
 
 ITEMS = [
@@ -29,8 +29,8 @@ def item_tile(index, name, picture, message):
     x, y = (column - 1) * 320, -(GRID_TOP + row * ROW_PITCH)
     tile = Node(name, rect((0.5, 1, 0.5, 1), (x, y), (TILE, TILE), (0.5, 1)),
                 [image("pictures/slot.png", "#FFFFFF", "Sliced", raycast=True)])
-    tile.add(Node("Picture", stretch(40, 40, 40, 40), [image(picture, aspect=True)]))
-    tile.add(label("Name", rect((0, 0, 1, 0), (0, -40), (60, 60)), name, 42, CLOUD, bold=True))
+    tile.add(Node("Picture", stretch(50, 74, 50, 22), [image(picture, aspect=True)]))
+    tile.add(label("Name", rect((0, 0, 1, 0), (0, 42), (-20, 56)), name, 40, CLOUD, bold=True))
     anchor = tile.add(Node("TipAnchor", rect((0.5, 1, 0.5, 1), (0, 16), (10, 10), TIP_PIVOT)))
     tile.components.append({"type": "ToolTipTarget", "ToolTipName": "Item", "ToolTipHeader": name,
                             "ToolTipMessage": message, "ToolTipImage": picture, "tooltipPosition": anchor.ref()})
@@ -78,4 +78,5 @@ def scene():
     tiles = [item_tile(i, *item) for i, item in enumerate(ITEMS)]
     return feature_scene("Tooltips", [section] + tiles + [toolbar(), item_card(), hint()],
                          "Point at an item or a toolbar button (or press on it): its tooltip appears "
-                         "beside it with its own text, and hides when the pointer leaves.")
+                         "beside it with its own text, and hides when the pointer leaves.",
+                         roots=[managers("ToolTipManager")])

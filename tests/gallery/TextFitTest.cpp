@@ -1,0 +1,76 @@
+// No text of a gallery scene leaves its rectangle or its card, at rest and after the interactions
+// that change texts the most (a long typed value, an expanded entry).
+#include "ui/text/TextFit.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/app/Harness.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/InputField.h"
+#include "tests/gallery/GalleryScenes.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> overflows(Harness& h) {
+  std::vector<std::string> found;
+  for (const DeziDUzadu::TextOverflow& o : DeziDUzadu::overflowingTexts(h.scene()))
+    found.push_back(o.path + ": " + o.problem);
+  return found;
+}
+
+class EverySceneAtRest : public testing::TestWithParam<std::string> {};
+
+TEST_P(EverySceneAtRest, ItsTextsFit) {
+  if (GetParam() == "Game") GTEST_SKIP() << "the game's scene is checked with the game";
+  Harness h;
+  ASSERT_TRUE(h.load(GetParam()));
+  h.steps(360);  // typed and revealed texts have played out
+  EXPECT_EQ(overflows(h), std::vector<std::string>{}) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Gallery, EverySceneAtRest, testing::ValuesIn(gallery_testing::buildListNames()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+struct Interaction {
+  const char* scene;
+  const char* what;
+  std::function<void(Harness&)> act;
+};
+
+void typeInto(Harness& h, const std::string& field, const std::string& text) {
+  h.click(*h.scene().find(field));
+  h.engine().input().typeText(text);
+  h.step();
+  h.click(*h.scene().find("Canvas/TitleBar/Title"));  // editing ends
+}
+
+TEST(GalleryAfterInteractions, TextsStillFit) {
+  const std::vector<Interaction> interactions = {
+      {"Validation", "a long e-mail address",
+       [](Harness& h) { typeInto(h, "Canvas/Form/Email", "a.very.long.name.indeed@example-mail.com"); }},
+      {"Validation", "a year", [](Harness& h) { typeInto(h, "Canvas/Form/Year", "1999"); }},
+      {"Map", "the first mission expanded",
+       [](Harness& h) { h.click(*h.scene().find("Canvas/Missions/List/Mission1")); }},
+      {"Lists", "a quest expanded", [](Harness& h) { h.click(*h.scene().find("Canvas/Quests/Viewport/Content/Quest2")); }},
+      {"Toasts", "two notifications", [](Harness& h) {
+         h.click(*h.scene().find("Canvas/Form/Show"));
+         h.click(*h.scene().find("Canvas/Form/Show"));
+       }},
+  };
+  for (const Interaction& i : interactions) {
+    Harness h;
+    ASSERT_TRUE(h.load(i.scene));
+    h.steps(2);
+    i.act(h);
+    h.steps(360);
+    EXPECT_EQ(overflows(h), std::vector<std::string>{}) << i.scene << " after " << i.what;
+  }
+}
+
+}  // namespace
