@@ -1,6 +1,6 @@
 // Every component of the toolkit appears in at least one scene of the gallery. The toolkit's
-// libraries register into a registry of this test's own; the toolkit's components are those of
-// its namespace (the libraries also register the engine's that they stand on).
+// components are those that its libraries' registration calls put in a registry of their own
+// (which also holds the engine's that they build on: those are not of the toolkit's namespace).
 #include <gtest/gtest.h>
 
 #include <cxxabi.h>
@@ -33,17 +33,14 @@ std::string demangled(const std::type_info& type) {
 }
 
 std::set<std::string> toolkitComponents() {
-  engine::scene::ComponentRegistry registry;
-  DeziDUzadu::registerTweenComponents(registry);
-  DeziDUzadu::registerUiFoundationComponents(registry);
-  DeziDUzadu::registerUiListsComponents(registry);
-  DeziDUzadu::registerUiPagesComponents(registry);
-  DeziDUzadu::registerUiDialogsComponents(registry);
-  DeziDUzadu::registerUiItemsComponents(registry);
-  DeziDUzadu::registerUiValidationComponents(registry);
-  DeziDUzadu::registerUiTextComponents(registry);
+  engine::scene::ComponentRegistry toolkit;
+  for (auto registerLibrary : {DeziDUzadu::registerTweenComponents, DeziDUzadu::registerUiFoundationComponents,
+                               DeziDUzadu::registerUiDialogsComponents, DeziDUzadu::registerUiPagesComponents,
+                               DeziDUzadu::registerUiListsComponents, DeziDUzadu::registerUiItemsComponents,
+                               DeziDUzadu::registerUiValidationComponents, DeziDUzadu::registerUiTextComponents})
+    registerLibrary(toolkit);
   std::set<std::string> names;
-  for (const engine::ComponentType* type : registry.all()) {
+  for (const engine::ComponentType* type : toolkit.all()) {
     if (!type->create) continue;  // an abstract base, registered for its fields
     const std::unique_ptr<engine::Component> made = type->create();
     if (demangled(typeid(*made)).starts_with("DeziDUzadu::")) names.insert(type->name);
