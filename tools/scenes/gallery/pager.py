@@ -48,10 +48,10 @@ PULSE_ANIMATION = {
 def page(number, title, icon, accent, body, controller):
     node = Node("Page" + str(number), rect(size=PAGE_SIZE), [image(CARD, "#FFFFFF", "Sliced", raycast=True)])
     node.components.append({"type": "CanvasGroup"})
-    if number == 1:  # eased, but turned only by the buttons, dots and keys
+    if number == 2:  # eased, but turned only by the buttons, dots and keys
         node.components.append({"type": "EasedPage", "controller": controller.ref("PageController"),
                                 "easing": "CubicOut", "animationLength": 0.45})
-    elif number == 2:  # dragged, and jumps into place
+    elif number == 1:  # dragged, and jumps into place
         node.components.append({"type": "DraggablePage", "controller": controller.ref("PageController")})
     else:
         node.components.append({"type": "EasedDraggablePage", "controller": controller.ref("PageController"),
@@ -104,6 +104,6 @@ def scene():
     controls = [markers, page_button("Previous", -400, "pictures/arrowLeft.png", pager, "changeDown"),
                 page_button("Next", 400, "pictures/arrowRight.png", pager, "changeUp")]
     return feature_scene("Pager", [area] + controls,
-                         "Drag a page past the edge (page 2 jumps; page 1 turns only by buttons), tap a dot or "
+                         "Drag a page past the edge (page 1 jumps; page 2 turns only by buttons), tap a dot or "
                          "press the arrows. It reopens where you left.",
                          templates=[dot], roots=[managers("TweenManager")])
