@@ -6,10 +6,6 @@
 #include <optional>
 #include <utility>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 namespace engine {
 namespace {
 
@@ -52,31 +48,45 @@ inline void blend(std::uint32_t& destination, std::uint32_t source) {
   else if (alpha != 0) destination = over(source, destination);
 }
 
-// A row of `from` over a row of `to`, tinted; four pixels at a time where SSE2 is there, with
-// the same arithmetic (so the same bytes) as the one-pixel path that finishes the row.
+// Eight pixels as bytes, and widened to one 16-bit lane a channel: GCC's vector extensions, which
+// the compiler turns into SSE2 or AVX2 (or WebAssembly SIMD) instructions.
+using EightPixels = std::uint8_t __attribute__((vector_size(32)));
+using EightWide = std::uint16_t __attribute__((vector_size(64)));
+
+// Vectors go by reference: passed by value, their calling convention would depend on the target.
+// x / 255 rounded, for x = a·b + 128 with a, b bytes, exactly as times255 does it.
+inline void divide255(EightWide& x) { x = (x + (x >> 8)) >> 8; }
+
+// A row of `from` over a row of `to`, tinted: eight pixels at a time with the arithmetic (so the
+// bytes) of the one-pixel path that finishes the row. Built for AVX2 as well where the compiler
+// can pick it at run time.
+#if defined(__x86_64__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void blendRow(std::uint32_t* to, const std::uint32_t* from, std::size_t count, std::uint32_t tint) {
   std::size_t x = 0;
-#ifdef __SSE2__
-  const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), full = _mm_set1_epi16(255);
-  const __m128i tint16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(tint)), zero);
-  auto divide255 = [](__m128i v) { return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8); };
-  auto alphas = [](__m128i v) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xFF), 0xFF); };
-  for (; x + 4 <= count; x += 4) {
-    __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
-    __m128i low = _mm_unpacklo_epi8(source, zero), high = _mm_unpackhi_epi8(source, zero);
+  EightWide tints{};
+  for (int i = 0; i < 32; ++i) tints[i] = static_cast<std::uint16_t>((tint >> (8 * (i % 4))) & 255);
+  for (; x + 8 <= count; x += 8) {
+    std::uint64_t words[4];
+    std::memcpy(words, from + x, sizeof words);
+    if ((words[0] | words[1] | words[2] | words[3]) == 0) continue;  // all clear: nothing to add
+    EightPixels bytes;
+    std::memcpy(&bytes, from + x, sizeof bytes);
+    EightWide source = __builtin_convertvector(bytes, EightWide);
     if (tint != kWhite) {
-      low = divide255(_mm_add_epi16(_mm_mullo_epi16(low, tint16), half));
-      high = divide255(_mm_add_epi16(_mm_mullo_epi16(high, tint16), half));
+      source = source * tints + 128;
+      divide255(source);
     }
-    __m128i destination = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + x));
-    __m128i keptLow = _mm_mullo_epi16(_mm_unpacklo_epi8(destination, zero), _mm_sub_epi16(full, alphas(low)));
-    __m128i keptHigh = _mm_mullo_epi16(_mm_unpackhi_epi8(destination, zero), _mm_sub_epi16(full, alphas(high)));
-    keptLow = divide255(_mm_add_epi16(keptLow, half));
-    keptHigh = divide255(_mm_add_epi16(keptHigh, half));
-    __m128i result = _mm_add_epi8(_mm_packus_epi16(low, high), _mm_packus_epi16(keptLow, keptHigh));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), result);
+    // Each channel lane takes its pixel's alpha.
+    EightWide alpha = __builtin_shufflevector(source, source, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15,
+                                              19, 19, 19, 19, 23, 23, 23, 23, 27, 27, 27, 27, 31, 31, 31, 31);
+    std::memcpy(&bytes, to + x, sizeof bytes);
+    EightWide kept = __builtin_convertvector(bytes, EightWide) * (255 - alpha) + 128;
+    divide255(kept);
+    bytes = __builtin_convertvector(source + kept, EightPixels);
+    std::memcpy(to + x, &bytes, sizeof bytes);
   }
-#endif
   for (; x < count; ++x) blend(to[x], modulate(from[x], tint));
 }
 
