@@ -97,7 +97,6 @@ RoutineHandle RoutineRunner::start(Routine routine, Component* owner) {
   std::uint32_t index = allocateSlot(h, owner);
   h.promise().runner = this;
   h.promise().slot = index;
-  h.promise().generation = slots_[index].generation;
   RoutineHandle handle(index, slots_[index].generation);
 
   Slot& s = slots_[index];
@@ -243,6 +242,12 @@ void RoutineRunner::enqueue(std::uint32_t index, const detail::WaitAwaiter& wait
   if (s.ended) return;  // stopped while running: never resumed again
   Entry e{index, s.generation};
   switch (wait.kind) {
+    case detail::WaitKind::NextFrame:
+      nextFrame_.push_back({e, *clock_.frameCount});
+      break;
+    case detail::WaitKind::EndOfFrame:
+      endOfFrame_.push_back(e);
+      break;
     case detail::WaitKind::GameSeconds:
       gameIncoming_.push_back({*clock_.gameTime + wait.seconds, sequence_++, *clock_.frameCount, e});
       break;
@@ -254,6 +259,18 @@ void RoutineRunner::enqueue(std::uint32_t index, const detail::WaitAwaiter& wait
       else nextFrame_.push_back({e, *clock_.frameCount});  // already over: carry on at the next frame
       break;
   }
+}
+
+void RoutineRunner::resumeNextFrame() {
+  // A wait that began earlier in this frame (in an update, say) ends in the next one.
+  std::swap(nextFrame_, nextFrameWork_);
+  std::uint64_t frame = *clock_.frameCount;
+  for (std::size_t i = 0; i < nextFrameWork_.size(); ++i) {
+    const FrameEntry& f = nextFrameWork_[i];
+    if (f.frameIssued == frame) nextFrame_.push_back(f);
+    else resume(f.routine);
+  }
+  nextFrameWork_.clear();
 }
 
 namespace {
@@ -269,20 +286,6 @@ struct LaterWake {
   }
 };
 }  // namespace
-
-void RoutineRunner::resumeNextFrame() {
-  // A wait that began earlier in this frame (in an update, say) ends in the next one.
-  std::swap(nextFrame_, nextFrameWork_);
-  std::uint64_t frame = *clock_.frameCount;
-  for (std::size_t i = 0, n = nextFrameWork_.size(); i < n; ++i) {
-    if (i + kPassPrefetchDistance < n) prefetch(nextFrameWork_[i + kPassPrefetchDistance].routine);
-    const FrameEntry& f = nextFrameWork_[i];
-    if (f.frameIssued == frame) nextFrame_.push_back(f);
-    else resume(f.routine);
-  }
-  nextFrameWork_.clear();
-}
-
 
 void RoutineRunner::resumeTimedHeap(std::vector<TimedEntry>& heap, std::vector<TimedEntry>& incoming,
                                     double now) {

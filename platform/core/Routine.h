@@ -71,16 +71,7 @@ class Routine {
 };
 
 namespace detail {
-enum class WaitKind : std::uint8_t { GameSeconds, RealSeconds, RoutineEnd };
-
-// The commonest waits, queued where the routine suspends without a call into the runner
-// (defined in RoutineRunner.h).
-struct FrameAwaiter {
-  bool endOfFrame;
-  bool await_ready() const noexcept { return false; }
-  inline void await_suspend(std::coroutine_handle<Routine::promise_type> h) noexcept;
-  void await_resume() const noexcept {}
-};
+enum class WaitKind : std::uint8_t { NextFrame, EndOfFrame, GameSeconds, RealSeconds, RoutineEnd };
 
 struct WaitAwaiter {
   WaitKind kind;
@@ -111,7 +102,6 @@ void freeFrame(void* p, std::size_t size) noexcept;
 struct Routine::promise_type {
   RoutineRunner* runner = nullptr;
   std::uint32_t slot = 0;
-  std::uint32_t generation = 0;  // of the slot when it started: a stop since then makes its waits stale
   bool finished = false;
   std::exception_ptr error;
 
@@ -121,8 +111,8 @@ struct Routine::promise_type {
   void return_void() noexcept {}
   void unhandled_exception() noexcept { error = std::current_exception(); }
 
-  detail::FrameAwaiter await_transform(WaitForNextFrame) { return {false}; }
-  detail::FrameAwaiter await_transform(WaitForEndOfFrame) { return {true}; }
+  detail::WaitAwaiter await_transform(WaitForNextFrame) { return {detail::WaitKind::NextFrame}; }
+  detail::WaitAwaiter await_transform(WaitForEndOfFrame) { return {detail::WaitKind::EndOfFrame}; }
   detail::WaitAwaiter await_transform(WaitForSeconds w) { return {detail::WaitKind::GameSeconds, w.seconds}; }
   detail::WaitAwaiter await_transform(WaitForSecondsRealtime w) {
     return {detail::WaitKind::RealSeconds, w.seconds};
@@ -135,6 +125,3 @@ struct Routine::promise_type {
 };
 
 }  // namespace engine
-
-// The runner, so that every routine body sees the inline part of its waits.
-#include "platform/core/RoutineRunner.h"

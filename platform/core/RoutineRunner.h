@@ -58,23 +58,20 @@ class RoutineRunner {
 
  private:
   friend struct detail::WaitAwaiter;
-  friend struct detail::FrameAwaiter;
   friend struct detail::StartAndWaitAwaiter;
   friend class RoutineHandle;
 
-  // What a resume reads comes first.
   struct Slot {
-    Routine::Handle handle;  // empty for a task
-    std::uint32_t generation = 1;
-    bool executing = false;
-    bool ended = false;  // stopped while executing; cleaned up when it next suspends
+    Routine::Handle handle;   // empty for a task
     TaskListener* listener = nullptr;  // set for a task
     Component* owner = nullptr;
+    std::uint32_t generation = 1;
     std::uint32_t prevOwned = 0, nextOwned = 0;
+    bool executing = false;
+    bool ended = false;  // stopped while executing; cleaned up when it next suspends
     std::uint32_t cookie = 0;
     bool occupied() const { return handle || listener; }
   };
-
   struct Entry {
     std::uint32_t index, generation;
   };
@@ -119,12 +116,5 @@ class RoutineRunner {
 
   static RoutineRunner* active_;
 };
-
-void detail::FrameAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) noexcept {
-  Routine::promise_type& p = h.promise();
-  RoutineRunner& r = *p.runner;
-  if (endOfFrame) r.endOfFrame_.push_back({p.slot, p.generation});
-  else r.nextFrame_.push_back({{p.slot, p.generation}, *r.clock_.frameCount});
-}
 
 }  // namespace engine
