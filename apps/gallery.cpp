@@ -4,7 +4,6 @@
 #include <string>
 
 #include "apps/AllComponents.h"
-#include "apps/PageSounds.h"
 #include "platform/app/App.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -12,7 +11,6 @@
 #include "platform/scene/Registry.h"
 
 int main(int argc, char** argv) {
-  if (!makePageSounds()) return 1;
   registerAllComponents(engine::scene::ComponentRegistry::instance());
   engine::AppDefinition app;
   app.program = "gallery";

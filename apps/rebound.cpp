@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "apps/AllComponents.h"
-#include "apps/PageSounds.h"
 #include "apps/RunLog.h"
 #include "game/AutoplayBot.h"
 #include "game/GameController.h"
@@ -18,7 +17,6 @@ using rebound::GameController;
 
 int main(int argc, char** argv) {
   registerAllComponents(engine::scene::ComponentRegistry::instance());
-  if (!makePageSounds()) return 1;
   std::unique_ptr<AutoplayBot> bot;
   RunLog runLog;
   engine::AppDefinition app;

@@ -29,19 +29,23 @@ rebound_web_library(PkgConfig::RE2 ${lib}/libre2.a)
 rebound_web_library(SQLite::SQLite3 ${lib}/libsqlite3.a)
 rebound_web_library(nlohmann_json::nlohmann_json)
 rebound_web_library(Threads::Threads)
+set(GIF_INCLUDE_DIR ${REBOUND_WEB_PREFIX}/include)
+set(GIF_LIBRARY ${lib}/libgif.a)
 
 # The page's virtual file system holds every asset in one folder.
 set(REBOUND_SOURCE_ASSETS_DIR /assets)
 set(REBOUND_GENERATED_ASSETS_DIR /assets)
 
 # rebound_web_page(PROGRAM): links PROGRAM for the page, with the assets and fonts packed
-# beside it; the sounds are synthesised in the page at start.
+# beside it; the sounds are synthesised in the page before the program starts.
 function(rebound_web_page program)
   set(font_dir /usr/share/fonts/truetype/dejavu)
   target_link_options(${program} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web -sMIN_WEBGL_VERSION=1
     # SDL's audio calls these from its JavaScript (a file, as their names start with '$').
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/tools/web/page/library-functions.json
+    # The page calls makePageSounds before the program starts (tools/web/page/prerun.js).
+    -sEXPORTED_FUNCTIONS=[_main,_makePageSounds]
     -lidbfs.js
     --pre-js=${PROJECT_SOURCE_DIR}/tools/web/page/prerun.js
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <exception>
+#include <string>
 #include <thread>
 
 #ifdef __EMSCRIPTEN__
@@ -118,9 +120,15 @@ struct WindowRun {
 };
 
 #ifdef __EMSCRIPTEN__
-// The browser calls this once per animation frame; the frame rate follows the display's.
+// The browser calls this once per animation frame; the frame rate follows the display's. A fault
+// that escapes the frame ends the loop with its message, where the desktop would end the program.
 void browserFrame(void* run) {
-  if (!static_cast<WindowRun*>(run)->step()) emscripten_cancel_main_loop();
+  try {
+    if (!static_cast<WindowRun*>(run)->step()) emscripten_cancel_main_loop();
+  } catch (const std::exception& e) {
+    log(std::string("The frame failed: ") + e.what());
+    emscripten_cancel_main_loop();
+  }
 }
 #endif
 

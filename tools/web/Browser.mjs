@@ -39,7 +39,8 @@ export class Browser {
   close() {
     this.page?.socket.close();
     this.child.kill();
-    rmSync(this.profile, { recursive: true, force: true });
+    // Chromium may still be writing its profile as it ends.
+    try { rmSync(this.profile, { recursive: true, force: true, maxRetries: 5 }); } catch { /* a temporary folder */ }
   }
 }
 
@@ -87,7 +88,9 @@ export class Page {
       if (p.type === 'error' || p.type === 'assert') this.errors.push(text);
       else this.addLine(text);
     } else if (message.method === 'Runtime.exceptionThrown') {
-      this.errors.push(p.exceptionDetails.exception?.description ?? p.exceptionDetails.text);
+      const details = p.exceptionDetails;
+      const where = details.stackTrace?.callFrames?.slice(0, 4).map((f) => `${f.functionName}@${f.url}:${f.lineNumber}`);
+      this.errors.push(`${details.text} ${details.exception?.description ?? ''} ${where?.join(' < ') ?? ''}`.trim());
     } else if (message.method === 'Log.entryAdded' && p.entry.level === 'error') {
       this.errors.push(`${p.entry.text} ${p.entry.url ?? ''}`.trim());
     }

@@ -12,6 +12,12 @@ Module.preRun.push(function () {
   });
 });
 
+// The page downloads no sounds: the synthesiser writes them before the program starts, with the
+// code that makes the desktop build's files.
+Module.onRuntimeInitialized = function () {
+  if (!Module._makePageSounds()) console.error('The sounds could not be made');
+};
+
 // Copies /data out to the browser's database; a copy asked for while one runs follows it.
 (function () {
   var running = false, again = false;
