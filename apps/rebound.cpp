@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "apps/AllComponents.h"
+#include "apps/RunLog.h"
 #include "game/AutoplayBot.h"
 #include "game/GameController.h"
 #include "platform/ads/AdNetwork.h"
@@ -17,6 +18,7 @@ using rebound::GameController;
 int main(int argc, char** argv) {
   registerAllComponents(engine::scene::ComponentRegistry::instance());
   std::unique_ptr<AutoplayBot> bot;
+  RunLog runLog;
   engine::AppDefinition app;
   app.program = "rebound";
   app.title = "Rebound";
@@ -25,12 +27,14 @@ int main(int argc, char** argv) {
       "dodge the enemies. Headless, the autoplay bot plays and a summary is printed at the end.";
   app.defaultScene = "Game";
   app.defaultHeadlessFrames = 3600;
-  app.onStart = [&](engine::Engine&, const engine::AppOptions& options) {
+  app.onStart = [&](engine::Engine& engine, const engine::AppOptions& options) {
+    runLog.start(engine);
     if (options.headless) bot = std::make_unique<AutoplayBot>(options.seed);
     // A person at the window closes advertisements with their close button.
     else engine::ads::AdNetwork::current().setUser({engine::ads::UserBehaviour::None, 0});
   };
   app.beforeFrame = [&](engine::Engine& engine) {
+    runLog.observe(engine);
     if (bot) return bot->beforeFrame(engine);
     // Escape leaves the game from its main screen.
     auto* game = engine.scene().findFirstObjectByType<GameController>();

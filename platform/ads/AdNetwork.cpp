@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "platform/ads/AdOverlay.h"
 #include "platform/ads/MobileAdsEventExecutor.h"
@@ -12,6 +13,14 @@
 
 namespace engine::ads {
 namespace {
+
+// A build without threads (the browser's) reports at the start of the next frame, the frame in
+// which a thread's report lands too.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kReportOnThread = false;
+#else
+constexpr bool kReportOnThread = true;
+#endif
 
 // The network lives as long as its engine: the engine's phase handler owns it, and this only
 // watches, so that a new engine gets a new network.
@@ -51,7 +60,7 @@ AdNetwork& AdNetwork::current() {
 void AdNetwork::initialize(std::function<void(const InitializationStatus&)> onComplete) {
   if (initThread_.joinable()) initThread_.join();
   InitializationStatus status{true, "Simulated ad network ready"};
-  initThread_ = std::thread([onComplete = std::move(onComplete), status] {
+  auto report = [onComplete = std::move(onComplete), status] {
     try {
       onComplete(status);
     } catch (const std::exception& e) {
@@ -59,7 +68,12 @@ void AdNetwork::initialize(std::function<void(const InitializationStatus&)> onCo
       MobileAdsEventExecutor::ExecuteInUpdate(
           [message = std::string("The initialisation callback failed: ") + e.what()] { log(message); });
     }
-  });
+  };
+  if constexpr (kReportOnThread) {
+    initThread_ = std::thread(std::move(report));
+  } else {
+    pendingReport_ = std::move(report);
+  }
 }
 
 void AdNetwork::load(const std::shared_ptr<SimulatedAd>& ad, const AdRequest& request) {
@@ -192,6 +206,7 @@ void AdNetwork::advanceBanner(double dt) {
 
 void AdNetwork::update() {
   if (initThread_.joinable()) initThread_.join();
+  if (pendingReport_) std::exchange(pendingReport_, nullptr)();
   MobileAdsEventExecutor::runQueued();
   const Clock& clock = engine_.clock();
   settleLoads(clock.unscaledTime);

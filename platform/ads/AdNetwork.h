@@ -1,7 +1,8 @@
 // The simulated ad network behind the SDK interfaces. Loads complete after a latency drawn from
 // the settings, and fill at the settings' rate (the rest fail with "No fill."); the SDK's
-// initialisation reports on a thread of its own; a full-screen advertisement stays on screen
-// until it is closed, by a person through the overlay's close button or by the simulated user;
+// initialisation reports on a thread of its own where there are threads; a full-screen
+// advertisement stays on screen until it is closed, by a person through the overlay's close
+// button or by the simulated user;
 // a loaded banner stands at the bottom of the screen. Everything runs on the engine's unscaled
 // clock, so advertisements go on while the game is paused.
 //
@@ -48,8 +49,9 @@ class AdNetwork {
   // The overlay draws by default; without a presenter nothing is drawn and all else runs the same.
   void setPresenter(std::unique_ptr<AdPresenter> presenter) { presenter_ = std::move(presenter); }
 
-  // Calls `onComplete` on a thread of its own. The next frame waits for that thread, so that the
-  // report lands in the same frame on every run.
+  // Calls `onComplete` on a thread of its own (in a build without threads, at the start of the next
+  // frame). The next frame waits for that thread, so that the report lands in the same frame on
+  // every run.
   void initialize(std::function<void(const InitializationStatus&)> onComplete);
   // On the phone platform that pauses in the background, a full-screen advertisement then
   // stops the game clock while it is open.
@@ -87,6 +89,7 @@ class AdNetwork {
   std::unique_ptr<AdPresenter> presenter_;
   RewardedVideoService video_;
   std::thread initThread_;
+  std::function<void()> pendingReport_;  // the initialisation's report, where there is no thread
   bool pauseOnBackground_ = false;
   std::optional<double> pausedTimeScale_;  // the game's, while an advertisement pauses it
   std::vector<std::shared_ptr<SimulatedAd>> loading_;

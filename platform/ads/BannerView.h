@@ -8,7 +8,7 @@
 
 namespace engine::ads {
 
-class BannerView : public NetworkAd {
+class BannerView final : public NetworkAd {
  public:
   BannerView(std::string adUnitId, AdSize size, AdPosition position);
 

@@ -8,7 +8,7 @@
 
 namespace engine::ads {
 
-class InterstitialAd : public NetworkAd {
+class InterstitialAd final : public NetworkAd {
  public:
   explicit InterstitialAd(std::string adUnitId) : NetworkAd(AdFormat::Interstitial, std::move(adUnitId)) {}
 

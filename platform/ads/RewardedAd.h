@@ -7,7 +7,7 @@
 
 namespace engine::ads {
 
-class RewardedAd : public NetworkAd {
+class RewardedAd final : public NetworkAd {
  public:
   explicit RewardedAd(std::string adUnitId) : NetworkAd(AdFormat::Rewarded, std::move(adUnitId)) {}
 

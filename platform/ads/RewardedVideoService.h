@@ -29,7 +29,7 @@ class RewardedVideoService {
   void show(std::string_view placement, const ShowOptions& options);
 
  private:
-  class Placement : public AdListener {
+  class Placement final : public AdListener {
    public:
     Placement(RewardedVideoService& service, std::string name);
     ~Placement();

@@ -1,7 +1,8 @@
 #include "platform/anim/AnimationCurve.h"
 
 #include <algorithm>
-#include <compare>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "platform/core/Math.h"
@@ -11,8 +12,16 @@ namespace engine {
 
 namespace {
 
+// The IEEE total order as integers: negative floats have their magnitude bits flipped, so that
+// -NaN < -inf < ... < -0 < +0 < ... < +inf < NaN.
+std::int32_t totalOrderKey(float f) {
+  std::int32_t bits;
+  std::memcpy(&bits, &f, sizeof bits);
+  return bits ^ ((bits >> 31) & 0x7FFFFFFF);
+}
+
 // Total order on times, so keys with a NaN time (sorted last) cannot break sorting or searching.
-bool earlier(float a, float b) { return std::strong_order(a, b) < 0; }
+bool earlier(float a, float b) { return totalOrderKey(a) < totalOrderKey(b); }
 
 bool keyEarlier(const Keyframe& a, const Keyframe& b) { return earlier(a.time, b.time); }
 

@@ -18,13 +18,13 @@ namespace detail {
 void* allocateFrame(std::size_t size) { return pool::allocate(size); }
 void freeFrame(void* p, std::size_t size) noexcept { pool::release(p, size); }
 
-bool WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) noexcept {
+bool WaitAwaiter::await_suspend(coro::coroutine_handle<Routine::promise_type> h) noexcept {
   RoutineRunner* runner = h.promise().runner;
   runner->enqueue(h.promise().slot, *this);
   return true;
 }
 
-bool StartAndWaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+bool StartAndWaitAwaiter::await_suspend(coro::coroutine_handle<Routine::promise_type> h) {
   RoutineRunner* runner = h.promise().runner;
   std::uint32_t self = h.promise().slot;
   RoutineHandle childHandle = runner->start(Routine(child), runner->slots_[self].owner);
@@ -33,7 +33,7 @@ bool StartAndWaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_t
   return true;
 }
 
-void FinalAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) noexcept {
+void FinalAwaiter::await_suspend(coro::coroutine_handle<Routine::promise_type> h) noexcept {
   h.promise().finished = true;
 }
 }  // namespace detail

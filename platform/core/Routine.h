@@ -11,7 +11,7 @@
 // then waited for).
 #pragma once
 
-#include <coroutine>
+#include "platform/core/Coroutine.h"
 #include <cstdint>
 #include <exception>
 
@@ -52,7 +52,7 @@ struct WaitForSecondsRealtime {
 class Routine {
  public:
   struct promise_type;
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
   Routine& operator=(Routine&&) = delete;
@@ -78,20 +78,20 @@ struct WaitAwaiter {
   double seconds = 0;
   RoutineHandle target{};
   bool await_ready() const noexcept { return false; }
-  bool await_suspend(std::coroutine_handle<Routine::promise_type> h) noexcept;
+  bool await_suspend(coro::coroutine_handle<Routine::promise_type> h) noexcept;
   void await_resume() const noexcept {}
 };
 
 struct StartAndWaitAwaiter {
   Routine::Handle child;
   bool await_ready() const noexcept { return false; }
-  bool await_suspend(std::coroutine_handle<Routine::promise_type> h);
+  bool await_suspend(coro::coroutine_handle<Routine::promise_type> h);
   void await_resume() const noexcept {}
 };
 
 struct FinalAwaiter {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h) noexcept;
+  void await_suspend(coro::coroutine_handle<Routine::promise_type> h) noexcept;
   void await_resume() const noexcept {}
 };
 
@@ -106,7 +106,7 @@ struct Routine::promise_type {
   std::exception_ptr error;
 
   Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-  std::suspend_always initial_suspend() noexcept { return {}; }
+  coro::suspend_always initial_suspend() noexcept { return {}; }
   detail::FinalAwaiter final_suspend() noexcept { return {}; }
   void return_void() noexcept {}
   void unhandled_exception() noexcept { error = std::current_exception(); }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/core/NumberText.h"
+
 namespace engine {
 namespace {
 
@@ -39,11 +41,9 @@ std::string_view unquote(std::string_view value) {
 }
 
 std::optional<float> parseSize(std::string_view value) {
-  float size = 0;
-  auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
+  const std::optional<float> size = parseFloat(value);
   constexpr float kLargest = 4096;  // also keeps out infinities and NaN
-  if (error != std::errc{} || end != value.data() + value.size() || !(size > 0 && size <= kLargest))
-    return std::nullopt;
+  if (!size || !(*size > 0 && *size <= kLargest)) return std::nullopt;
   return size;
 }
 

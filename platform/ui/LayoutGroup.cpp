@@ -2,7 +2,7 @@
 #include "platform/ui/LayoutGroup.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 
 #include "platform/core/SceneObject.h"
 #include "platform/scene/Registry.h"
@@ -20,7 +20,11 @@ std::vector<LayoutGroup*>& liveGroups() {
 struct Fingerprint {
   std::uint64_t value = 0xcbf29ce484222325ull;
   void add(std::uint64_t v) { value = (value ^ v) * 0x100000001b3ull + (value >> 29); }
-  void add(float f) { add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(f))); }
+  void add(float f) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    add(static_cast<std::uint64_t>(bits));
+  }
   void add(Vec2 v) {
     add(v.x);
     add(v.y);

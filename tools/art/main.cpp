@@ -2,12 +2,15 @@
 //   art FOLDER [FILE...]   writes every picture into FOLDER; given the file names the build expects,
 //                          also fails when they differ from the files written, so the two lists stay in step
 //   art --contact FILE     writes an overview of every picture
+//   art --app-icon SIZE FILE  writes the installed game's square icon
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <system_error>
 
+#include "tools/art/AppIcon.h"
 #include "tools/art/Catalogue.h"
 #include "tools/art/ContactSheet.h"
 #include "tools/art/PictureFiles.h"
@@ -15,7 +18,7 @@
 namespace {
 
 int usage() {
-  std::fprintf(stderr, "usage: art FOLDER [EXPECTED_FILE...] | art --contact FILE\n");
+  std::fprintf(stderr, "usage: art FOLDER [EXPECTED_FILE...] | art --contact FILE | art --app-icon SIZE FILE\n");
   return 2;
 }
 
@@ -56,6 +59,11 @@ int main(int argc, char** argv) {
   if (first == "--contact") {
     if (argc != 3) return usage();
     return art::writePng(art::contactSheet(art::allPictures()), argv[2]) ? 0 : 1;
+  }
+  if (first == "--app-icon") {
+    const int size = argc == 4 ? std::atoi(argv[2]) : 0;
+    if (size < 16 || size > 1024) return usage();
+    return art::writePng(art::appIcon(size), argv[3]) ? 0 : 1;
   }
   return writeAll(first, std::set<std::string>(argv + 2, argv + argc));
 }

@@ -4,8 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/synth/ClipCatalog.h"
-#include "tools/synth/WavWriter.h"
+#include "tools/synth/ClipFiles.h"
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::string_view(argv[1]) == "--list") {
@@ -20,8 +19,7 @@ int main(int argc, char** argv) {
   std::string_view name = argv[1];
   for (const auto& recipe : synth::clipCatalog()) {
     if (recipe.name != name) continue;
-    synth::StereoBuffer clip = synth::renderClip(recipe);
-    if (!synth::writeWav16(argv[2], clip.samples(), 2, synth::kSampleRate)) {
+    if (!synth::writeClip(recipe, argv[2])) {
       std::fprintf(stderr, "synth: cannot write %s\n", argv[2]);
       return 1;
     }

@@ -1,11 +1,11 @@
 #include "ui/text/CompositeFormat.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <locale>
 
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 
 namespace DeziDUzadu {
 namespace {
@@ -41,10 +41,8 @@ char decimalSeparator() { return std::use_facet<std::numpunct<char>>(std::locale
 // The digits of |value| rounded to `decimals`, without the point: the shortest decimal that reads
 // back as the float, rounded half away from zero, so 0.125 shows as 0.13 and 2.5 as 3.
 std::string roundedDigits(float value, std::size_t decimals) {
-  char buffer[64];  // a float has at most 39 digits before the point and 45 after it
-  const std::to_chars_result written =
-      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
-  const std::string_view shortest(buffer, static_cast<std::size_t>(written.ptr - buffer));
+  const std::string text = engine::shortestFixedText(std::fabs(value));
+  const std::string_view shortest(text);
   const std::size_t point = std::min(shortest.find('.'), shortest.size());
   const std::string_view fraction = shortest.substr(std::min(point + 1, shortest.size()));
   std::string digits(shortest.substr(0, point));
@@ -71,9 +69,7 @@ void appendNumber(std::string& out, float value, NumberItem item) {
     return;
   }
   if (item.decimals == kShortest) {
-    char buffer[64];
-    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string shortest(buffer, written.ptr);
+    std::string shortest = engine::shortestText(value);
     if (const std::size_t point = shortest.find('.'); point != std::string::npos) shortest[point] = decimalSeparator();
     out += shortest;
     return;

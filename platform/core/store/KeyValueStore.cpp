@@ -24,6 +24,7 @@ KeyValueStore& KeyValueStore::operator=(KeyValueStore&& other) noexcept {
     failing_ = std::exchange(other.failing_, false);
     file_ = std::move(other.file_);
     folder_ = std::move(other.folder_);
+    fileWrites_ = other.fileWrites_;
   }
   return *this;
 }
@@ -166,6 +167,7 @@ void KeyValueStore::write(std::chrono::milliseconds lockWait) {
     if (const std::string problem = file_->save(eraseAll_, pending_); !problem.empty()) return failed(problem);
     if (failing_) log("store: saving to " + path_.string() + " works again");
     failing_ = false;
+    ++fileWrites_;
   }
   for (const StoreChange& change : pending_) {
     const auto item = values_.find(change.key);

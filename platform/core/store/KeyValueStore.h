@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -66,6 +67,9 @@ class KeyValueStore {
   // Logs one line and returns true when changes are left that never reached the file (a second
   // copy, which never saves, has nothing to report).
   bool reportUnsaved() const;
+  // How many writes have reached the file; a file system that keeps files elsewhere (the
+  // browser's) copies them out when this grows.
+  std::uint64_t fileWrites() const { return fileWrites_; }
 
  private:
   struct Entry {
@@ -100,6 +104,7 @@ class KeyValueStore {
   FolderLock folder_;
   bool failing_ = false;  // the last attempt to write failed, and that was told
   std::unique_ptr<StoreFile> file_;  // open for writing
+  std::uint64_t fileWrites_ = 0;
 };
 
 }  // namespace engine

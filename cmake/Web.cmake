@@ -1,0 +1,57 @@
+# The browser build (Emscripten): the libraries that tools/web/deps built from Debian's source
+# packages stand in for the system's, under the names the desktop build finds them by.
+set(REBOUND_WEB_PREFIX "" CACHE PATH "Where tools/web/deps installed the browser's libraries")
+set(REBOUND_HOST_ASSETS "" CACHE PATH "The desktop build's generated assets (the pictures)")
+if(NOT EXISTS "${REBOUND_WEB_PREFIX}/lib/libSDL2.a")
+  message(FATAL_ERROR "REBOUND_WEB_PREFIX must name the folder that tools/web/deps prints")
+endif()
+if(NOT EXISTS "${REBOUND_HOST_ASSETS}/pictures")
+  message(FATAL_ERROR "REBOUND_HOST_ASSETS must name a desktop build's assets folder (with pictures/)")
+endif()
+
+# Exceptions are off by default in Emscripten; the engine reports bad input through them.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+# Its standard library has the coroutines under std::experimental only, which this compiler calls
+# deprecated.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+
+function(rebound_web_library name)
+  add_library(${name} INTERFACE IMPORTED GLOBAL)
+  set_target_properties(${name} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${REBOUND_WEB_PREFIX}/include"
+    INTERFACE_LINK_LIBRARIES "${ARGN}")
+endfunction()
+set(lib ${REBOUND_WEB_PREFIX}/lib)
+rebound_web_library(PkgConfig::SDL2 ${lib}/libSDL2.a -lGL)
+target_include_directories(PkgConfig::SDL2 INTERFACE ${REBOUND_WEB_PREFIX}/include/SDL2)
+rebound_web_library(PkgConfig::SDL2_IMAGE ${lib}/libSDL2_image.a PkgConfig::SDL2)
+rebound_web_library(PkgConfig::RE2 ${lib}/libre2.a)
+rebound_web_library(SQLite::SQLite3 ${lib}/libsqlite3.a)
+rebound_web_library(nlohmann_json::nlohmann_json)
+rebound_web_library(Threads::Threads)
+set(GIF_INCLUDE_DIR ${REBOUND_WEB_PREFIX}/include)
+set(GIF_LIBRARY ${lib}/libgif.a)
+
+# The page's virtual file system holds every asset in one folder.
+set(REBOUND_SOURCE_ASSETS_DIR /assets)
+set(REBOUND_GENERATED_ASSETS_DIR /assets)
+
+# rebound_web_page(PROGRAM): links PROGRAM for the page, with the assets and fonts packed
+# beside it; the sounds are synthesised in the page before the program starts.
+function(rebound_web_page program)
+  set(font_dir /usr/share/fonts/truetype/dejavu)
+  target_link_options(${program} PRIVATE
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web -sMIN_WEBGL_VERSION=1
+    # SDL's audio calls these from its JavaScript (a file, as their names start with '$').
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/tools/web/page/library-functions.json
+    # The page calls makePageSounds before the program starts (tools/web/page/prerun.js).
+    -sEXPORTED_FUNCTIONS=[_main,_makePageSounds]
+    -lidbfs.js
+    --pre-js=${PROJECT_SOURCE_DIR}/tools/web/page/prerun.js
+    "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
+    "SHELL:--preload-file ${REBOUND_HOST_ASSETS}/pictures@/assets/pictures"
+    "SHELL:--preload-file ${font_dir}/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"
+    "SHELL:--preload-file ${font_dir}/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf"
+    $<$<CONFIG:Release>:-O3> $<$<CONFIG:Release>:--closure=0>)
+  set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/tools/web/page/prerun.js)
+endfunction()

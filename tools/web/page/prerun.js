@@ -1,0 +1,33 @@
+// Runs before the program: the saved files come back from the browser's database into /data, and
+// the program keeps its store there.
+Module.arguments = (Module.arguments || []).concat(['--data-dir', '/data']);
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  FS.mkdir('/data');
+  FS.mount(IDBFS, {}, '/data');
+  addRunDependency('saved-files');
+  FS.syncfs(true, function (error) {
+    if (error) console.warn('Saved files could not be read back: ' + error);
+    removeRunDependency('saved-files');
+  });
+});
+
+// The page downloads no sounds: the synthesiser writes them before the program starts, with the
+// code that makes the desktop build's files.
+Module.onRuntimeInitialized = function () {
+  if (!Module._makePageSounds()) console.error('The sounds could not be made');
+};
+
+// Copies /data out to the browser's database; a copy asked for while one runs follows it.
+(function () {
+  var running = false, again = false;
+  Module.saveFiles = function () {
+    if (running) { again = true; return; }
+    running = true;
+    FS.syncfs(false, function (error) {
+      running = false;
+      if (error) console.warn('Saved files could not be written: ' + error);
+      if (again) { again = false; Module.saveFiles(); }
+    });
+  };
+})();
