@@ -8,10 +8,6 @@
 #include <memory>
 #include <vector>
 
-#ifdef REBOUND_SANITIZE
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "platform/app/Window.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/SdlRenderBackend.h"
@@ -22,20 +18,10 @@ namespace {
 
 constexpr Vec2 kScreen{1080, 1920};
 
-// The offscreen video driver's graphics libraries keep allocations to the end of the process (and
-// unload before the leak check can name them): the leak checker is told to pass over those.
-struct DriverAllocations {
-#ifdef REBOUND_SANITIZE
-  DriverAllocations() { __lsan_disable(); }
-  ~DriverAllocations() { __lsan_enable(); }
-#endif
-};
-
 class WindowInputTest : public ::testing::Test {
  protected:
   void open(int width, int height) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    DriverAllocations driver;
     window_ = Window::open("WindowInputTest", kScreen, WindowSize{width, height});
     ASSERT_TRUE(window_);
     backend_ = makeWindowBackend(window_->handle(), static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
