@@ -22,6 +22,10 @@ class WindowInputTest : public ::testing::Test {
  protected:
   void open(int width, int height) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // SDL's software renderer on a plain framebuffer: the offscreen driver's EGL path would load a
+    // GL driver that leaks (which the sanitizer build reports), and draws the same pixels.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     window_ = Window::open("WindowInputTest", kScreen, WindowSize{width, height});
     ASSERT_TRUE(window_);
     backend_ = makeWindowBackend(window_->handle(), static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
