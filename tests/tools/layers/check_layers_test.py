@@ -8,8 +8,8 @@ import unittest
 
 CHECKER = sys.argv.pop(1)
 loader = importlib.machinery.SourceFileLoader("check_layers", CHECKER)
-spec = importlib.util.spec_from_loader("check_layers", loader)
-check_layers = importlib.util.module_from_spec(spec)
+module_spec = importlib.util.spec_from_loader("check_layers", loader)
+check_layers = importlib.util.module_from_spec(module_spec)
 loader.exec_module(check_layers)
 
 
