@@ -1,8 +1,6 @@
 // Registers every library's scene-file types: what the programs that load any scene call first.
 #pragma once
 
-namespace engine::scene {
-class ComponentRegistry;
-}  // namespace engine::scene
+#include "platform/scene/Describe.h"
 
 void registerAllComponents(engine::scene::ComponentRegistry& registry);

@@ -1,9 +1,7 @@
 // Registers the colliders for scene files, and those of the libraries they build on.
 #pragma once
 
-namespace engine::scene {
-class ComponentRegistry;
-}  // namespace engine::scene
+#include "platform/scene/Describe.h"
 
 namespace engine {
 void registerPhysics2dComponents(engine::scene::ComponentRegistry& registry);

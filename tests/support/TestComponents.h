@@ -4,9 +4,7 @@
 // that test's fixture.
 #pragma once
 
-namespace engine::scene {
-class ComponentRegistry;
-}  // namespace engine::scene
+#include "platform/scene/Describe.h"
 
 namespace testing_support {
 void registerTestComponents(engine::scene::ComponentRegistry& registry);

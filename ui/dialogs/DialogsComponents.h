@@ -1,9 +1,7 @@
 // Registers the modals, toasts and tooltips for scene files, and those of the libraries they build on.
 #pragma once
 
-namespace engine::scene {
-class ComponentRegistry;
-}  // namespace engine::scene
+#include "platform/scene/Describe.h"
 
 namespace DeziDUzadu {
 void registerUiDialogsComponents(engine::scene::ComponentRegistry& registry);
