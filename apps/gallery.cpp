@@ -1,12 +1,9 @@
 // The toolkit's gallery: a level menu of demonstration scenes, each showing a feature at work.
 // Escape goes back through each scene's own way back (its title bar's, set in the scene); here it
 // quits from the menu, and leaves the game (which knows nothing of the gallery) for the menu.
-#include <string>
-
 #include "apps/AllComponents.h"
 #include "platform/app/App.h"
 #include "platform/core/Input.h"
-#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/scene/Registry.h"
 
@@ -21,13 +18,7 @@ int main(int argc, char** argv) {
       "(with --headless and --screenshot FILE to picture it).";
   app.defaultScene = "MainMenue";
   app.defaultHeadlessFrames = 120;
-  // Each scene shown is told in the log (the browser test follows the gallery by these lines).
-  std::string shown;
-  app.beforeFrame = [&](engine::Engine& engine) {
-    if (engine.scenes().hasActive() && engine.scene().name() != shown) {
-      shown = engine.scene().name();
-      engine::log("Scene " + shown + " loaded");
-    }
+  app.beforeFrame = [](engine::Engine& engine) {
     if (!engine::Input::getKeyDown(engine::KeyCode::Escape)) return;
     if (engine.scene().name() == "MainMenue") engine.requestQuit();
     else if (engine.scene().name() == "Game") engine.scenes().loadScene("MainMenue");

@@ -103,12 +103,12 @@ async function testGallery(page) {
   console.log(`gallery: first frame ${loadMs} ms after the page began loading`);
   // The menu's rows and the scenes' Back button, where the desktop build draws them.
   for (const [name, x, y] of [['Pager', 540, 1030], ['Dials', 540, 238]]) {
-    const opened = page.waitForLine(new RegExp(`^Scene ${name} loaded`));
+    const opened = page.waitForLine(new RegExp(`^Scene '${name}' started`));
     await page.tap(...onPage(x, y));
     await opened;
     check(true, `the gallery opens ${name}`);
     await sleep(300);
-    const back = page.waitForLine(/^Scene MainMenue loaded/);
+    const back = page.waitForLine(/^Scene 'MainMenue' started/);
     await page.tap(...onPage(152, 1812));
     await back;
     check(true, `${name} comes back to the menu`);
