@@ -28,9 +28,9 @@ void RunLog::observe(engine::Engine& engine) {
   }
   if (game->GameStarted != running_) {
     running_ = game->GameStarted;
-    engine::log(running_ ? std::string("Run started")
-                         : "Run over: score " + std::to_string(game->score) + ", best " +
-                               std::to_string(bestScore(engine)));
+    // The game itself says "Run started".
+    if (!running_)
+      engine::log("Run over: score " + std::to_string(game->score) + ", best " + std::to_string(bestScore(engine)));
   }
   const bool slowed = running_ && std::fabs(player->speed) < std::fabs(player->speedMain);
   if (slowed == slowed_) return;

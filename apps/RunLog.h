@@ -1,5 +1,6 @@
-// The course of the game in the log: the best score kept, each run's start, score and end, and the
-// craft slowing while the screen is held. The browser test reads these from the page's console.
+// The course of the game in the log: the best score kept, each run's score and end (the game tells
+// its start), and the craft slowing while the screen is held. The browser test reads these from the
+// page's console.
 #pragma once
 
 namespace engine {
