@@ -19,8 +19,11 @@ int bestScore(engine::Engine& engine) { return engine.store().getInt(rebound::Ga
 void RunLog::start(engine::Engine& engine) { engine::log("Best score: " + std::to_string(bestScore(engine))); }
 
 void RunLog::observe(engine::Engine& engine) {
-  auto* game = engine.scene().findFirstObjectByType<rebound::GameController>();
-  auto* player = engine.scene().findFirstObjectByType<rebound::PlayerController>();
+  // Found again only when a scene load has destroyed the last ones.
+  if (!game_) game_.reset(engine.scene().findFirstObjectByType<rebound::GameController>());
+  if (!player_) player_.reset(engine.scene().findFirstObjectByType<rebound::PlayerController>());
+  rebound::GameController* game = game_.get();
+  rebound::PlayerController* player = player_.get();
   if (!game || !player) return;
   if (game->score != score_) {
     score_ = game->score;

@@ -3,6 +3,10 @@
 // page's console.
 #pragma once
 
+#include "game/GameController.h"
+#include "game/PlayerController.h"
+#include "platform/core/Ref.h"
+
 namespace engine {
 class Engine;
 }
@@ -14,6 +18,8 @@ class RunLog {
   void observe(engine::Engine& engine);
 
  private:
+  engine::Ref<rebound::GameController> game_;
+  engine::Ref<rebound::PlayerController> player_;
   int score_ = 0;
   bool running_ = false;
   bool slowed_ = false;
