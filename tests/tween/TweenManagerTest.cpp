@@ -339,6 +339,38 @@ TEST_F(TweenManagerTest, ATweenStartedAndStoppedInsideAnothersCallbackTakesOnlyI
   EXPECT_EQ(f.engine().routines().runningCount(), 0u);
 }
 
+// One block of records with runs of different curves, a caller's own curve among them, and a
+// setter that stops a later tween of the same block after the block's arithmetic has been done
+// (in a pass after the first, which looks at each record on its own).
+TEST_F(TweenManagerTest, MixedCurvesInOneBlockWriteTheirOwnValuesAndAStoppedLaterTweenWritesNothing) {
+  const EasingFunction own = [](float from, float to, float t) { return from + (to - from) * t * 0.5f; };
+  const EasingTypes curves[] = {EasingTypes::Linear, EasingTypes::QuadraticIn, EasingTypes::BounceOut};
+  std::vector<std::vector<float>> written(12);
+  std::vector<EasingFunction> used;
+  engine::RoutineHandle stopped;
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    auto t = std::make_shared<Tween>(
+        [&, i](float v) {
+          written[i].push_back(v);
+          if (i == 4 && written[i].size() == 3) manager().stopTween(stopped);
+        },
+        0, 8, 1, curves[i / 2 % 3]);
+    if (i >= 10) t->easeFunc = own;
+    used.push_back(t->easeFunc);
+    engine::RoutineHandle h = manager().playTween(t);
+    if (i == 9) stopped = h;
+  }
+  f.frames(5, dt);
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    SCOPED_TRACE(i);
+    std::vector<float> expected;
+    for (float progress : {0.25f, 0.5f, 0.75f, 1.0f}) expected.push_back(used[i](0, 8, progress));
+    if (i == 9) expected.resize(2);  // stopped in the pass of its third step, before it
+    EXPECT_EQ(written[i], expected);
+  }
+  EXPECT_EQ(f.engine().routines().runningCount(), 0u);
+}
+
 TEST_F(TweenManagerTest, ManyTweensCompletingInOneFrameCallBackInStartOrder) {
   constexpr int kCount = 100'000;
   std::vector<int> order;
