@@ -202,26 +202,33 @@ void TweenManager::stepBlock(std::size_t first, std::size_t count) {
     value[s] = 1 - stepped / b.length[s];
     ordinary[s] = steps;
   }
-  // Runs of one curve are eased together; a caller's own curve sees only the records that step.
+  // Runs of one curve are eased together (a caller's own curve is not ordinary: it is called where
+  // its errors are caught). Most blocks hold a single curve, which a loop without an early exit
+  // finds out cheaply.
+  bool oneCurve = true;
+  for (std::size_t s = 1; s < count; ++s) oneCurve &= b.easeAll[s] == b.easeAll[0];
   for (std::size_t s = 0, end; s < count; s = end) {
     const EasingBatch easeAll = b.easeAll[s];
-    for (end = s + 1; end < count && b.easeAll[end] == easeAll;) ++end;
-    if (easeAll) easeAll(b.from + s, b.to + s, value + s, end - s);
+    if (oneCurve) end = count;
     else
-      for (std::size_t k = s; k < end; ++k)
-        if (ordinary[k]) value[k] = b.ease[k](b.from[k], b.to[k], value[k]);
+      for (end = s + 1; end < count && b.easeAll[end] == easeAll;) ++end;
+    if (easeAll) easeAll(b.from + s, b.to + s, value + s, end - s);
   }
-  // Long passes run from memory: the next block is fetched while this one is written, a line a record.
-  const char* next = reinterpret_cast<const char*>(records_.nextBlock(first));
-  const std::size_t nextBytes = next ? b.passBytes() : 0;
+  // Long passes run from memory: the next block (this one at the end) is fetched while this one is
+  // written, a line a record, which covers all that a pass reads of it.
+  const TweenRecords::Block* nextBlock = records_.nextBlock(first);
+  const char* next = reinterpret_cast<const char*>(nextBlock ? nextBlock : &b);
   std::size_t s = 0;
   while (s < count) {
     try {
       for (; s < count; ++s) {
-        if (s * 64 < nextBytes) __builtin_prefetch(next + s * 64);
-        if (s + kFetchAhead < count && !ordinary[s + kFetchAhead]) prefetchTween(b.cold[s + kFetchAhead].tween.get());
-        if (ordinary[s] && b.state[s] == 0) b.setValue[s](value[s]);
-        else stepUnusual(first + s);
+        __builtin_prefetch(next + s * 64, 0, 2);
+        if (ordinary[s] && b.state[s] == 0) {
+          b.setValue[s](value[s]);
+        } else {
+          if (s + kFetchAhead < count) prefetchTween(b.cold[s + kFetchAhead].tween.get());
+          stepUnusual(first + s);
+        }
       }
     } catch (const std::exception& e) {
       fail(first + s++, e.what());

@@ -29,7 +29,7 @@ std::size_t TweenRecords::add(const std::shared_ptr<Tween>& tween) {
   b.type[s] = static_cast<std::uint8_t>(t.type);
   const bool engineClock = t.time == Tween::timeFunc(false) || t.time == Tween::timeFunc(true);
   b.clock[s] = t.time == Tween::timeFunc(true) ? Clock::Unscaled : Clock::Scaled;
-  b.state[s] = kFresh;
+  b.state[s] = b.easeAll[s] ? kFresh : kFresh | kOwnCurve;
   if (t.type == Tween::TweenType::f && engineClock) b.setValue[s] = t.valSet;
   else b.state[s] |= kThroughTween;
   std::uint32_t id = takeId();

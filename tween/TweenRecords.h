@@ -26,6 +26,7 @@ class TweenRecords {
     kWritesBack = 2,    // someone else holds the tween and may read its running state
     kFresh = 4,         // not yet looked at by a pass
     kEnded = 8,         // completed, failed or stopped: dropped by the next compaction
+    kOwnCurve = 16,     // a caller's own easing function, called one record at a time
   };
 
   struct Cold {
@@ -35,7 +36,7 @@ class TweenRecords {
   };
 
   static constexpr std::size_t kBlock = 256;
-  // What the pass reads comes first, so that one range of memory holds it (see passBytes).
+  // What the pass reads comes first, within a line a record from the start of the block.
   struct Block {
     float rest[kBlock];
     float length[kBlock];
@@ -48,13 +49,9 @@ class TweenRecords {
     EasingFunction ease[kBlock];
     std::uint8_t type[kBlock];  // the tween's TweenType when it started
     Cold cold[kBlock];
-
-    // The bytes from the start of the block that an ordinary pass reads.
-    std::size_t passBytes() const {
-      return static_cast<std::size_t>(reinterpret_cast<const char*>(setValue + kBlock) -
-                                      reinterpret_cast<const char*>(this));
-    }
   };
+  static_assert(4 * sizeof(float) + sizeof(EasingBatch) + 2 + sizeof(std::function<void(float)>) <= 64,
+                "the pass's prefetch of a line a record covers what it reads");
 
   static constexpr std::uint32_t kNone = ~0u;
 

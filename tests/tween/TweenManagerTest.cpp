@@ -371,6 +371,33 @@ TEST_F(TweenManagerTest, MixedCurvesInOneBlockWriteTheirOwnValuesAndAStoppedLate
   EXPECT_EQ(f.engine().routines().runningCount(), 0u);
 }
 
+// Errors from a caller's own curve and from a setter (in a later pass, an ordinary record), both in
+// the middle of a block.
+TEST_F(TweenManagerTest, ATweenWhoseCurveOrSetterFailsEndsWithALogLineAndTheOthersRunOn) {
+  std::vector<float> before, after;
+  int setterCalls = 0;
+  manager().playTween(std::make_shared<Tween>([&](float v) { before.push_back(v); }, 0, 10, 1));
+  auto badCurve = std::make_shared<Tween>([](float) {}, 0, 10, 1);
+  badCurve->easeFunc = [](float, float, float t) -> float {
+    if (t > 0.4f) throw std::runtime_error("curve broke");
+    return t;
+  };
+  manager().playTween(badCurve);
+  manager().playTween(std::make_shared<Tween>(
+      [&](float) {
+        if (++setterCalls == 3) throw std::runtime_error("setter broke");
+      },
+      0, 10, 1));
+  manager().playTween(std::make_shared<Tween>([&](float v) { after.push_back(v); }, 0, 10, 1));
+  f.frames(5, dt);
+  EXPECT_EQ(before, (std::vector<float>{2.5f, 5, 7.5f, 10}));
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(setterCalls, 3);
+  EXPECT_EQ(f.log().count("Tween stopped by an error: curve broke"), 1u);
+  EXPECT_EQ(f.log().count("Tween stopped by an error: setter broke"), 1u);
+  EXPECT_EQ(f.engine().routines().runningCount(), 0u);
+}
+
 TEST_F(TweenManagerTest, ManyTweensCompletingInOneFrameCallBackInStartOrder) {
   constexpr int kCount = 100'000;
   std::vector<int> order;
