@@ -226,7 +226,7 @@ void TweenManager::stepBlock(std::size_t first, std::size_t count) {
         if (ordinary[s] && b.state[s] == 0) {
           b.setValue[s](value[s]);
         } else {
-          if (s + kFetchAhead < count) prefetchTween(b.cold[s + kFetchAhead].tween.get());
+          if (s + kFetchAhead < count) prefetchTween(records_.cold(first + s + kFetchAhead).tween.get());
           stepUnusual(first + s);
         }
       }
@@ -267,8 +267,8 @@ void TweenManager::finish(std::size_t i) {
   Block& b = records_.block(i);
   const std::size_t s = TweenRecords::slot(i);
   // Taken out: the callback may start tweens, which adds records.
-  std::shared_ptr<Tween> t = std::move(b.cold[s].tween);
-  const engine::RoutineHandle cycle = b.cold[s].cycle;
+  std::shared_ptr<Tween> t = std::move(records_.cold(i).tween);
+  const engine::RoutineHandle cycle = records_.cold(i).cycle;
   if (!(b.state[s] & TweenRecords::kThroughTween)) {
     t->resttime = b.rest[s];
     t->progress = 1 - t->resttime / b.length[s];

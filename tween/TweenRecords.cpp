@@ -34,7 +34,8 @@ std::size_t TweenRecords::add(const std::shared_ptr<Tween>& tween) {
   else b.state[s] |= kThroughTween;
   std::uint32_t id = takeId();
   positions_[id] = static_cast<std::uint32_t>(i);
-  b.cold[s] = {tween, {}, id};
+  if (cold_.size() < size_) cold_.emplace_back();
+  cold_[i] = {tween, {}, id};
   return i;
 }
 
@@ -52,8 +53,8 @@ void TweenRecords::move(std::size_t from, std::size_t to) {
   b.state[t] = a.state[f];
   b.type[t] = a.type[f];
   b.setValue[t] = std::move(a.setValue[f]);
-  b.cold[t] = std::move(a.cold[f]);
-  positions_[b.cold[t].id] = static_cast<std::uint32_t>(to);
+  cold_[to] = std::move(cold_[from]);
+  positions_[cold_[to].id] = static_cast<std::uint32_t>(to);
 }
 
 void TweenRecords::drop(std::size_t i) {

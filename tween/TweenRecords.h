@@ -2,7 +2,7 @@
 // start order. Records live in blocks, each a structure of arrays, so that the pass reads only
 // what it needs, in streams: the time still to run, the length, the two ends, the curve and the
 // clock for the arithmetic; the setter for the write; the tween itself and the handle that names
-// the cycle only at the start and the end of a cycle.
+// the cycle, in an array of their own, only at the start and the end of a cycle.
 #pragma once
 
 #include <cstdint>
@@ -48,7 +48,6 @@ class TweenRecords {
     std::function<void(float)> setValue[kBlock];  // the tween's float setter, copied; empty otherwise
     EasingFunction ease[kBlock];
     std::uint8_t type[kBlock];  // the tween's TweenType when it started
-    Cold cold[kBlock];
   };
   static_assert(4 * sizeof(float) + sizeof(EasingBatch) + 2 + sizeof(std::function<void(float)>) <= 64,
                 "the pass's prefetch of a line a record covers what it reads");
@@ -66,9 +65,10 @@ class TweenRecords {
     return next < blocks_.size() ? blocks_[next].get() : nullptr;
   }
   static std::size_t slot(std::size_t i) { return i % kBlock; }
-  float& rest(std::size_t i) { return block(i).rest[slot(i)]; }
   std::uint8_t& state(std::size_t i) { return block(i).state[slot(i)]; }
-  Cold& cold(std::size_t i) { return block(i).cold[slot(i)]; }
+  // Apart from the blocks, which then span fewer pages. Adding a record may move it: hold no
+  // reference to it across a call that can start a tween.
+  Cold& cold(std::size_t i) { return cold_[i]; }
   // The position of the record with this id, or kNone once it has been dropped.
   std::uint32_t positionOf(std::uint32_t id) const { return positions_[id]; }
 
@@ -94,6 +94,7 @@ class TweenRecords {
   void move(std::size_t from, std::size_t to);
 
   std::vector<std::unique_ptr<Block>> blocks_;
+  std::vector<Cold> cold_;  // at least size_ long; the entries past it are left over
   std::size_t size_ = 0;
   bool anyEnded_ = false;
   std::vector<std::uint32_t> positions_;
