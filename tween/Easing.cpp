@@ -200,22 +200,64 @@ float Easing::BackIn(float from, float to, float t) { return eased<backIn>(from,
 float Easing::BackOut(float from, float to, float t) { return eased<backOut>(from, to, t); }
 float Easing::BackInOut(float from, float to, float t) { return eased<backInOut>(from, to, t); }
 
-EasingFunction Easing::Function(EasingTypes type) {
-  // In enumeration order; at() rejects anything outside 0..30 (a negative number wraps to a huge index).
-  static constexpr std::array<EasingFunction, 31> curves{
-      Linear,
-      QuadraticIn,   QuadraticOut,   QuadraticInOut,
-      QuarticIn,     QuarticOut,     QuarticInOut,
-      QuinticIn,     QuinticOut,     QuinticInOut,
-      CubicIn,       CubicOut,       CubicInOut,
-      ExponentialIn, ExponentialOut, ExponentialInOut,
-      CircularIn,    CircularOut,    CircularInOut,
-      SinusoidalIn,  SinusoidalOut,  SinusoidalInOut,
-      ElasticIn,     ElasticOut,     ElasticInOut,
-      BounceIn,      BounceOut,      BounceInOut,
-      BackIn,        BackOut,        BackInOut,
-  };
-  return curves.at(static_cast<std::size_t>(type));
+namespace {
+
+template <float (*curve)(float)>
+void easedAll(const float* from, const float* to, float* t, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) t[i] = eased<curve>(from[i], to[i], t[i]);
+}
+void linearAll(const float* from, const float* to, float* t, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) t[i] = engine::lerp(from[i], to[i], t[i]);
+}
+
+struct Curve {
+  EasingFunction one;
+  EasingBatch all;
+};
+
+// In enumeration order; at() rejects anything outside 0..30 (a negative number wraps to a huge index).
+constexpr std::array<Curve, 31> kCurves{{
+    {Easing::Linear, linearAll},
+    {Easing::QuadraticIn, easedAll<quadraticIn>},
+    {Easing::QuadraticOut, easedAll<quadraticOut>},
+    {Easing::QuadraticInOut, easedAll<quadraticInOut>},
+    {Easing::QuarticIn, easedAll<quarticIn>},
+    {Easing::QuarticOut, easedAll<quarticOut>},
+    {Easing::QuarticInOut, easedAll<quarticInOut>},
+    {Easing::QuinticIn, easedAll<quinticIn>},
+    {Easing::QuinticOut, easedAll<quinticOut>},
+    {Easing::QuinticInOut, easedAll<quinticInOut>},
+    {Easing::CubicIn, easedAll<cubicIn>},
+    {Easing::CubicOut, easedAll<cubicOut>},
+    {Easing::CubicInOut, easedAll<cubicInOut>},
+    {Easing::ExponentialIn, easedAll<exponentialIn>},
+    {Easing::ExponentialOut, easedAll<exponentialOut>},
+    {Easing::ExponentialInOut, easedAll<exponentialInOut>},
+    {Easing::CircularIn, easedAll<circularIn>},
+    {Easing::CircularOut, easedAll<circularOut>},
+    {Easing::CircularInOut, easedAll<circularInOut>},
+    {Easing::SinusoidalIn, easedAll<sinusoidalIn>},
+    {Easing::SinusoidalOut, easedAll<sinusoidalOut>},
+    {Easing::SinusoidalInOut, easedAll<sinusoidalInOut>},
+    {Easing::ElasticIn, easedAll<elasticIn>},
+    {Easing::ElasticOut, easedAll<elasticOut>},
+    {Easing::ElasticInOut, easedAll<elasticInOut>},
+    {Easing::BounceIn, easedAll<bounceIn>},
+    {Easing::BounceOut, easedAll<bounceOut>},
+    {Easing::BounceInOut, easedAll<bounceInOut>},
+    {Easing::BackIn, easedAll<backIn>},
+    {Easing::BackOut, easedAll<backOut>},
+    {Easing::BackInOut, easedAll<backInOut>},
+}};
+
+}  // namespace
+
+EasingFunction Easing::Function(EasingTypes type) { return kCurves.at(static_cast<std::size_t>(type)).one; }
+
+EasingBatch Easing::Batch(EasingFunction curve) {
+  for (const Curve& c : kCurves)
+    if (c.one == curve) return c.all;
+  return nullptr;
 }
 
 // Scenes may name curves ("QuarticOut") or give their numbers (5).

@@ -1,6 +1,7 @@
 // The thirty-one easing curves of the tween engine and the dispatcher that picks one by number.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace DeziDUzadu {
@@ -43,6 +44,9 @@ enum class EasingTypes : int32_t {
 // The value between `from` and `to` after the fraction `t` of the duration.
 // A plain function pointer: copying and calling it costs nothing and allocates nothing.
 using EasingFunction = float (*)(float from, float to, float t);
+// One curve over many values at once, for passes over many tweens: t[i] holds a fraction on entry
+// and, on return, the value between from[i] and to[i], exactly as the single curve computes it.
+using EasingBatch = void (*)(const float* from, const float* to, float* t, std::size_t count);
 
 // |b - a| < max(1e-6 * max(|a|, |b|), 8 * smallest float): relative for ordinary values, so t counts
 // as 1 above 1 - 1e-6, while only zero (or a denormal) counts as 0.
@@ -88,6 +92,8 @@ class Easing {
   // The curve named like `type`; throws std::out_of_range for numbers outside 0..30.
   // Resolve once and keep the result rather than dispatching every frame.
   static EasingFunction Function(EasingTypes type);
+  // The batch form of `curve`, or nullptr for a function that is not one of the curves above.
+  static EasingBatch Batch(EasingFunction curve);
 };
 
 // Lets scene files name the curves; the tween library's registration call makes it.

@@ -1,5 +1,6 @@
 #include "tween/TweenManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -15,11 +16,7 @@ namespace {
 
 using TweenType = Tween::TweenType;
 using TweenRepeat = Tween::TweenRepeat;
-using Hot = TweenRecords::Hot;
-
-// In long passes the records come from memory: fetching well ahead hides the wait. A tween about
-// to complete is fetched too, as its callback, its rewind and its release all read it.
-constexpr std::size_t kPrefetchDistance = 16;
+using Block = TweenRecords::Block;
 
 // One per value kind, for tweens that step through the tween itself.
 using ApplyStep = void (*)(Tween& t);
@@ -56,26 +53,30 @@ void checkRunnable(const Tween& t) {
 }
 
 // The step of a packed record: `reader`, when someone may read the tween's running state, gets it.
-inline void stepPacked(Hot& h, float& resttime, float frameTime, Tween* reader) {
-  resttime -= frameTime;
-  const float progress = 1 - resttime / h.originaltime;
+inline void stepPacked(Block& b, std::size_t s, float frameTime, Tween* reader) {
+  b.rest[s] -= frameTime;
+  const float progress = 1 - b.rest[s] / b.length[s];
   if (reader) {
-    reader->resttime = resttime;
+    reader->resttime = b.rest[s];
     reader->progress = progress;
   }
-  h.setValue(h.ease(h.from, h.to, progress));
+  b.setValue[s](b.ease[s](b.from[s], b.to[s], progress));
 }
 
-void stepThroughTween(Hot& h, float& resttime, Tween& t) {
+void stepThroughTween(Block& b, std::size_t s, Tween& t) {
   t.resttime -= t.time();
   t.progress = 1 - t.resttime / t.originaltime;
-  resttime = t.resttime;
-  applyStepFor(static_cast<TweenType>(h.type))(t);
+  b.rest[s] = t.resttime;
+  applyStepFor(static_cast<TweenType>(b.type[s]))(t);
 }
 
-void prefetchWhole(const Tween* t) {
-  const char* begin = reinterpret_cast<const char*>(t);
-  for (std::size_t at = 0; at < sizeof(Tween); at += 64) __builtin_prefetch(begin + at, 1);
+// A tween about to complete is fetched some records ahead, as its callback, its rewind and its
+// release all read it: its whole object and the counts in front of it.
+constexpr std::size_t kFetchAhead = 8;
+void prefetchTween(const Tween* t) {
+  if (!t) return;
+  const char* begin = reinterpret_cast<const char*>(t) - 16;
+  for (std::size_t at = 0; at < sizeof(Tween) + 16; at += 64) __builtin_prefetch(begin + at, 1);
 }
 
 engine::RoutineRunner& runner() { return engine::Engine::current().routines(); }
@@ -96,7 +97,7 @@ void TweenManager::stopTween(engine::RoutineHandle cor) { stopRoutine(cor); }
 
 void TweenManager::stopAllTweens() {
   stopAllRoutines();
-  if (!stepping_) records_.dropEnded();
+  if (!stepping_) compact();
 }
 
 void TweenManager::onDestruction() {
@@ -158,13 +159,13 @@ engine::RoutineHandle TweenManager::startCycle(const std::shared_ptr<Tween>& t) 
   // Not compacted under its own feet: a setter that stops every tween leaves the records in place.
   const bool wasStepping = std::exchange(stepping_, true);
   try {
-    Hot& h = records_.hot(i);
-    float& resttime = records_.rest(i);
-    if (h.setValue) stepPacked(h, resttime, t->time(), t.get());
-    else stepThroughTween(h, resttime, *t);
+    Block& b = records_.block(i);
+    const std::size_t s = TweenRecords::slot(i);
+    if (records_.state(i) & TweenRecords::kThroughTween) stepThroughTween(b, s, *t);
+    else stepPacked(b, s, t->time(), t.get());
   } catch (...) {
     stepping_ = wasStepping;
-    records_.hot(i).ended = true;
+    records_.end(i);
     records_.drop(i);
     routines.endTask(cycle);
     throw;
@@ -176,53 +177,101 @@ engine::RoutineHandle TweenManager::startCycle(const std::shared_ptr<Tween>& t) 
 void TweenManager::stepAll() {
   const std::uint64_t frame = engine::Time::frameCount();
   const std::size_t n = frozenFrame_ == frame ? frozenCount_ : records_.size();
-  const float clocks[] = {engine::Time::deltaTime(), engine::Time::unscaledDeltaTime()};
-  std::size_t kept = 0;
-  std::size_t i = 0;
+  clocks_[0] = engine::Time::deltaTime();
+  clocks_[1] = engine::Time::unscaledDeltaTime();
   stepping_ = true;
-  while (i < n) {
+  for (std::size_t first = 0; first < n; first += TweenRecords::kBlock)
+    stepBlock(first, std::min(TweenRecords::kBlock, n - first));
+  stepping_ = false;
+  compact();
+}
+
+void TweenManager::stepBlock(std::size_t first, std::size_t count) {
+  Block& b = records_.block(first);
+  // The arithmetic of the ordinary records first, in one tight loop; then, in start order, their
+  // writes and everything else: completions, other kinds, first looks. A setter or callback can
+  // only end a later record (which then writes nothing), not change the numbers computed here.
+  bool ordinary[TweenRecords::kBlock];
+  float value[TweenRecords::kBlock];  // the fraction of each record, then its eased value
+  const float scaled = clocks_[0], unscaled = clocks_[1];
+  for (std::size_t s = 0; s < count; ++s) {
+    const float rest = b.rest[s];
+    const bool steps = (b.state[s] == 0) & (rest > 0);
+    const float stepped = rest - (b.clock[s] == TweenRecords::Clock::Unscaled ? unscaled : scaled);
+    b.rest[s] = steps ? stepped : rest;
+    value[s] = 1 - stepped / b.length[s];
+    ordinary[s] = steps;
+  }
+  // Runs of one curve are eased together (a caller's own curve is not ordinary: it is called where
+  // its errors are caught). Most blocks hold a single curve, which a loop without an early exit
+  // finds out cheaply.
+  bool oneCurve = true;
+  for (std::size_t s = 1; s < count; ++s) oneCurve &= b.easeAll[s] == b.easeAll[0];
+  for (std::size_t s = 0, end; s < count; s = end) {
+    const EasingBatch easeAll = b.easeAll[s];
+    if (oneCurve) end = count;
+    else
+      for (end = s + 1; end < count && b.easeAll[end] == easeAll;) ++end;
+    if (easeAll) easeAll(b.from + s, b.to + s, value + s, end - s);
+  }
+  // Long passes run from memory: the next block (this one at the end) is fetched while this one is
+  // written, a line a record, which covers all that a pass reads of it.
+  const TweenRecords::Block* nextBlock = records_.nextBlock(first);
+  const char* next = reinterpret_cast<const char*>(nextBlock ? nextBlock : &b);
+  std::size_t s = 0;
+  while (s < count) {
     try {
-      for (; i < n; ++i) {
-        if (const std::size_t ahead = i + kPrefetchDistance; ahead < n) {
-          __builtin_prefetch(&records_.hot(ahead));
-          if (!(records_.rest(ahead) > 0)) prefetchWhole(records_.cold(ahead).tween.get());
+      for (; s < count; ++s) {
+        __builtin_prefetch(next + s * 64, 0, 2);
+        if (ordinary[s] && b.state[s] == 0) {
+          b.setValue[s](value[s]);
+        } else {
+          if (s + kFetchAhead < count) prefetchTween(records_.cold(first + s + kFetchAhead).tween.get());
+          stepUnusual(first + s);
         }
-        Hot& h = records_.hot(i);
-        float& resttime = records_.rest(i);
-        if (!h.ended) {
-          if (h.fresh) {
-            // A tween held by the manager alone has no one to read its running state.
-            h.fresh = false;
-            h.writesBack = records_.cold(i).tween.use_count() > 1;
-          }
-          if (!(resttime > 0)) finish(i);
-          else if (!h.setValue) stepThroughTween(h, resttime, *records_.cold(i).tween);
-          else
-            stepPacked(h, resttime, clocks[static_cast<int>(h.clock)],
-                       h.writesBack ? records_.cold(i).tween.get() : nullptr);
-        }
-        if (records_.hot(i).ended) records_.drop(i);
-        else if (kept++ != i) records_.move(i, kept - 1);
       }
     } catch (const std::exception& e) {
-      fail(i++, e.what());
+      fail(first + s++, e.what());
     } catch (...) {
-      fail(i++, "an unknown error");
+      fail(first + s++, "an unknown error");
     }
   }
-  records_.closeGap(kept, n);
-  stepping_ = false;
+}
+
+void TweenManager::stepUnusual(std::size_t i) {
+  std::uint8_t& state = records_.state(i);
+  if (state & TweenRecords::kEnded) return;
+  TweenRecords::Cold& c = records_.cold(i);
+  if (state & TweenRecords::kFresh) {
+    // A tween held by the manager alone has no one to read its running state.
+    state &= ~TweenRecords::kFresh;
+    if (c.tween.use_count() > 1) state |= TweenRecords::kWritesBack;
+  }
+  Block& b = records_.block(i);
+  const std::size_t s = TweenRecords::slot(i);
+  if (!(b.rest[s] > 0)) finish(i);
+  else if (state & TweenRecords::kThroughTween) stepThroughTween(b, s, *c.tween);
+  else
+    stepPacked(b, s, clocks_[static_cast<int>(b.clock[s])],
+               state & TweenRecords::kWritesBack ? c.tween.get() : nullptr);
+}
+
+void TweenManager::compact() {
+  const bool frozen = frozenFrame_ == engine::Time::frameCount();
+  const std::size_t left = records_.dropEnded(frozen ? frozenCount_ : 0);
+  if (frozen) frozenCount_ = left;
 }
 
 void TweenManager::finish(std::size_t i) {
-  Hot& h = records_.hot(i);
-  h.ended = true;
-  // Taken out: the callback may start tweens, which moves the records.
+  records_.end(i);
+  Block& b = records_.block(i);
+  const std::size_t s = TweenRecords::slot(i);
+  // Taken out: the callback may start tweens, which adds records.
   std::shared_ptr<Tween> t = std::move(records_.cold(i).tween);
   const engine::RoutineHandle cycle = records_.cold(i).cycle;
-  if (h.setValue) {
-    t->resttime = records_.rest(i);
-    t->progress = 1 - t->resttime / h.originaltime;
+  if (!(b.state[s] & TweenRecords::kThroughTween)) {
+    t->resttime = b.rest[s];
+    t->progress = 1 - t->resttime / b.length[s];
   }
   if (t->OnComplete) t->OnComplete();
   checkRepeat(t);
@@ -231,7 +280,7 @@ void TweenManager::finish(std::size_t i) {
 
 void TweenManager::fail(std::size_t i, const char* what) {
   engine::log(std::string("Tween stopped by an error: ") + what);
-  records_.hot(i).ended = true;
+  records_.end(i);
   runner().endTask(records_.cold(i).cycle);
   records_.drop(i);
 }
@@ -253,7 +302,7 @@ void TweenManager::checkRepeat(const std::shared_ptr<Tween>& t) {
 
 void TweenManager::taskStopped(std::uint32_t cookie) {
   if (cookie == TweenRecords::kNone) return;
-  if (std::uint32_t at = records_.positionOf(cookie); at != TweenRecords::kNone) records_.hot(at).ended = true;
+  if (std::uint32_t at = records_.positionOf(cookie); at != TweenRecords::kNone) records_.end(at);
 }
 
 }  // namespace DeziDUzadu

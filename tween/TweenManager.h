@@ -50,6 +50,12 @@ class TweenManager : public SceneSingleton<TweenManager>, private engine::TaskLi
   // One cycle of `t`: its record, its handle and its first step.
   engine::RoutineHandle startCycle(const std::shared_ptr<Tween>& t);
   void stepAll();
+  // Records first .. first+count-1, all in one block.
+  void stepBlock(std::size_t first, std::size_t count);
+  // The step of a record that is not ordinary: ended, fresh, complete, of another kind, or read.
+  void stepUnusual(std::size_t i);
+  // Drops the ended records, keeping the count of those that wait for the next frame's pass right.
+  void compact();
   // The end of record i's cycle: its callback, then the repeat decision.
   void finish(std::size_t i);
   // Record i's step or callback failed: it ends with a log line.
@@ -66,6 +72,7 @@ class TweenManager : public SceneSingleton<TweenManager>, private engine::TaskLi
   std::uint64_t frozenFrame_ = ~std::uint64_t{0};
   std::size_t frozenCount_ = 0;
   bool stepping_ = false;
+  float clocks_[2] = {0, 0};  // the scaled and the unscaled frame time of the current pass
 };
 
 }  // namespace DeziDUzadu

@@ -1,7 +1,8 @@
 // The running tweens of one manager, packed for the pass that steps them all once per frame, in
-// start order: the time still to run, the one field that every step writes, in an array of its
-// own; what the step only reads in one cache line per tween; what only the start and the end of a
-// cycle need (the tween itself, the handle that names the cycle) in a third array.
+// start order. Records live in blocks, each a structure of arrays, so that the pass reads only
+// what it needs, in streams: the time still to run, the length, the two ends, the curve and the
+// clock for the arithmetic; the setter for the write; the tween itself and the handle that names
+// the cycle, in an array of their own, only at the start and the end of a cycle.
 #pragma once
 
 #include <cstdint>
@@ -18,25 +19,38 @@ class TweenRecords {
  public:
   enum class Clock : std::uint8_t { Scaled, Unscaled };
 
-  struct alignas(64) Hot {
-    float originaltime;
-    float from, to;
-    EasingFunction ease;
-    // Float tweens on an engine clock step from this copy of the tween's setter; every other kind
-    // (and a tween with a clock of its own) steps through the tween itself.
-    std::function<void(float)> setValue;
-    Clock clock;
-    std::uint8_t type;  // the tween's TweenType when it started
-    bool writesBack;  // someone else holds the tween and may read its running state
-    bool fresh;       // not yet looked at by a pass
-    bool ended;       // completed, failed or stopped: dropped by the next compaction
+  // What keeps a record out of the pass's ordinary step; a record without any of these steps
+  // from its packed fields and writes nothing but its value.
+  enum State : std::uint8_t {
+    kThroughTween = 1,  // another kind than float, or a clock of its own: steps through the tween itself
+    kWritesBack = 2,    // someone else holds the tween and may read its running state
+    kFresh = 4,         // not yet looked at by a pass
+    kEnded = 8,         // completed, failed or stopped: dropped by the next compaction
+    kOwnCurve = 16,     // a caller's own easing function, called one record at a time
   };
+
   struct Cold {
     std::shared_ptr<Tween> tween;
     engine::RoutineHandle cycle;
     std::uint32_t id;
   };
-  static_assert(sizeof(Hot) == 64);
+
+  static constexpr std::size_t kBlock = 256;
+  // What the pass reads comes first, within a line a record from the start of the block.
+  struct Block {
+    float rest[kBlock];
+    float length[kBlock];
+    float from[kBlock];
+    float to[kBlock];
+    EasingBatch easeAll[kBlock];  // the same curve over many values; empty for a caller's own function
+    Clock clock[kBlock];
+    std::uint8_t state[kBlock];
+    std::function<void(float)> setValue[kBlock];  // the tween's float setter, copied; empty otherwise
+    EasingFunction ease[kBlock];
+    std::uint8_t type[kBlock];  // the tween's TweenType when it started
+  };
+  static_assert(4 * sizeof(float) + sizeof(EasingBatch) + 2 + sizeof(std::function<void(float)>) <= 64,
+                "the pass's prefetch of a line a record covers what it reads");
 
   static constexpr std::uint32_t kNone = ~0u;
 
@@ -44,36 +58,45 @@ class TweenRecords {
   bool empty() const { return size_ == 0; }
   // Records never move in memory while they are added to: a setter that starts a tween keeps
   // running on its own record.
-  Hot& hot(std::size_t i) { return chunks_[i / kChunk][i % kChunk]; }
-  float& rest(std::size_t i) { return rest_[i]; }
+  Block& block(std::size_t i) { return *blocks_[i / kBlock]; }
+  // The block after the one of record i, if there is one.
+  const Block* nextBlock(std::size_t i) const {
+    const std::size_t next = i / kBlock + 1;
+    return next < blocks_.size() ? blocks_[next].get() : nullptr;
+  }
+  static std::size_t slot(std::size_t i) { return i % kBlock; }
+  std::uint8_t& state(std::size_t i) { return block(i).state[slot(i)]; }
+  // Apart from the blocks, which then span fewer pages. Adding a record may move it: hold no
+  // reference to it across a call that can start a tween.
   Cold& cold(std::size_t i) { return cold_[i]; }
   // The position of the record with this id, or kNone once it has been dropped.
   std::uint32_t positionOf(std::uint32_t id) const { return positions_[id]; }
 
   // Appends the record of one cycle of `tween`; the id is free again once the record is dropped.
   std::size_t add(const std::shared_ptr<Tween>& tween);
-  void setCycle(std::size_t i, engine::RoutineHandle cycle) { cold_[i].cycle = cycle; }
-  // Moves record `from` down to `to` (to < from), keeping its id's position right.
-  void move(std::size_t from, std::size_t to);
+  void setCycle(std::size_t i, engine::RoutineHandle cycle) { cold(i).cycle = cycle; }
+  // Marks record i ended; the next compaction drops it.
+  void end(std::size_t i) {
+    state(i) |= kEnded;
+    anyEnded_ = true;
+  }
   // Forgets record `i` (its cycle has ended), freeing its id; it stays in place, empty, until the
   // next compaction.
   void drop(std::size_t i);
-  // The records from `first` on that have not ended become the records from `to` on.
-  void closeGap(std::size_t to, std::size_t first);
-  // Drops every ended record, keeping the others in order.
-  void dropEnded();
+  // Drops every ended record, keeping the others in order. Returns how many of the first `mark`
+  // records are left.
+  std::size_t dropEnded(std::size_t mark = 0);
   void clear();
 
  private:
-  static constexpr std::size_t kChunk = 4096;
-
   std::uint32_t takeId();
-  void truncate(std::size_t size);
+  // Moves record `from` down to `to` (to < from), keeping its id's position right.
+  void move(std::size_t from, std::size_t to);
 
-  std::vector<std::unique_ptr<Hot[]>> chunks_;
+  std::vector<std::unique_ptr<Block>> blocks_;
+  std::vector<Cold> cold_;  // at least size_ long; the entries past it are left over
   std::size_t size_ = 0;
-  std::vector<float> rest_;
-  std::vector<Cold> cold_;
+  bool anyEnded_ = false;
   std::vector<std::uint32_t> positions_;
   std::vector<std::uint32_t> freeIds_;
 };

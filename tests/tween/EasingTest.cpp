@@ -137,6 +137,32 @@ TEST(Easing, FunctionReturnsTheSameNamedCurve) {
   EXPECT_EQ(Easing::Function(static_cast<EasingTypes>(13)), &Easing::ExponentialIn);
 }
 
+// The batch forms run on vectors; they must still give each curve's values bit for bit, outside
+// 0..1 and for NaN too.
+TEST(Easing, EachBatchGivesExactlyTheValuesOfItsCurve) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const std::array<float, 11> times{-1, 0, 1e-7f, 0.2f, 0.25f, 0.5f, 0.7f, 1 - 1e-7f, 1, 2, nan};
+  const std::array<float, 3> from{0, -3, 7.5f}, to{1, 5, -2};
+  for (const Curve& curve : kCurves) {
+    SCOPED_TRACE(curve.name);
+    const EasingBatch batch = Easing::Batch(curve.function);
+    ASSERT_NE(batch, nullptr);
+    std::array<float, times.size() * from.size()> starts, ends, values;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      starts[i] = from[i % from.size()];
+      ends[i] = to[i % to.size()];
+      values[i] = times[i / from.size()];
+    }
+    batch(starts.data(), ends.data(), values.data(), values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const float one = curve.function(starts[i], ends[i], times[i / from.size()]);
+      if (std::isnan(one)) EXPECT_TRUE(std::isnan(values[i])) << i;
+      else EXPECT_EQ(values[i], one) << i;
+    }
+  }
+  EXPECT_EQ(Easing::Batch([](float, float, float) { return 0.0f; }), nullptr) << "a caller's own function";
+}
+
 TEST(Easing, FunctionRejectsNumbersOutsideTheCurves) {
   for (int number : {-1, 31, INT_MIN, INT_MAX})
     EXPECT_THROW(Easing::Function(static_cast<EasingTypes>(number)), std::out_of_range) << number;

@@ -339,6 +339,65 @@ TEST_F(TweenManagerTest, ATweenStartedAndStoppedInsideAnothersCallbackTakesOnlyI
   EXPECT_EQ(f.engine().routines().runningCount(), 0u);
 }
 
+// One block of records with runs of different curves, a caller's own curve among them, and a
+// setter that stops a later tween of the same block after the block's arithmetic has been done
+// (in a pass after the first, which looks at each record on its own).
+TEST_F(TweenManagerTest, MixedCurvesInOneBlockWriteTheirOwnValuesAndAStoppedLaterTweenWritesNothing) {
+  const EasingFunction own = [](float from, float to, float t) { return from + (to - from) * t * 0.5f; };
+  const EasingTypes curves[] = {EasingTypes::Linear, EasingTypes::QuadraticIn, EasingTypes::BounceOut};
+  std::vector<std::vector<float>> written(12);
+  std::vector<EasingFunction> used;
+  engine::RoutineHandle stopped;
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    auto t = std::make_shared<Tween>(
+        [&, i](float v) {
+          written[i].push_back(v);
+          if (i == 4 && written[i].size() == 3) manager().stopTween(stopped);
+        },
+        0, 8, 1, curves[i / 2 % 3]);
+    if (i >= 10) t->easeFunc = own;
+    used.push_back(t->easeFunc);
+    engine::RoutineHandle h = manager().playTween(t);
+    if (i == 9) stopped = h;
+  }
+  f.frames(5, dt);
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    SCOPED_TRACE(i);
+    std::vector<float> expected;
+    for (float progress : {0.25f, 0.5f, 0.75f, 1.0f}) expected.push_back(used[i](0, 8, progress));
+    if (i == 9) expected.resize(2);  // stopped in the pass of its third step, before it
+    EXPECT_EQ(written[i], expected);
+  }
+  EXPECT_EQ(f.engine().routines().runningCount(), 0u);
+}
+
+// Errors from a caller's own curve and from a setter (in a later pass, an ordinary record), both in
+// the middle of a block.
+TEST_F(TweenManagerTest, ATweenWhoseCurveOrSetterFailsEndsWithALogLineAndTheOthersRunOn) {
+  std::vector<float> before, after;
+  int setterCalls = 0;
+  manager().playTween(std::make_shared<Tween>([&](float v) { before.push_back(v); }, 0, 10, 1));
+  auto badCurve = std::make_shared<Tween>([](float) {}, 0, 10, 1);
+  badCurve->easeFunc = [](float, float, float t) -> float {
+    if (t > 0.4f) throw std::runtime_error("curve broke");
+    return t;
+  };
+  manager().playTween(badCurve);
+  manager().playTween(std::make_shared<Tween>(
+      [&](float) {
+        if (++setterCalls == 3) throw std::runtime_error("setter broke");
+      },
+      0, 10, 1));
+  manager().playTween(std::make_shared<Tween>([&](float v) { after.push_back(v); }, 0, 10, 1));
+  f.frames(5, dt);
+  EXPECT_EQ(before, (std::vector<float>{2.5f, 5, 7.5f, 10}));
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(setterCalls, 3);
+  EXPECT_EQ(f.log().count("Tween stopped by an error: curve broke"), 1u);
+  EXPECT_EQ(f.log().count("Tween stopped by an error: setter broke"), 1u);
+  EXPECT_EQ(f.engine().routines().runningCount(), 0u);
+}
+
 TEST_F(TweenManagerTest, ManyTweensCompletingInOneFrameCallBackInStartOrder) {
   constexpr int kCount = 100'000;
   std::vector<int> order;

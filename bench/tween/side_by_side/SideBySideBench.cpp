@@ -66,7 +66,6 @@ struct Samples {
   std::vector<double> runningFrames, endingFrames;
   double allocations = 0, bytes = 0, callerBytes = 0;
   int measuredStarts = 0;
-  bool warm = false;
 };
 
 // One whole animation: start, frames up to the end, checks. Returns what went wrong, or nullptr.
@@ -78,12 +77,9 @@ const char* animate(System& system, std::vector<float>& values, Samples& samples
   samples.callerBytes = static_cast<double>(bench::allocatedBytes() - callerBefore) / count;
   const std::uint64_t allocationsBefore = bench::allocationCount(), bytesBefore = bench::allocatedBytes();
   system.start(values);
-  if (samples.warm) {  // the first start grows the pools
-    samples.allocations += static_cast<double>(bench::allocationCount() - allocationsBefore) / count;
-    samples.bytes += static_cast<double>(bench::allocatedBytes() - bytesBefore) / count;
-    ++samples.measuredStarts;
-  }
-  samples.warm = true;
+  samples.allocations += static_cast<double>(bench::allocationCount() - allocationsBefore) / count;
+  samples.bytes += static_cast<double>(bench::allocatedBytes() - bytesBefore) / count;
+  ++samples.measuredStarts;
   for (int frame = 1;; ++frame) {
     const auto begin = Clock::now();
     system.frame();
@@ -218,13 +214,20 @@ void SideBySide(benchmark::State& state) {
   System* systems[] = {&manager, &library, &tweeny, &plain};
   Samples samples[4];
   std::vector<float> values(count);
+  // One whole animation each first, unmeasured: it grows the pools, so that the figures are those
+  // of a warm system even when the benchmark runs a single iteration.
+  auto run = [&](int i, Samples& into) {
+    const char* error = animate(*systems[i], values, into);
+    if (error) state.SkipWithError((std::string(kNames[i]) + ": " + error).c_str());
+    return !error;
+  };
+  for (int i = 0; i < 4; ++i) {
+    Samples warmUp;
+    if (!run(i, warmUp)) return;
+  }
   for (auto _ : state) {
-    for (int i = 0; i < 4; ++i) {
-      if (const char* error = animate(*systems[i], values, samples[i])) {
-        state.SkipWithError((std::string(kNames[i]) + ": " + error).c_str());
-        return;
-      }
-    }
+    for (int i = 0; i < 4; ++i)
+      if (!run(i, samples[i])) return;
   }
   for (int i = 0; i < 4; ++i) {
     Figures f = figuresOf(samples[i]);
