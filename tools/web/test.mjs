@@ -149,8 +149,9 @@ async function testGame(page) {
   await reloaded;
   check(Number(/(\d+)/.exec(keptLine)[1]) >= expected, `the best score survives a reload (${keptLine}, scored ${score})`);
 
-  // Frames 2 to 601, timed inside the page.
-  const rate = await page.waitForLine(/^Frame rate:/, 60);
+  // Frames 2 to 601, timed inside the page. Headless Chromium draws with its software renderer,
+  // which at three pixels a point takes a long time over each frame.
+  const rate = await page.waitForLine(/^Frame rate:/, 180);
   console.log(`game: ${rate}`);
   return { loadMs, rate };
 }
