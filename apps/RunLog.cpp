@@ -41,6 +41,4 @@ void RunLog::observe(engine::Engine& engine) {
   if (slowed)
     engine::log("Craft held: speed " + std::to_string(std::lround(std::fabs(player->speed))) + " of " +
                 std::to_string(std::lround(std::fabs(player->speedMain))));
-  else if (running_)
-    engine::log("Craft let go");
 }

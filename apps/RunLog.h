@@ -1,6 +1,6 @@
 // The course of the game in the log: the best score kept, each run's score and end (the game tells
-// its start), and the craft slowing while the screen is held and speeding up once let go. The
-// browser test reads these from the page's console.
+// its start), and the craft slowing while the screen is held. The browser test reads these from the
+// page's console.
 #pragma once
 
 #include "game/GameController.h"

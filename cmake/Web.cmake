@@ -9,6 +9,11 @@ if(NOT EXISTS "${REBOUND_HOST_ASSETS}/pictures")
   message(FATAL_ERROR "REBOUND_HOST_ASSETS must name a desktop build's assets folder (with pictures/)")
 endif()
 
+# -O2 rather than -O3: as small and as quick in the page, and the link's optimiser takes a third less
+# time (each program's link is the longest step of the build).
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+
 # Exceptions are off by default in Emscripten; the engine reports bad input through them.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
@@ -50,7 +55,7 @@ function(rebound_web_page program)
     "SHELL:--preload-file ${REBOUND_HOST_ASSETS}/pictures@/assets/pictures"
     "SHELL:--preload-file ${font_dir}/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"
     "SHELL:--preload-file ${font_dir}/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf"
-    $<$<CONFIG:Release>:-O3> $<$<CONFIG:Release>:--closure=0>)
+    $<$<CONFIG:Release>:-O2> $<$<CONFIG:Release>:--closure=0>)
   set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/tools/web/page/prerun.js)
 endfunction()
 
@@ -61,5 +66,5 @@ function(rebound_page_sounds target source)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME sounds)
   target_link_options(${target} PRIVATE --no-entry -sENVIRONMENT=worker -sALLOW_MEMORY_GROWTH=1
     -sEXPORTED_FUNCTIONS=[_pageSoundCount,_pageSoundName,_writePageSound] -sEXPORTED_RUNTIME_METHODS=[FS,UTF8ToString]
-    $<$<CONFIG:Release>:-O3>)
+    $<$<CONFIG:Release>:-O2>)
 endfunction()

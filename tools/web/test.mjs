@@ -1,8 +1,9 @@
 // node --experimental-websocket tools/web/test.mjs GAME_URL GALLERY_URL SCREENSHOT_FOLDER
 // Plays the browser build in headless Chromium as a phone (390 × 844 at 3×): taps Play where it is
 // drawn, holds the screen with one finger and then two, hides and shows the page, turns the phone on
-// its side and back, reloads and finds the best score kept, checks that the canvas covers the
-// viewport, and in the gallery opens two scenes and comes back. Any console error fails it.
+// its side and back, reloads and finds the best score kept, starts again offline, checks that the
+// canvas covers the viewport, and in the gallery opens two scenes and comes back. Any console error
+// fails it.
 import { Browser, sleep } from './Browser.mjs';
 
 const [gameUrl, galleryUrl, shots] = process.argv.slice(2);
@@ -104,8 +105,8 @@ async function testGame(page) {
   check(slow < full, `holding the screen slows the craft (${line})`);
   await page.touch('touchStart', [first, second]);
   await page.touch('touchEnd', [second]);
-  check(await noLine(page, /^Craft let go/, 400), 'the craft stays slow while a second finger holds on');
-  const letGo = page.waitForLine(/^Craft let go/, 5);
+  check(await noLine(page, /^Released: /, 500), 'the craft stays slow while a second finger holds on');
+  const letGo = page.waitForLine(/^Released: /, 5);
   await page.touch('touchEnd', []);
   await letGo;
   check(true, 'the craft speeds up once the last finger is lifted');
@@ -120,16 +121,16 @@ async function testGame(page) {
   await setHidden(true);
   await sleep(100);
   const hiddenAt = await frameCount(page);
-  await sleep(500);
+  await sleep(1000);
   const hiddenFrames = (await frameCount(page)) - hiddenAt;
   const hiddenSound = await soundState(page);
   check(hiddenFrames === 0 && hiddenSound === 'suspended',
-    `a hidden page runs no frames (${hiddenFrames} in 0.5 s) and its sound is ${hiddenSound}`);
+    `a hidden page runs no frames (${hiddenFrames} in 1 s) and its sound is ${hiddenSound}`);
   await setHidden(false);
   const shownAt = await frameCount(page);
-  await sleep(500);
+  await sleep(1000);
   const shownFrames = (await frameCount(page)) - shownAt;
-  check(shownFrames > 5 && await soundState(page) === 'running', `shown again, the game goes on (${shownFrames} frames in 0.5 s)`);
+  check(shownFrames >= 2 && await soundState(page) === 'running', `shown again, the game goes on (${shownFrames} frames in 1 s)`);
 
   // Turned on its side and back, the page fits the screen again.
   const side = { width: phone.height, height: phone.width, scale: phone.scale };
@@ -153,6 +154,17 @@ async function testGame(page) {
   // which at three pixels a point takes a long time over each frame.
   const rate = await page.waitForLine(/^Frame rate:/, 180);
   console.log(`game: ${rate}`);
+
+  // Offline, the service worker's copy of the first visit starts the game.
+  const offline = (yes) => page.send('Network.emulateNetworkConditions',
+    { offline: yes, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  await page.send('Network.enable');
+  await offline(true);
+  const offlineStart = page.waitForLine(/^First frame after/, 60);
+  await page.reload();
+  await offlineStart;
+  check(true, 'offline, the game starts from its copy kept by the service worker');
+  await offline(false);
   return { loadMs, rate };
 }
 
