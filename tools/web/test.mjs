@@ -151,8 +151,8 @@ async function testGame(page) {
   check(Number(/(\d+)/.exec(keptLine)[1]) >= expected, `the best score survives a reload (${keptLine}, scored ${score})`);
 
   // Frames 2 to 601, timed inside the page. Headless Chromium draws with its software renderer,
-  // which at three pixels a point takes a long time over each frame.
-  const rate = await page.waitForLine(/^Frame rate:/, 180);
+  // which at three pixels a point takes a long time over each frame (4 a second on two cores).
+  const rate = await page.waitForLine(/^Frame rate:/, 300);
   console.log(`game: ${rate}`);
 
   // Offline, the service worker's copy of the first visit starts the game.
