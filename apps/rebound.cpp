@@ -15,10 +15,20 @@
 using rebound::AutoplayBot;
 using rebound::GameController;
 
-int main(int argc, char** argv) {
-  registerAllComponents(engine::scene::ComponentRegistry::instance());
+namespace {
+
+// What the game's program keeps between frames. Its definition's functions share it, and the
+// running program keeps those for as long as it runs (in the browser, long after main returned).
+struct GameSession {
   std::unique_ptr<AutoplayBot> bot;
   RunLog runLog;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  registerAllComponents(engine::scene::ComponentRegistry::instance());
+  auto session = std::make_shared<GameSession>();
   engine::AppDefinition app;
   app.program = "rebound";
   app.title = "Rebound";
@@ -27,23 +37,23 @@ int main(int argc, char** argv) {
       "dodge the enemies. Headless, the autoplay bot plays and a summary is printed at the end.";
   app.defaultScene = "Game";
   app.defaultHeadlessFrames = 3600;
-  app.onStart = [&](engine::Engine& engine, const engine::AppOptions& options) {
-    runLog.start(engine);
-    if (options.headless) bot = std::make_unique<AutoplayBot>(options.seed);
+  app.onStart = [session](engine::Engine& engine, const engine::AppOptions& options) {
+    session->runLog.start(engine);
+    if (options.headless) session->bot = std::make_unique<AutoplayBot>(options.seed);
     // A person at the window closes advertisements with their close button.
     else engine::ads::AdNetwork::current().setUser({engine::ads::UserBehaviour::None, 0});
   };
-  app.beforeFrame = [&](engine::Engine& engine) {
-    runLog.observe(engine);
-    if (bot) return bot->beforeFrame(engine);
+  app.beforeFrame = [session](engine::Engine& engine) {
+    session->runLog.observe(engine);
+    if (session->bot) return session->bot->beforeFrame(engine);
     // Escape leaves the game from its main screen.
     auto* game = engine.scene().findFirstObjectByType<GameController>();
     bool onMainScreen = game && game->MainScreen && game->MainScreen->activeInHierarchy();
     if (onMainScreen && engine::Input::getKeyDown(engine::KeyCode::Escape)) engine.requestQuit();
   };
-  app.onFinish = [&](engine::Engine& engine, const engine::AppOptions& options) {
+  app.onFinish = [session](engine::Engine& engine, const engine::AppOptions& options) {
     // A replay feeds the recorded input, not the bot's: the bot has nothing to report.
-    if (bot && !options.replay) std::fputs(bot->report(engine).c_str(), stdout);
+    if (session->bot && !options.replay) std::fputs(session->bot->report(engine).c_str(), stdout);
     return 0;
   };
   return engine::runApp(argc, argv, app);

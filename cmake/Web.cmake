@@ -9,6 +9,11 @@ if(NOT EXISTS "${REBOUND_HOST_ASSETS}/pictures")
   message(FATAL_ERROR "REBOUND_HOST_ASSETS must name a desktop build's assets folder (with pictures/)")
 endif()
 
+# -O2 rather than -O3: as small and as quick in the page, and the link's optimiser takes a third less
+# time (each program's link is the longest step of the build).
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+
 # Exceptions are off by default in Emscripten; the engine reports bad input through them.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
@@ -37,21 +42,29 @@ set(REBOUND_SOURCE_ASSETS_DIR /assets)
 set(REBOUND_GENERATED_ASSETS_DIR /assets)
 
 # rebound_web_page(PROGRAM): links PROGRAM for the page, with the assets and fonts packed
-# beside it; the sounds are synthesised in the page before the program starts.
+# beside it; the page's workers synthesise the sounds (rebound_page_sounds) while it downloads.
 function(rebound_web_page program)
   set(font_dir /usr/share/fonts/truetype/dejavu)
   target_link_options(${program} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web -sMIN_WEBGL_VERSION=1
     # SDL's audio calls these from its JavaScript (a file, as their names start with '$').
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/tools/web/page/library-functions.json
-    # The page calls makePageSounds before the program starts (tools/web/page/prerun.js).
-    -sEXPORTED_FUNCTIONS=[_main,_makePageSounds]
     -lidbfs.js
     --pre-js=${PROJECT_SOURCE_DIR}/tools/web/page/prerun.js
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
     "SHELL:--preload-file ${REBOUND_HOST_ASSETS}/pictures@/assets/pictures"
     "SHELL:--preload-file ${font_dir}/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"
     "SHELL:--preload-file ${font_dir}/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf"
-    $<$<CONFIG:Release>:-O3> $<$<CONFIG:Release>:--closure=0>)
+    $<$<CONFIG:Release>:-O2> $<$<CONFIG:Release>:--closure=0>)
   set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/tools/web/page/prerun.js)
+endfunction()
+
+# rebound_page_sounds(TARGET SOURCE): the synthesiser as a program for the page's workers
+# (tools/web/page/sound-worker.js), which call its exported functions.
+function(rebound_page_sounds target source)
+  add_executable(${target} ${source})
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME sounds)
+  target_link_options(${target} PRIVATE --no-entry -sENVIRONMENT=worker -sALLOW_MEMORY_GROWTH=1
+    -sEXPORTED_FUNCTIONS=[_pageSoundCount,_pageSoundName,_writePageSound] -sEXPORTED_RUNTIME_METHODS=[FS,UTF8ToString]
+    $<$<CONFIG:Release>:-O2>)
 endfunction()

@@ -7,9 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <utility>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "platform/app/GifMovie.h"
 #include "platform/app/RunRecording.h"
@@ -178,6 +183,151 @@ class RunMovie {
   int fps_;
 };
 
+// Everything a run uses from its first frame to its end, in one object on the heap. The browser
+// calls back for each frame after main has returned, so nothing the frames use may live on a
+// stack; the desktop runs the same object to its end and frees it.
+class RunningProgram {
+ public:
+  RunningProgram(const AppDefinition& app, const AppOptions& options, std::unique_ptr<LogFile> logFile,
+                 std::unique_ptr<RunReplayer> replayer)
+      : app_(app),
+        options_(options),
+        logFile_(std::move(logFile)),
+        replayer_(std::move(replayer)),
+        engine_(settingsFor(options_, replayer_ != nullptr)),
+        systems_(engine_, options_) {}
+
+  // Loads the first scene and sets up the recording, the movie and the program's own start; the
+  // exit status when the run cannot begin.
+  std::optional<int> begin() {
+    int status = 0;
+    const BuildEntry* first = firstScene(engine_, options_, app_, status);
+    if (!first) return status;
+    if (replayer_) replayer_->restoreStore(engine_);
+    if (options_.record)
+      recorder_ = std::make_unique<RunRecorder>(
+          engine_,
+          RecordingHeader{app_.program, first->name, options_.seed, buildIdentity(), engine_.screenSize(),
+                          !options_.headless, {}},
+          *options_.record);
+    if (options_.movie) {
+      movie_ = RunMovie::create(options_, engine_.screenSize());
+      if (!movie_) return kFailed;
+    }
+    if (!engine_.scenes().loadNow(*first)) return kFailed;
+    // A replay sets the program up as the recorded run was, in a window or not.
+    startOptions_ = options_;
+    if (replayer_) startOptions_.headless = !replayer_->header().windowed;
+    if (app_.onStart) app_.onStart(engine_, startOptions_);
+    hooks_.before = [this](double dt) {
+      entries_.note(engine_);
+      if (replayer_) return replayer_->beforeFrame(engine_);
+      if (app_.beforeFrame) app_.beforeFrame(engine_);
+      if (recorder_) recorder_->beforeFrame(dt);
+      return dt;
+    };
+    hooks_.after = [this] {
+      if (recorder_) recorder_->afterFrame();
+      if (movie_) movie_->afterFrame(engine_, systems_);
+      return !replayer_ || (replayer_->afterFrame(engine_) && !replayer_->finished());
+    };
+    return std::nullopt;
+  }
+
+  // The frames to run: a replay's own, else the command line's.
+  std::optional<long> frames() const {
+    return replayer_ ? std::optional<long>(replayer_->frameCount()) : options_.frames;
+  }
+
+  void runHeadless(long last) {
+    long shotAt = options_.atFrame.value_or(last);
+    for (long frame = 1; frame <= last && !engine_.quitRequested(); ++frame) {
+      engine_.step(hooks_.before(options_.dt));
+      if (options_.screenshot && frame == shotAt) {
+        screenshotDone_ = true;
+        writesFailed_ |= !systems_.screenshot(*options_.screenshot);
+      }
+      if (!hooks_.after()) break;
+    }
+  }
+
+  // False (with a log line) when no window can be opened.
+  bool openWindow() {
+    window_ = systems_.openWindow(app_.title.empty() ? app_.program : app_.title, hooks_, frames());
+    if (!window_) log("No window; running headless");
+    return window_ != nullptr;
+  }
+
+  // One frame in the window; false once the run ends.
+  bool windowFrame() { return window_->step(); }
+  void runWindow() {
+    while (window_->step()) window_->pace();
+  }
+
+  // After the last frame: writes what the run made, and the exit status.
+  int finish() {
+    window_.reset();
+    if (options_.screenshot && !screenshotDone_) {
+      log("screenshot: " + options_.screenshot->string() + " not written: the run ended before its frame");
+      writesFailed_ = true;
+    }
+    if (recorder_) writesFailed_ |= !recorder_->save();
+    if (movie_) writesFailed_ |= !movie_->finish();
+    bool diverged = replayer_ && !replayer_->divergence().empty();
+    if (replayer_)
+      log(diverged ? replayer_->divergence()
+                   : replayer_->finished() ? replayer_->summary() : "Replay stopped before its end");
+    engine_.quit();
+    int status = app_.onFinish ? app_.onFinish(engine_, startOptions_) : 0;
+    writesFailed_ |= engine_.store().reportUnsaved();
+    if (logFile_) writesFailed_ |= !logFile_->finish();
+    if (diverged) return kFailed;
+    return status == 0 && writesFailed_ ? kFailed : status;
+  }
+
+ private:
+  static EngineSettings settingsFor(const AppOptions& options, bool replaying) {
+    EngineSettings settings;
+    settings.seed = options.seed;
+    // A replay keeps its store in memory: it starts from the recorded values and changes nothing.
+    if (!replaying) settings.storeFile = storeFileIn(options.dataDir ? *options.dataDir : defaultDataDirectory());
+    return settings;
+  }
+
+  const AppDefinition app_;
+  const AppOptions options_;
+  AppOptions startOptions_;
+  std::unique_ptr<LogFile> logFile_;
+  std::unique_ptr<RunReplayer> replayer_;
+  Engine engine_;
+  Systems systems_;
+  std::unique_ptr<RunRecorder> recorder_;
+  std::unique_ptr<RunMovie> movie_;
+  SceneEntries entries_;
+  FrameHooks hooks_;
+  std::unique_ptr<WindowRun> window_;
+  bool screenshotDone_ = false;
+  bool writesFailed_ = false;
+};
+
+#ifdef __EMSCRIPTEN__
+// The browser calls this once per animation frame; the frame rate follows the display's. When the
+// run ends, or a fault escapes a frame (where the desktop would end the program), the loop stops and
+// the program finishes as on the desktop: its store and files written, its exit status told.
+void browserFrame(void* running) {
+  auto* program = static_cast<RunningProgram*>(running);
+  try {
+    if (program->windowFrame()) return;
+  } catch (const std::exception& e) {
+    log(std::string("The frame failed: ") + e.what());
+  }
+  emscripten_cancel_main_loop();
+  int status = program->finish();
+  delete program;
+  log("The program ended with status " + std::to_string(status));
+}
+#endif
+
 }  // namespace
 
 int runApp(int argc, const char* const* argv, const AppDefinition& app) {
@@ -215,74 +365,23 @@ int runApp(int argc, const char* const* argv, const AppDefinition& app) {
     options.scene = replayer->header().firstScene;
   }
 
-  EngineSettings settings;
-  settings.seed = options.seed;
-  // A replay keeps its store in memory: it starts from the recorded values and changes nothing.
-  if (!replayer) settings.storeFile = storeFileIn(options.dataDir ? *options.dataDir : defaultDataDirectory());
-  Engine engine(settings);
-  Systems systems(engine, options);
-  int status = 0;
-  const BuildEntry* first = firstScene(engine, options, app, status);
-  if (!first) return status;
-  std::unique_ptr<RunRecorder> recorder;
-  if (replayer) replayer->restoreStore(engine);
-  if (options.record)
-    recorder = std::make_unique<RunRecorder>(
-        engine, RecordingHeader{app.program, first->name, options.seed, buildIdentity(), engine.screenSize(), !options.headless, {}},
-        *options.record);
-  std::unique_ptr<RunMovie> movie = options.movie ? RunMovie::create(options, engine.screenSize()) : nullptr;
-  if (options.movie && !movie) return kFailed;
-  if (!engine.scenes().loadNow(*first)) return kFailed;
-  // A replay sets the program up as the recorded run was, in a window or not.
-  AppOptions startOptions = options;
-  if (replayer) startOptions.headless = !replayer->header().windowed;
-  if (app.onStart) app.onStart(engine, startOptions);
-
-  SceneEntries entries;
-  FrameHooks hooks;
-  hooks.before = [&](double dt) {
-    entries.note(engine);
-    if (replayer) return replayer->beforeFrame(engine);
-    if (app.beforeFrame) app.beforeFrame(engine);
-    if (recorder) recorder->beforeFrame(dt);
-    return dt;
-  };
-  hooks.after = [&] {
-    if (recorder) recorder->afterFrame();
-    if (movie) movie->afterFrame(engine, systems);
-    return !replayer || (replayer->afterFrame(engine) && !replayer->finished());
-  };
-  bool screenshotDone = false;
-  bool writesFailed = false;
-  std::optional<long> frames = replayer ? std::optional<long>(replayer->frameCount()) : options.frames;
+  auto program = std::make_unique<RunningProgram>(app, options, std::move(logFile), std::move(replayer));
+  if (auto status = program->begin()) return *status;
   if (options.headless) {
-    long last = frames.value_or(app.defaultHeadlessFrames);
-    long shotAt = options.atFrame.value_or(last);
-    for (long frame = 1; frame <= last && !engine.quitRequested(); ++frame) {
-      engine.step(hooks.before(options.dt));
-      if (options.screenshot && frame == shotAt) {
-        screenshotDone = true;
-        writesFailed |= !systems.screenshot(*options.screenshot);
-      }
-      if (!hooks.after()) break;
-    }
+    program->runHeadless(program->frames().value_or(app.defaultHeadlessFrames));
+  } else if (!program->openWindow()) {
+    program->runHeadless(program->frames().value_or(600));
   } else {
-    systems.runWindow(app.title.empty() ? app.program : app.title, hooks, frames);
+#ifdef __EMSCRIPTEN__
+    // The browser owns the loop: it calls the program once per animation frame after main has
+    // returned, and finishes and frees it when the run ends.
+    emscripten_set_main_loop_arg(browserFrame, program.release(), 0, false);
+    return 0;
+#else
+    program->runWindow();
+#endif
   }
-  if (options.screenshot && !screenshotDone) {
-    log("screenshot: " + options.screenshot->string() + " not written: the run ended before its frame");
-    writesFailed = true;
-  }
-  if (recorder) writesFailed |= !recorder->save();
-  if (movie) writesFailed |= !movie->finish();
-  bool diverged = replayer && !replayer->divergence().empty();
-  if (replayer) log(diverged ? replayer->divergence() : replayer->finished() ? replayer->summary() : "Replay stopped before its end");
-  engine.quit();
-  status = app.onFinish ? app.onFinish(engine, startOptions) : 0;
-  writesFailed |= engine.store().reportUnsaved();
-  if (logFile) writesFailed |= !logFile->finish();
-  if (diverged) return kFailed;
-  return status == 0 && writesFailed ? kFailed : status;
+  return program->finish();
 }
 
 }  // namespace engine

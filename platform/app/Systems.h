@@ -3,12 +3,12 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/app/CommandLine.h"
+#include "platform/app/WindowRun.h"
 #include "platform/core/Engine.h"
 
 namespace engine {
@@ -17,13 +17,6 @@ class RenderBackend;
 class AudioSystem;
 class SceneRenderer;
 struct Bitmap;
-
-// What a program does around each frame: `before` takes the real frame time (once every input is
-// fed) and returns the one to step with; `after` returns false to end the run.
-struct FrameHooks {
-  std::function<double(double)> before;
-  std::function<bool()> after;
-};
 
 class Systems {
  public:
@@ -36,9 +29,9 @@ class Systems {
   void renderOffscreen();
   // Draws the current frame offscreen and returns it (empty when it cannot be drawn).
   Bitmap offscreenPicture();
-  // The windowed loop: events, frames paced by vertical sync or the target frame rate, drawing.
-  // Falls back to a headless run (with a log line) when no window can be opened.
-  void runWindow(const std::string& title, const FrameHooks& hooks, std::optional<long> frames);
+  // The program's window with its frame loop; null (with a log line) when none can be opened.
+  std::unique_ptr<WindowRun> openWindow(const std::string& title, const FrameHooks& hooks,
+                                        std::optional<long> frames);
 
  private:
   void paint(RenderBackend& backend);

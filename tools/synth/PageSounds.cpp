@@ -1,7 +1,23 @@
-// The browser build downloads no sounds: its page calls this before the program starts, and every
-// clip is written where the program looks for the desktop build's files.
+// The browser build downloads no sounds: the page runs this small program in workers while the
+// game downloads, and each clip it writes goes where the game looks for the desktop build's files.
 #include <emscripten.h>
+
+#include <string>
 
 #include "tools/synth/ClipFiles.h"
 
-extern "C" EMSCRIPTEN_KEEPALIVE int makePageSounds() { return synth::writeEveryClip("/assets/sounds") ? 1 : 0; }
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int pageSoundCount() { return static_cast<int>(synth::clipCatalog().size()); }
+
+// The catalogue's names are string literals, so they end in a NUL.
+EMSCRIPTEN_KEEPALIVE const char* pageSoundName(int index) {
+  return synth::clipCatalog()[static_cast<std::size_t>(index)].name.data();
+}
+
+// Writes clip `index` as /NAME.wav; false when it cannot be written.
+EMSCRIPTEN_KEEPALIVE int writePageSound(int index) {
+  const synth::ClipRecipe& recipe = synth::clipCatalog()[static_cast<std::size_t>(index)];
+  return synth::writeClip(recipe, "/" + std::string(recipe.name) + ".wav") ? 1 : 0;
+}
+}

@@ -1,7 +1,7 @@
 // A headless Chromium driven through the DevTools protocol, with nothing but Node's own modules
 // (node --experimental-websocket): launching it, one page, its console, touches and screenshots.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { inflateSync } from 'node:zlib';
@@ -120,9 +120,10 @@ export class Page {
     return result.result.value;
   }
 
+  // A phone held upright, or on its side when it is wider than high.
   async emulatePhone(width, height, scale) {
-    await this.send('Emulation.setDeviceMetricsOverride', {
-      width, height, deviceScaleFactor: scale, mobile: true, screenOrientation: { type: 'portraitPrimary', angle: 0 } });
+    const screenOrientation = width > height ? { type: 'landscapePrimary', angle: 90 } : { type: 'portraitPrimary', angle: 0 };
+    await this.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: scale, mobile: true, screenOrientation });
     await this.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
   }
 
@@ -146,8 +147,11 @@ export class Page {
     await this.send('Page.reload', { ignoreCache: false });
   }
 
+  // `points` are the fingers on the screen after the event, [x, y] or [x, y, id] (by default the
+  // finger's place in the list).
   touch(type, points) {
-    return this.send('Input.dispatchTouchEvent', { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
+    return this.send('Input.dispatchTouchEvent',
+      { type, touchPoints: points.map(([x, y, id], index) => ({ x, y, id: id ?? index })) });
   }
 
   async tap(x, y) {
@@ -156,10 +160,12 @@ export class Page {
     await this.touch('touchEnd', []);
   }
 
-  // The whole page as RGBA pixels, at the device's scale.
-  async screenshot() {
+  // The whole page as RGBA pixels, at the device's scale; the PNG is written to `file` as well.
+  async screenshot(file) {
     const shot = await this.send('Page.captureScreenshot', { format: 'png', captureBeyondViewport: true });
-    return decodePng(Buffer.from(shot.data, 'base64'));
+    const png = Buffer.from(shot.data, 'base64');
+    writeFileSync(file, png);
+    return decodePng(png);
   }
 }
 

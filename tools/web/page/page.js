@@ -14,12 +14,13 @@
   }
 
   // Each frame's work, timed inside the page; the first frame ends the loading screen.
-  var frames = 0, workStart = 0, work = 0, windowStart = 0;
-  var timing = { firstFrameMs: 0, framesPerSecond: 0, workMsPerFrame: 0 };
+  var workStart = 0, work = 0, windowStart = 0;
+  var timing = { frames: 0, firstFrameMs: 0, framesPerSecond: 0, workMsPerFrame: 0 };
   window.pageTiming = timing;
 
   var Module = window.Module = {
     canvas: canvas,
+    sounds: makeSounds(),
     print: function (text) { console.log(text); },
     printErr: function (text) { console.log(text); },
     setStatus: function (text) {
@@ -41,7 +42,7 @@
     preMainLoop: function () { workStart = performance.now(); },
     postMainLoop: function () {
       var now = performance.now();
-      ++frames;
+      var frames = ++timing.frames;
       if (frames === 1) {
         timing.firstFrameMs = now - started;
         console.log('First frame after ' + Math.round(timing.firstFrameMs) + ' ms');
@@ -59,6 +60,41 @@
       }
     },
   };
+
+  // Every sound of the game, made while the program downloads by a few workers, each taking the
+  // next clip when it has started or finished the last; a promise of [{ name, bytes }].
+  function makeSounds() {
+    return new Promise(function (resolve, reject) {
+      var workers = [], files = [], count = 0, next = 0;
+      var end = function () { workers.forEach(function (worker) { worker.terminate(); }); };
+      var receive = function (event) {
+        var message = event.data;
+        if (message.error) {
+          end();
+          reject(new Error(message.error));
+          return;
+        }
+        if (message.count !== undefined) count = message.count;
+        else files.push(message);
+        if (count && files.length === count) {
+          end();
+          resolve(files);
+        } else if (next < count) {
+          event.target.postMessage(next++);
+        }
+      };
+      var total = Math.max(1, Math.min(4, (navigator.hardwareConcurrency || 2) - 1));
+      for (var i = 0; i < total; ++i) {
+        var worker = new Worker('sound-worker.js');
+        worker.onmessage = receive;
+        worker.onerror = function (event) {
+          end();
+          reject(new Error('the sound worker failed: ' + event.message));
+        };
+        workers.push(worker);
+      }
+    });
+  }
 
   // Nothing of the page's own reacts to a finger or a wheel: no scroll, zoom or selection.
   ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'dblclick', 'wheel'].forEach(function (type) {

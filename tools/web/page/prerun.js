@@ -12,11 +12,19 @@ Module.preRun.push(function () {
   });
 });
 
-// The page downloads no sounds: the synthesiser writes them before the program starts, with the
-// code that makes the desktop build's files.
-Module.onRuntimeInitialized = function () {
-  if (!Module._makePageSounds()) console.error('The sounds could not be made');
-};
+// The page downloads no sounds: its workers synthesise them (page.js), with the code that makes
+// the desktop build's files, and they go where the program looks for those.
+Module.preRun.push(function () {
+  addRunDependency('sounds');
+  Module.sounds.then(function (files) {
+    FS.mkdirTree('/assets/sounds');
+    files.forEach(function (file) { FS.writeFile('/assets/sounds/' + file.name + '.wav', file.bytes); });
+    removeRunDependency('sounds');
+  }, function (error) {
+    console.error('The sounds could not be made: ' + error.message);
+    removeRunDependency('sounds');
+  });
+});
 
 // Copies /data out to the browser's database; a copy asked for while one runs follows it.
 (function () {

@@ -3,7 +3,7 @@
 'use strict';
 var cacheName = '@PROGRAM@-@VERSION@';
 var files = ['./', 'index.html', 'page.js', '@PROGRAM@.js', '@PROGRAM@.wasm', '@PROGRAM@.data',
-  'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
+  'sound-worker.js', 'sounds.js', 'sounds.wasm', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(cacheName).then(function (cache) { return cache.addAll(files); })

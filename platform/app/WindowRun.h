@@ -1,0 +1,53 @@
+// The windowed program between two frames: its window, drawing and frame clock. One frame is one
+// step(); the desktop calls it in its own loop, the browser once per animation frame.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/app/Window.h"
+#include "platform/app/WindowClipboard.h"
+#include "platform/core/Engine.h"
+
+namespace engine {
+
+class RenderBackend;
+
+// What a program does around each frame: `before` takes the real frame time (once every input is
+// fed) and returns the one to step with; `after` returns false to end the run.
+struct FrameHooks {
+  std::function<double(double)> before;
+  std::function<bool()> after;
+};
+
+class WindowRun {
+ public:
+  // `hooks` must outlive the run; `frames`, when given, ends it after that many frames.
+  WindowRun(Engine& engine, std::unique_ptr<Window> window, std::unique_ptr<RenderBackend> backend,
+            const FrameHooks& hooks, std::optional<long> frames, std::function<void(RenderBackend&)> paint);
+  ~WindowRun();
+  WindowRun(const WindowRun&) = delete;
+  WindowRun& operator=(const WindowRun&) = delete;
+
+  // One frame: the window's events, the engine's step, drawing; false once the program ends.
+  bool step();
+  // Without vertical sync the target frame rate paces the loop.
+  void pace() const;
+
+ private:
+  Engine& engine_;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<RenderBackend> backend_;
+  const FrameHooks& hooks_;
+  std::optional<long> frames_;
+  std::function<void(RenderBackend&)> paint_;
+  WindowClipboard clipboard_;
+  std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+  long frame_ = 0;
+  std::uint64_t storeWrites_;
+};
+
+}  // namespace engine
