@@ -38,6 +38,7 @@ TweenRunner& installTweening(Engine& engine) {
 
 void TweenRunner::Records::push(Step step, Detail detail) {
   steps.push_back(std::move(step));
+  elapsed.push_back(0);
   details.push_back(std::move(detail));
 }
 
@@ -93,20 +94,21 @@ void TweenRunner::setSnapping(std::uint64_t id, bool snap) {
   if (Step* s = locate(id).step) s->snap = snap;
 }
 
-void TweenRunner::end(Step& step) {
+void TweenRunner::end(Step& step, Detail& detail) {
   step.ended = true;
-  anyEnded_ = true;
+  detail.onComplete = nullptr;
   --live_;
 }
 
 void TweenRunner::cancel(std::uint64_t id) {
-  if (Step* s = locate(id).step) end(*s);
+  if (Located t = locate(id); t.step) end(*t.step, *t.detail);
 }
 
 void TweenRunner::cancelAll(const SceneObject& owner) {
   for (Records* records : {&running_, &started_})
     for (std::size_t i = 0; i < records->steps.size(); ++i)
-      if (!records->steps[i].ended && records->details[i].owner.get() == &owner) end(records->steps[i]);
+      if (!records->steps[i].ended && records->details[i].owner.get() == &owner)
+        end(records->steps[i], records->details[i]);
 }
 
 void TweenRunner::writePlacement(const Step& s, const Detail& d, float progress, bool done) {
@@ -122,48 +124,59 @@ void TweenRunner::advance(float deltaTime) {
   // callbacks run.
   advancing_ = true;
   std::vector<Step>& steps = running_.steps;
+  float* const elapsed = running_.elapsed.data();
   for (std::size_t i = 0, count = steps.size(); i < count; ++i) {
     Step& s = steps[i];
-    if (s.ended) continue;
-    if (!alive(s.targetSlot, s.targetGeneration)) {
-      end(s);
+    if (s.ended) {
+      s.setValue = nullptr;  // its captures go now, not at the sweep
       continue;
     }
-    s.elapsed += deltaTime;
-    const bool done = s.elapsed >= s.duration - kDurationTolerance;
-    const float progress = done ? 1.0f : clamp01(s.elapsed / s.duration);
-    if (done) end(s);
+    if (!alive(s.targetSlot, s.targetGeneration)) {
+      end(s, running_.details[i]);
+      continue;
+    }
+    const float run = elapsed[i] += deltaTime;
+    const bool done = run >= s.duration - kDurationTolerance;
+    const float progress = done ? 1.0f : clamp01(run / s.duration);
     if (s.property == Property::Value) {
       float v = done ? s.to : s.from + (s.to - s.from) * eased(s.ease, progress);
       s.setValue(s.snap ? std::round(v) : v);
     } else {
       writePlacement(s, running_.details[i], progress, done);
     }
-    if (!done) continue;
-    if (std::function<void()> onComplete = std::move(running_.details[i].onComplete)) onComplete();
+    if (!done || s.ended) continue;  // a setter may have cancelled its own tween
+    std::function<void()> onComplete = std::move(running_.details[i].onComplete);
+    end(s, running_.details[i]);
+    s.setValue = nullptr;
+    if (onComplete) onComplete();
   }
   advancing_ = false;
   settle();
 }
 
 void TweenRunner::settle() {
-  if (anyEnded_) {
+  std::vector<Step>& steps = running_.steps;
+  std::size_t startedLive = 0;
+  for (const Step& s : started_.steps) startedLive += s.ended ? 0 : 1;
+  if (const std::size_t ended = steps.size() - (live_ - startedLive); ended * 4 > steps.size()) {
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < running_.steps.size(); ++i) {
-      if (running_.steps[i].ended) continue;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      if (steps[i].ended) continue;
       if (kept != i) {
-        running_.steps[kept] = std::move(running_.steps[i]);
+        steps[kept] = std::move(steps[i]);
+        running_.elapsed[kept] = running_.elapsed[i];
         running_.details[kept] = std::move(running_.details[i]);
       }
       ++kept;
     }
-    running_.steps.resize(kept);
+    steps.resize(kept);
+    running_.elapsed.resize(kept);
     running_.details.resize(kept);
-    anyEnded_ = false;
   }
   for (std::size_t i = 0; i < started_.steps.size(); ++i)
     if (!started_.steps[i].ended) running_.push(std::move(started_.steps[i]), std::move(started_.details[i]));
   started_.steps.clear();
+  started_.elapsed.clear();
   started_.details.clear();
 }
 

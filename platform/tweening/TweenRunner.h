@@ -1,7 +1,8 @@
 // The running tweens of the general tweening library, advanced once per frame on game time in
 // the animation phase. Tweens are kept in the order they were started, so that when several
 // write one property in a frame the last one started wins. What a frame reads of a tween sits in
-// one packed record of 64 bytes, stepped in one pass; the rest waits apart until the tween ends.
+// one packed record of 64 bytes, stepped in one pass; what it writes, the time run, sits in an
+// array of its own, so the records are only read; the rest waits apart until the tween ends.
 // Steady frames do not allocate, nor do starts once the runner has held as many tweens before.
 #pragma once
 
@@ -52,7 +53,7 @@ class TweenRunner {
   struct Step {
     std::function<void(float)> setValue;
     std::uint32_t targetSlot = 0, targetGeneration = 0;  // the target's entry in the object table
-    float elapsed = 0, duration = 0;
+    float duration = 0;
     float from = 0, to = 0;  // Value tweens
     Ease ease = Ease::OutQuad;
     Property property = Property::Value;
@@ -70,6 +71,7 @@ class TweenRunner {
   // The tweens in start order: the stepped ones, then those started during the pass.
   struct Records {
     std::vector<Step> steps;
+    std::vector<float> elapsed;   // seconds each has run
     std::vector<Detail> details;  // ascending ids
     void push(Step step, Detail detail);
     // Position of the tween of `id`, or -1.
@@ -82,14 +84,15 @@ class TweenRunner {
   };
   // The records of the running tween of `id`, or none.
   Located locate(std::uint64_t id);
-  void end(Step& step);
+  // Ends a tween without its callback; its record goes at the next sweep.
+  void end(Step& step, Detail& detail);
   void writePlacement(const Step& step, const Detail& detail, float progress, bool done);
-  // Drops the ended records and takes in those started during the pass, keeping start order.
+  // Takes in the tweens started during the pass and, once a quarter of the records have ended,
+  // drops those, keeping start order: a tween that ends costs no move of all the others.
   void settle();
 
   Records running_, started_;
   bool advancing_ = false;
-  bool anyEnded_ = false;
   std::size_t live_ = 0;
   std::uint64_t nextId_ = 1;
 };
