@@ -18,19 +18,17 @@ namespace detail {
 void* allocateFrame(std::size_t size) { return pool::allocate(size); }
 void freeFrame(void* p, std::size_t size) noexcept { pool::release(p, size); }
 
-bool WaitAwaiter::await_suspend(coro::coroutine_handle<Routine::promise_type> h) noexcept {
-  RoutineRunner* runner = h.promise().runner;
-  runner->enqueue(h.promise().slot, *this);
-  return true;
+void WaitAwaiter::await_suspend(coro::coroutine_handle<Routine::promise_type> h) const noexcept {
+  h.promise().runner->queue(RoutineRunner::entryOf(h), *this);
 }
 
-bool StartAndWaitAwaiter::await_suspend(coro::coroutine_handle<Routine::promise_type> h) {
+void StartAndWaitAwaiter::await_suspend(coro::coroutine_handle<Routine::promise_type> h) {
   RoutineRunner* runner = h.promise().runner;
-  std::uint32_t self = h.promise().slot;
-  RoutineHandle childHandle = runner->start(Routine(child), runner->slots_[self].owner);
-  WaitAwaiter wait{WaitKind::RoutineEnd, 0, childHandle};
-  runner->enqueue(self, wait);
-  return true;
+  const RoutineRunner::Entry self = RoutineRunner::entryOf(h);
+  Routine routine(child);
+  if (!runner->current(self)) return;  // stopped already: the child never starts
+  RoutineHandle childHandle = runner->start(std::move(routine), runner->slots_[self.index].owner);
+  runner->queue(self, WaitAwaiter{WaitKind::RoutineEnd, 0, childHandle});
 }
 
 void FinalAwaiter::await_suspend(coro::coroutine_handle<Routine::promise_type> h) noexcept {
@@ -49,13 +47,11 @@ bool RoutineHandle::running() const {
 
 // ---------------------------------------------------------------------------------------------
 
-RoutineRunner::RoutineRunner(Clock clock) : clock_(clock), slots_(1) {
+RoutineRunner::RoutineRunner(Clock clock) : clock_(clock), slots_(1), generations_(1, 1) {
   active_ = this;
   constexpr std::size_t kReserve = 1024;
-  nextFrame_.reserve(kReserve);
-  nextFrameWork_.reserve(kReserve);
-  endOfFrame_.reserve(kReserve);
-  endOfFrameWork_.reserve(kReserve);
+  for (auto* queue : {&nextFrame_, &nextFrameLater_, &nextFrameWork_, &endOfFrame_, &endOfFrameWork_})
+    queue->reserve(kReserve);
 }
 
 RoutineRunner::~RoutineRunner() {
@@ -65,8 +61,7 @@ RoutineRunner::~RoutineRunner() {
 }
 
 bool RoutineRunner::running(RoutineHandle h) const {
-  return h.index_ && h.index_ < slots_.size() && current({h.index_, h.generation_}) &&
-         !slots_[h.index_].ended;
+  return h.index_ && h.index_ < generations_.size() && generations_[h.index_] == h.generation_;
 }
 
 std::uint32_t RoutineRunner::allocateSlot(Routine::Handle h, Component* owner) {
@@ -76,14 +71,13 @@ std::uint32_t RoutineRunner::allocateSlot(Routine::Handle h, Component* owner) {
     free_.pop_back();
   } else {
     slots_.emplace_back();
+    generations_.push_back(1);
     index = static_cast<std::uint32_t>(slots_.size() - 1);
   }
   Slot& s = slots_[index];
   s.handle = h;
   s.listener = nullptr;
   s.owner = owner;
-  s.executing = false;
-  s.ended = false;
   s.prevOwned = 0;
   s.nextOwned = owner->firstRoutine_;
   if (s.nextOwned) slots_[s.nextOwned].prevOwned = index;
@@ -95,23 +89,21 @@ std::uint32_t RoutineRunner::allocateSlot(Routine::Handle h, Component* owner) {
 RoutineHandle RoutineRunner::start(Routine routine, Component* owner) {
   Routine::Handle h = routine.release();
   std::uint32_t index = allocateSlot(h, owner);
-  h.promise().runner = this;
-  h.promise().slot = index;
-  RoutineHandle handle(index, slots_[index].generation);
-
-  Slot& s = slots_[index];
-  s.executing = true;
+  Routine::promise_type& p = h.promise();
+  p.runner = this;
+  p.slot = index;
+  p.generation = generations_[index];
+  const Entry e = entryOf(h);
+  p.executing = true;
   h.resume();
-  Slot& after = slots_[index];
-  after.executing = false;
-  if (after.ended || h.promise().finished) {
-    std::exception_ptr error = h.promise().error;
-    Entry ended{index, handle.generation_};
+  p.executing = false;
+  if (p.finished || !current(e)) {
+    std::exception_ptr error = p.error;
     release(index);
-    notifyEnd(ended);
+    notifyEnd(e.index, e.generation);
     if (error) std::rethrow_exception(error);
   }
-  return handle;
+  return RoutineHandle(index, e.generation);
 }
 
 RoutineHandle RoutineRunner::startTask(Component* owner, TaskListener& listener, std::uint32_t cookie) {
@@ -119,42 +111,38 @@ RoutineHandle RoutineRunner::startTask(Component* owner, TaskListener& listener,
   Slot& s = slots_[index];
   s.listener = &listener;
   s.cookie = cookie;
-  return RoutineHandle(index, s.generation);
+  return RoutineHandle(index, generations_[index]);
 }
 
 void RoutineRunner::endTask(RoutineHandle handle) {
   if (!running(handle)) return;
   release(handle.index_);
-  notifyEnd({handle.index_, handle.generation_});
+  notifyEnd(handle.index_, handle.generation_);
 }
 
-void RoutineRunner::runSlot(std::uint32_t index) {
-  Routine::Handle h = slots_[index].handle;
-  std::uint32_t generation = slots_[index].generation;
-  slots_[index].executing = true;
-  h.resume();
-  Slot& s = slots_[index];
-  s.executing = false;
-  if (s.ended || h.promise().finished) {
-    if (std::exception_ptr error = h.promise().error) {
-      try {
-        std::rethrow_exception(error);
-      } catch (const std::exception& e) {
-        log(std::string("Routine stopped by an error: ") + e.what());
-      } catch (...) {
-        log("Routine stopped by an error");
-      }
-    }
-    release(index);
-    notifyEnd({index, generation});
-  }
-}
-
-void RoutineRunner::resume(Entry e) {
+inline void RoutineRunner::resume(const Entry& e) {
   if (!current(e)) return;
-  Slot& s = slots_[e.index];
-  if (s.executing || s.ended) return;
-  runSlot(e.index);
+  Routine::promise_type& p = Routine::Handle::from_address(e.frame).promise();
+  if (p.executing) return;
+  p.executing = true;
+  Routine::Handle::from_address(e.frame).resume();
+  p.executing = false;
+  if (p.finished || !current(e)) endAfterRun(e);
+}
+
+void RoutineRunner::endAfterRun(const Entry& e) {
+  Routine::promise_type& p = Routine::Handle::from_address(e.frame).promise();
+  if (std::exception_ptr error = p.error) {
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& ex) {
+      log(std::string("Routine stopped by an error: ") + ex.what());
+    } catch (...) {
+      log("Routine stopped by an error");
+    }
+  }
+  release(e.index);
+  notifyEnd(e.index, e.generation);
 }
 
 void RoutineRunner::unlinkOwner(std::uint32_t index) {
@@ -166,6 +154,10 @@ void RoutineRunner::unlinkOwner(std::uint32_t index) {
   s.owner = nullptr;
 }
 
+void RoutineRunner::retire(std::uint32_t index) {
+  if (++generations_[index] == 0) generations_[index] = 1;  // zero names no routine
+}
+
 // Destroys the frame of a routine that is not executing and frees its slot.
 void RoutineRunner::release(std::uint32_t index) {
   Slot& s = slots_[index];
@@ -173,17 +165,15 @@ void RoutineRunner::release(std::uint32_t index) {
   if (s.handle) s.handle.destroy();
   s.handle = nullptr;
   s.listener = nullptr;
-  if (!s.ended) ++s.generation;
-  s.ended = false;
-  if (s.generation == 0) s.generation = 1;
+  retire(index);
   free_.push_back(index);
   --live_;
 }
 
-void RoutineRunner::notifyEnd(Entry ended) {
+void RoutineRunner::notifyEnd(std::uint32_t index, std::uint32_t generation) {
   if (endWaits_.empty()) return;
   for (std::size_t i = 0; i < endWaits_.size();) {
-    if (endWaits_[i].target.index == ended.index && endWaits_[i].target.generation == ended.generation) {
+    if (endWaits_[i].index == index && endWaits_[i].generation == generation) {
       Entry waiter = endWaits_[i].waiter;
       endWaits_[i] = endWaits_.back();
       endWaits_.pop_back();
@@ -195,59 +185,60 @@ void RoutineRunner::notifyEnd(Entry ended) {
   }
 }
 
-void RoutineRunner::releaseStopped(std::uint32_t index) {
-  TaskListener* listener = slots_[index].listener;
-  std::uint32_t cookie = slots_[index].cookie;
+void RoutineRunner::endFromOutside(std::uint32_t index) {
+  const Slot& s = slots_[index];
+  if (s.handle && s.handle.promise().executing) {
+    // Still on the call stack: it reads as ended now and is freed once it suspends.
+    retire(index);
+    unlinkOwner(index);
+    return;
+  }
+  TaskListener* listener = s.listener;
+  std::uint32_t cookie = s.cookie;
   release(index);
   if (listener) listener->taskStopped(cookie);
 }
 
 void RoutineRunner::stop(RoutineHandle handle, const Component* owner) {
   if (!running(handle) || slots_[handle.index_].owner != owner) return;
-  std::uint32_t index = handle.index_;
-  Slot& s = slots_[index];
-  if (s.executing) {
-    // Still on the call stack: it reads as ended now and is cleaned up once it suspends.
-    s.ended = true;
-    ++s.generation;
-    if (s.owner) unlinkOwner(index);
-    notifyEnd({index, handle.generation_});
-    return;
-  }
-  releaseStopped(index);
-  notifyEnd({index, handle.generation_});
+  endFromOutside(handle.index_);
+  notifyEnd(handle.index_, handle.generation_);
 }
 
 void RoutineRunner::stopAll(Component* owner) {
   if (!owner->firstRoutine_) return;
   // End them all first, then tell their waiters, so that no waiter can start new work on this
   // component while its routines are being stopped.
-  std::vector<Entry> ended;
-  for (std::uint32_t i = owner->firstRoutine_; i; i = slots_[i].nextOwned) ended.push_back({i, slots_[i].generation});
-  for (const Entry& e : ended) {
-    Slot& s = slots_[e.index];
-    unlinkOwner(e.index);
-    if (s.executing) {
-      s.ended = true;
-      ++s.generation;
-    } else {
-      releaseStopped(e.index);
-    }
-  }
-  for (const Entry& e : ended) notifyEnd(e);
+  std::vector<RoutineHandle> ended;
+  for (std::uint32_t i = owner->firstRoutine_; i; i = slots_[i].nextOwned) ended.push_back({i, generations_[i]});
+  for (const RoutineHandle& h : ended) endFromOutside(h.index_);
+  for (const RoutineHandle& h : ended) notifyEnd(h.index_, h.generation_);
 }
 
-void RoutineRunner::enqueue(std::uint32_t index, const detail::WaitAwaiter& wait) {
-  Slot& s = slots_[index];
-  if (s.ended) return;  // stopped while running: never resumed again
-  Entry e{index, s.generation};
+void RoutineRunner::EntryQueue::pushGrowing(const Entry& e) {
+  entries_.resize(std::max<std::size_t>(16, entries_.size() * 2));
+  entries_[size_++] = e;
+}
+
+void RoutineRunner::EntryQueue::append(const EntryQueue& other) {
+  for (std::size_t i = 0; i < other.size(); ++i) push(other[i]);
+}
+
+void RoutineRunner::rollOverNextFrame() {
+  if (nextFrame_.empty()) nextFrame_.swap(nextFrameLater_);
+  else nextFrame_.append(nextFrameLater_);
+  nextFrameLater_.clear();
+  laterFrame_ = *clock_.frameCount;
+}
+
+void RoutineRunner::queueNextFrameInNewFrame(const Entry& e) {
+  rollOverNextFrame();
+  nextFrameLater_.push(e);
+}
+
+void RoutineRunner::queue(const Entry& e, const detail::WaitAwaiter& wait) {
+  if (!current(e)) return;  // stopped while running: never resumed again
   switch (wait.kind) {
-    case detail::WaitKind::NextFrame:
-      nextFrame_.push_back({e, *clock_.frameCount});
-      break;
-    case detail::WaitKind::EndOfFrame:
-      endOfFrame_.push_back(e);
-      break;
     case detail::WaitKind::GameSeconds:
       gameIncoming_.push_back({*clock_.gameTime + wait.seconds, sequence_++, *clock_.frameCount, e});
       break;
@@ -255,25 +246,14 @@ void RoutineRunner::enqueue(std::uint32_t index, const detail::WaitAwaiter& wait
       realIncoming_.push_back({*clock_.realTime + wait.seconds, sequence_++, *clock_.frameCount, e});
       break;
     case detail::WaitKind::RoutineEnd:
-      if (running(wait.target)) endWaits_.push_back({{wait.target.index_, wait.target.generation_}, e});
-      else nextFrame_.push_back({e, *clock_.frameCount});  // already over: carry on at the next frame
+      if (running(wait.target)) endWaits_.push_back({wait.target.index_, wait.target.generation_, e});
+      else queueNextFrame(e);  // already over: carry on at the next frame
       break;
   }
 }
 
-void RoutineRunner::resumeNextFrame() {
-  // A wait that began earlier in this frame (in an update, say) ends in the next one.
-  std::swap(nextFrame_, nextFrameWork_);
-  std::uint64_t frame = *clock_.frameCount;
-  for (std::size_t i = 0; i < nextFrameWork_.size(); ++i) {
-    const FrameEntry& f = nextFrameWork_[i];
-    if (f.frameIssued == frame) nextFrame_.push_back(f);
-    else resume(f.routine);
-  }
-  nextFrameWork_.clear();
-}
-
 namespace {
+// Routine frames live apart; fetching a few ahead hides the cache misses of long passes.
 constexpr std::size_t kPassPrefetchDistance = 8;
 
 // Waits are given in float seconds; this absorbs their rounding against the double clock.
@@ -286,6 +266,21 @@ struct LaterWake {
   }
 };
 }  // namespace
+
+void RoutineRunner::resumeAll(EntryQueue& queue) {
+  for (std::size_t i = 0, n = queue.size(); i < n; ++i) {
+    if (i + kPassPrefetchDistance < n) __builtin_prefetch(queue[i + kPassPrefetchDistance].frame);
+    resume(queue[i]);
+  }
+  queue.clear();
+}
+
+void RoutineRunner::resumeNextFrame() {
+  // A wait that began earlier in this frame (in an update, say) ends in the next one.
+  if (*clock_.frameCount != laterFrame_) rollOverNextFrame();
+  nextFrame_.swap(nextFrameWork_);
+  resumeAll(nextFrameWork_);
+}
 
 void RoutineRunner::resumeTimedHeap(std::vector<TimedEntry>& heap, std::vector<TimedEntry>& incoming,
                                     double now) {
@@ -315,20 +310,10 @@ void RoutineRunner::resumeTimed() {
   resumeTimedHeap(realHeap_, realIncoming_, *clock_.realTime);
 }
 
-void RoutineRunner::prefetch(Entry e) const {
-  const Slot& s = slots_[e.index];
-  if (s.handle) __builtin_prefetch(s.handle.address());
-}
-
 void RoutineRunner::resumeEndOfFrame() {
   inEndOfFramePass_ = true;
-  std::swap(endOfFrame_, endOfFrameWork_);
-  for (std::size_t i = 0, n = endOfFrameWork_.size(); i < n; ++i) {
-    // Routine frames live apart; fetching a few ahead hides the cache misses of long passes.
-    if (i + kPassPrefetchDistance < n) prefetch(endOfFrameWork_[i + kPassPrefetchDistance]);
-    resume(endOfFrameWork_[i]);
-  }
-  endOfFrameWork_.clear();
+  endOfFrame_.swap(endOfFrameWork_);
+  resumeAll(endOfFrameWork_);
   inEndOfFramePass_ = false;
 }
 

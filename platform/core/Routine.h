@@ -71,21 +71,30 @@ class Routine {
 };
 
 namespace detail {
-enum class WaitKind : std::uint8_t { NextFrame, EndOfFrame, GameSeconds, RealSeconds, RoutineEnd };
+enum class WaitKind : std::uint8_t { GameSeconds, RealSeconds, RoutineEnd };
+
+// The commonest waits: queued inline where the routine suspends (defined in RoutineRunner.h),
+// with nothing kept in the routine's frame while it waits.
+struct FrameAwaiter {
+  bool endOfFrame;
+  bool await_ready() const noexcept { return false; }
+  inline void await_suspend(coro::coroutine_handle<Routine::promise_type> h) const noexcept;
+  void await_resume() const noexcept {}
+};
 
 struct WaitAwaiter {
   WaitKind kind;
   double seconds = 0;
   RoutineHandle target{};
   bool await_ready() const noexcept { return false; }
-  bool await_suspend(coro::coroutine_handle<Routine::promise_type> h) noexcept;
+  void await_suspend(coro::coroutine_handle<Routine::promise_type> h) const noexcept;
   void await_resume() const noexcept {}
 };
 
 struct StartAndWaitAwaiter {
   Routine::Handle child;
   bool await_ready() const noexcept { return false; }
-  bool await_suspend(coro::coroutine_handle<Routine::promise_type> h);
+  void await_suspend(coro::coroutine_handle<Routine::promise_type> h);
   void await_resume() const noexcept {}
 };
 
@@ -102,6 +111,8 @@ void freeFrame(void* p, std::size_t size) noexcept;
 struct Routine::promise_type {
   RoutineRunner* runner = nullptr;
   std::uint32_t slot = 0;
+  std::uint32_t generation = 0;  // of its slot when it started: a stop since then makes its waits stale
+  bool executing = false;
   bool finished = false;
   std::exception_ptr error;
 
@@ -111,8 +122,8 @@ struct Routine::promise_type {
   void return_void() noexcept {}
   void unhandled_exception() noexcept { error = std::current_exception(); }
 
-  detail::WaitAwaiter await_transform(WaitForNextFrame) { return {detail::WaitKind::NextFrame}; }
-  detail::WaitAwaiter await_transform(WaitForEndOfFrame) { return {detail::WaitKind::EndOfFrame}; }
+  detail::FrameAwaiter await_transform(WaitForNextFrame) { return {false}; }
+  detail::FrameAwaiter await_transform(WaitForEndOfFrame) { return {true}; }
   detail::WaitAwaiter await_transform(WaitForSeconds w) { return {detail::WaitKind::GameSeconds, w.seconds}; }
   detail::WaitAwaiter await_transform(WaitForSecondsRealtime w) {
     return {detail::WaitKind::RealSeconds, w.seconds};
@@ -125,3 +136,6 @@ struct Routine::promise_type {
 };
 
 }  // namespace engine
+
+// The runner, so that every routine body sees the inline part of its waits.
+#include "platform/core/RoutineRunner.h"

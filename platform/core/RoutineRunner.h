@@ -1,9 +1,13 @@
 // Runs the frame routines of one engine: keeps every waiting routine in the queue of its wait
 // and resumes it at its point of the frame. Timed waits sit in heaps keyed by wake time, so
-// routines that are not due cost nothing per frame.
+// routines that are not due cost nothing per frame. A queue entry names the routine's frame, its
+// slot and the slot's generation when it queued; a resume reads the entry, the slot's generation
+// (one dense array) and the frame, nothing else.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Routine.h"
@@ -57,23 +61,47 @@ class RoutineRunner {
   static RoutineRunner* active() { return active_; }
 
  private:
+  friend struct detail::FrameAwaiter;
   friend struct detail::WaitAwaiter;
   friend struct detail::StartAndWaitAwaiter;
   friend class RoutineHandle;
 
+  // What only starts, stops and ends read; the generations live apart, read by every resume.
   struct Slot {
-    Routine::Handle handle;   // empty for a task
+    Routine::Handle handle;            // empty for a task
     TaskListener* listener = nullptr;  // set for a task
     Component* owner = nullptr;
-    std::uint32_t generation = 1;
     std::uint32_t prevOwned = 0, nextOwned = 0;
-    bool executing = false;
-    bool ended = false;  // stopped while executing; cleaned up when it next suspends
     std::uint32_t cookie = 0;
-    bool occupied() const { return handle || listener; }
   };
   struct Entry {
-    std::uint32_t index, generation;
+    void* frame = nullptr;  // of a routine; the generation tells whether it still lives
+    std::uint32_t index = 0, generation = 0;
+  };
+  // Entries in the order they came. Appending is a check and a store and growing happens out of
+  // line, so that the routine bodies that append stay small.
+  class EntryQueue {
+   public:
+    void push(const Entry& e) {
+      if (size_ == entries_.size()) [[unlikely]]
+        return pushGrowing(e);
+      entries_[size_++] = e;
+    }
+    void append(const EntryQueue& other);
+    void reserve(std::size_t n) { entries_.resize(std::max(n, entries_.size())); }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const Entry& operator[](std::size_t i) const { return entries_[i]; }
+    void clear() { size_ = 0; }
+    void swap(EntryQueue& other) noexcept {
+      entries_.swap(other.entries_);
+      std::swap(size_, other.size_);
+    }
+
+   private:
+    void pushGrowing(const Entry& e);
+    std::vector<Entry> entries_;  // all of it room; the first size_ are queued
+    std::size_t size_ = 0;
   };
   struct TimedEntry {
     double wake;
@@ -82,39 +110,60 @@ class RoutineRunner {
     Entry routine;
   };
   struct EndWait {
-    Entry target, waiter;
+    std::uint32_t index, generation;  // of the routine or task waited for
+    Entry waiter;
   };
 
   std::uint32_t allocateSlot(Routine::Handle h, Component* owner);
-  // Releases a slot stopped from outside, telling a task's listener.
-  void releaseStopped(std::uint32_t index);
-  void resume(Entry e);
-  void prefetch(Entry e) const;
-  void runSlot(std::uint32_t index);
+  static Entry entryOf(Routine::Handle h) { return {h.address(), h.promise().slot, h.promise().generation}; }
+  // Runs the routine of `e` up to its next wait if `e` is still current, then ends it if it is over.
+  void resume(const Entry& e);
+  void resumeAll(EntryQueue& queue);
+  // After a run: a routine that finished or was stopped during it gives up its slot.
+  void endAfterRun(const Entry& e);
+  // Moves the slot's generation on, so that its handles and queue entries go stale.
+  void retire(std::uint32_t index);
+  // Frees a slot whose routine is not executing, destroying its frame.
   void release(std::uint32_t index);
-  void notifyEnd(Entry ended);
-  void enqueue(std::uint32_t index, const detail::WaitAwaiter& wait);
+  // Ends a routine or task from outside; one on the call stack is freed once it suspends.
+  void endFromOutside(std::uint32_t index);
+  void notifyEnd(std::uint32_t index, std::uint32_t generation);
+  void queueNextFrame(const Entry& e) {
+    if (*clock_.frameCount != laterFrame_) [[unlikely]]
+      return queueNextFrameInNewFrame(e);
+    nextFrameLater_.push(e);
+  }
+  void queueNextFrameInNewFrame(const Entry& e);
+  void queueEndOfFrame(const Entry& e) { endOfFrame_.push(e); }
+  void queue(const Entry& e, const detail::WaitAwaiter& wait);
+  // Waits begun in an earlier frame than the current one are due at the next next-frame pass.
+  void rollOverNextFrame();
   void resumeTimedHeap(std::vector<TimedEntry>& heap, std::vector<TimedEntry>& incoming, double now);
   void unlinkOwner(std::uint32_t index);
-  bool current(Entry e) const { return slots_[e.index].generation == e.generation && slots_[e.index].occupied(); }
+  bool current(const Entry& e) const { return generations_[e.index] == e.generation; }
 
   Clock clock_;
   std::vector<Slot> slots_;
+  std::vector<std::uint32_t> generations_;  // of each slot; a freed slot's moves on at once
   std::vector<std::uint32_t> free_;
   std::size_t live_ = 0;
   std::uint64_t sequence_ = 0;
   bool inEndOfFramePass_ = false;
 
-  struct FrameEntry {
-    Entry routine;
-    std::uint64_t frameIssued;
-  };
-  std::vector<FrameEntry> nextFrame_, nextFrameWork_;
-  std::vector<Entry> endOfFrame_, endOfFrameWork_;
+  EntryQueue nextFrame_;       // due at the next next-frame pass
+  EntryQueue nextFrameLater_;  // begun in frame laterFrame_: due a frame later
+  std::uint64_t laterFrame_ = 0;
+  EntryQueue nextFrameWork_, endOfFrame_, endOfFrameWork_;
   std::vector<TimedEntry> gameHeap_, gameIncoming_, realHeap_, realIncoming_, deferred_;
   std::vector<EndWait> endWaits_;
 
   static RoutineRunner* active_;
 };
+
+inline void detail::FrameAwaiter::await_suspend(coro::coroutine_handle<Routine::promise_type> h) const noexcept {
+  RoutineRunner& runner = *h.promise().runner;
+  if (endOfFrame) runner.queueEndOfFrame(RoutineRunner::entryOf(h));
+  else runner.queueNextFrame(RoutineRunner::entryOf(h));
+}
 
 }  // namespace engine

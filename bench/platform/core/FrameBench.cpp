@@ -1,4 +1,5 @@
-// Frame costs of the engine core: waiting routines, resuming routines, update dispatch.
+// Frame costs of the engine core: waiting routines, resuming routines, update dispatch, and a
+// plain loop that makes one indirect call per record, the floor a resume is measured against.
 #include <benchmark/benchmark.h>
 
 #include "bench/support/AllocationCounter.h"
@@ -14,6 +15,9 @@ struct Sleeper : Component {
   Routine sleep() { co_await WaitForSeconds{1e9f}; }
   Routine everyFrame() {
     for (;;) co_await WaitForNextFrame{};
+  }
+  Routine everyEndOfFrame() {
+    for (;;) co_await WaitForEndOfFrame{};
   }
 };
 
@@ -43,19 +47,43 @@ void WaitingRoutinesFrame(benchmark::State& state) {
 }
 BENCHMARK(WaitingRoutinesFrame)->Arg(1000)->Arg(100000);
 
-void ResumeDueRoutine(benchmark::State& state) {
+// 100,000 routines of `body` resumed every frame.
+void resumeEveryFrame(benchmark::State& state, Routine (Sleeper::*body)()) {
   setLogToStderr(false);
   Engine engine;
   Sleeper* host = nullptr;
   engine.scenes().loadBuilt("Bench", [&](Scene& s) { host = &s.createObject("Host").addComponent<Sleeper>(); });
-  for (long i = 0; i < state.range(0); ++i) host->startRoutine(host->everyFrame());
-  engine.step(1.0 / 60);
+  for (long i = 0; i < state.range(0); ++i) host->startRoutine((host->*body)());
+  for (int frame = 0; frame < 3; ++frame) engine.step(1.0 / 60);  // until the queues have grown
   std::uint64_t before = bench::allocationCount();
   for (auto _ : state) engine.step(1.0 / 60);
   checkNoAllocations(state, before);
   state.SetItemsProcessed(state.iterations() * state.range(0));  // items/s: resumes per second
 }
+
+void ResumeDueRoutine(benchmark::State& state) { resumeEveryFrame(state, &Sleeper::everyFrame); }
 BENCHMARK(ResumeDueRoutine)->Arg(100000);
+
+void ResumeEndOfFrameRoutine(benchmark::State& state) { resumeEveryFrame(state, &Sleeper::everyEndOfFrame); }
+BENCHMARK(ResumeEndOfFrameRoutine)->Arg(1000)->Arg(100000);
+
+// What a resume cannot beat: one call through a pointer per record, records in a row.
+struct Ticker {
+  void (*step)(Ticker&);
+  int ticks = 0;
+};
+void tick(Ticker& t) { ++t.ticks; }
+
+void PlainCallLoop(benchmark::State& state) {
+  std::vector<Ticker> tickers(static_cast<std::size_t>(state.range(0)), Ticker{&tick});
+  benchmark::DoNotOptimize(tickers.data());
+  for (auto _ : state) {
+    for (Ticker& t : tickers) t.step(t);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(PlainCallLoop)->Arg(1000)->Arg(100000);
 
 void UpdateDispatch(benchmark::State& state) {
   setLogToStderr(false);

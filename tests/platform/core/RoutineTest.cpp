@@ -242,3 +242,105 @@ TEST_F(Routines, AHandleStopsOnlyTheRoutineOfTheComponentThatRunsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Runs `go` once, from its first late update: after the next-frame pass, before the end-of-frame one.
+struct LateStarter : Component {
+  std::function<void()> go;
+  void onLateUpdate() override {
+    if (go) std::exchange(go, nullptr)();
+  }
+};
+
+TEST_F(Routines, AStoppedRoutinesQueuedWaitNeverResumesTheRoutineThatTakesItsPlace) {
+  for (bool endOfFrame : {false, true}) {
+    int stoppedRuns = 0, newRuns = 0;
+    auto waiting = [&]() -> Routine {
+      for (;;) {
+        if (endOfFrame) co_await WaitForEndOfFrame{};
+        else co_await WaitForNextFrame{};
+        ++stoppedRuns;
+      }
+    };
+    auto sleeping = [&]() -> Routine {
+      for (;;) {
+        co_await WaitForSeconds{10};
+        ++newRuns;
+      }
+    };
+    RoutineHandle stopped = host->startRoutine(waiting());
+    host->stopRoutine(stopped);
+    RoutineHandle fresh = host->startRoutine(sleeping());
+    f.frames(3);
+    EXPECT_EQ(stoppedRuns, 0) << endOfFrame;
+    EXPECT_EQ(newRuns, 0) << endOfFrame;
+    EXPECT_FALSE(stopped.running());
+    EXPECT_TRUE(fresh.running());
+    host->stopAllRoutines();
+  }
+}
+
+TEST_F(Routines, ARoutineThatStopsItselfAndWaitsAgainIsNeverResumedNorIsItsSlotsNextRoutine) {
+  RoutineHandle self;
+  int after = 0, newRuns = 0;
+  auto selfStopping = [&]() -> Routine {
+    co_await WaitForNextFrame{};
+    host->stopRoutine(self);
+    EXPECT_FALSE(self.running());
+    co_await WaitForEndOfFrame{};
+    ++after;
+  };
+  auto sleeping = [&]() -> Routine {
+    for (;;) {
+      co_await WaitForSeconds{10};
+      ++newRuns;
+    }
+  };
+  self = host->startRoutine(selfStopping());
+  host->object().addComponent<LateStarter>().go = [&] { host->startRoutine(sleeping()); };
+  f.frames(3);
+  EXPECT_EQ(after, 0);
+  EXPECT_EQ(newRuns, 0);
+  EXPECT_EQ(f.engine().routines().runningCount(), 1u);
+}
+
+TEST_F(Routines, ARoutineStoppedAndReplacedWithinAPassRunsNeitherAgainNorTheReplacementEarly) {
+  std::vector<std::string> runs;
+  RoutineHandle victim;
+  auto counting = [&](std::string name) -> Routine {
+    for (;;) {
+      co_await WaitForEndOfFrame{};
+      runs.push_back(name + std::to_string(Time::frameCount()));
+    }
+  };
+  auto stopper = [&]() -> Routine {
+    co_await WaitForEndOfFrame{};
+    host->stopRoutine(victim);
+    host->startRoutine(counting("replacement"));
+  };
+  host->startRoutine(stopper());
+  victim = host->startRoutine(counting("victim"));
+  f.frames(3);
+  EXPECT_EQ(runs, (std::vector<std::string>{"replacement2", "replacement3"}));
+}
+
+TEST_F(Routines, ARoutineStoppedBeforeItWaitsForAnotherNeverStartsIt) {
+  RoutineHandle self;
+  int childRuns = 0;
+  auto child = [&]() -> Routine {
+    ++childRuns;
+    co_await WaitForNextFrame{};
+  };
+  auto parent = [&]() -> Routine {
+    co_await WaitForNextFrame{};
+    host->stopRoutine(self);
+    co_await child();
+  };
+  self = host->startRoutine(parent());
+  f.frames(2);
+  EXPECT_EQ(childRuns, 0);
+  EXPECT_EQ(f.engine().routines().runningCount(), 0u);
+}
+
+}  // namespace

@@ -194,4 +194,38 @@ TEST_F(TweensTest, AnAudioSourcesPitchTweensFromItsCurrentValue) {
   EXPECT_EQ(music.pitch(), 1.5f);
 }
 
+TEST_F(TweensTest, ATweenStartedAndCancelledInsideAnothersCallbackNeverSteps) {
+  Dial& dial = object().addComponent<Dial>();
+  int written = 0, completed = 0;
+  Tweens::value(&dial, [](float) {}, 0, 1, 0).setOnComplete([&] {
+    TweenHandle inner = Tweens::value(&dial, [&](float) { ++written; }, 0, 1, 1).setOnComplete([&] { ++completed; });
+    EXPECT_TRUE(inner.running());
+    inner.cancel();
+    EXPECT_FALSE(inner.running());
+  });
+  f.frames(70);
+  EXPECT_EQ(written, 0);
+  EXPECT_EQ(completed, 0);
+  EXPECT_EQ(runner.runningCount(), 0u);
+}
+
+TEST_F(TweensTest, AnEndedTweenAmongRunningOnesStaysEndedAndTheOthersCompleteInStartOrder) {
+  Dial& dial = object().addComponent<Dial>();
+  std::vector<int> order;
+  int quickWrites = 0, late = 0;
+  for (int i = 0; i < 8; ++i)
+    Tweens::value(&dial, [](float) {}, 0, 1, 0.5f).setOnComplete([&order, i] { order.push_back(i); });
+  TweenHandle quick = Tweens::value(&dial, [&](float) { ++quickWrites; }, 0, 1, 0.1f);
+  f.frames(7);
+  EXPECT_FALSE(quick.running());
+  quick.setOnComplete([&] { ++late; });
+  quick.cancel();
+  EXPECT_EQ(runner.runningCount(), 8u);
+  f.frames(30);
+  EXPECT_EQ(quickWrites, 6);
+  EXPECT_EQ(late, 0);
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(runner.runningCount(), 0u);
+}
+
 }  // namespace
