@@ -2,16 +2,6 @@
 
 namespace engine {
 
-std::vector<ObjectTable::Slot>& ObjectTable::slots() {
-  static std::vector<Slot> table(1);
-  return table;
-}
-
-std::vector<std::uint32_t>& ObjectTable::freeList() {
-  static std::vector<std::uint32_t> list;
-  return list;
-}
-
 std::uint32_t ObjectTable::add(Object* object) {
   auto& table = slots();
   auto& free = freeList();

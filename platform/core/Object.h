@@ -29,8 +29,16 @@ class ObjectTable {
   static std::size_t liveCount() { return slots().size() - 1 - freeList().size(); }
 
  private:
-  static std::vector<Slot>& slots();
-  static std::vector<std::uint32_t>& freeList();
+  // Here rather than in the source, so that a liveness test inlines to a load and a compare; a
+  // function's own static is ready before any object of any file's static set-up asks for it.
+  static std::vector<Slot>& slots() {
+    static std::vector<Slot> table(1);
+    return table;
+  }
+  static std::vector<std::uint32_t>& freeList() {
+    static std::vector<std::uint32_t> list;
+    return list;
+  }
 };
 
 class Object {
