@@ -29,7 +29,7 @@ class Systems {
   void renderOffscreen();
   // Draws the current frame offscreen and returns it (empty when it cannot be drawn).
   Bitmap offscreenPicture();
-  // The program's window with its frame loop; null (with a log line) when none can be opened.
+  // The program's window with its frame loop; null when none can be opened (the caller says so).
   std::unique_ptr<WindowRun> openWindow(const std::string& title, const FrameHooks& hooks,
                                         std::optional<long> frames);
 
