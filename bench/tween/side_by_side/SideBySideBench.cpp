@@ -1,8 +1,9 @@
 // The same animation through four systems in one process: N float tweens, quadratic-in, from 0 to
 // 1 in one second, stepped in frames of 1/60 s, each writing a float of its own. The systems: the
 // toolkit's tween manager, the engine's general tweening library, tweeny (Debian's libtweeny-dev)
-// and a plain loop over records with the same curve. One iteration starts the N tweens and runs
-// them to their end; the values are checked halfway (about 0.25) and at the end (exactly 1).
+// and a plain loop over records with the curve written out inline: the floor, with no call per
+// tween. One iteration starts the N tweens and runs them to their end; the values are checked
+// halfway (about 0.25) and at the end (exactly 1).
 //
 // Reported per system and N, in a table after the run: the median frame's time per tween
 // ("ns/tween/frame") against tweeny's and the plain loop's, the frame in which the tweens end
@@ -184,7 +185,6 @@ struct PlainLoop : System {
     float* value;
   };
   std::vector<Record> records;
-  DeziDUzadu::EasingFunction ease = DeziDUzadu::Easing::Function(DeziDUzadu::EasingTypes::QuadraticIn);
   void start(std::vector<float>& values) override {
     records.clear();
     records.reserve(values.size());
@@ -194,7 +194,8 @@ struct PlainLoop : System {
     const auto frameTime = static_cast<float>(kFrame);
     for (Record& r : records) {
       r.resttime -= frameTime;
-      *r.value = ease(r.from, r.to, 1 - r.resttime / r.length);
+      const float t = std::clamp(1 - r.resttime / r.length, 0.0f, 1.0f);
+      *r.value = r.from + (r.to - r.from) * (t * t);
     }
   }
   bool ended() override { return !(records.back().resttime > 0); }
