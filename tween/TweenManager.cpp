@@ -53,21 +53,21 @@ void checkRunnable(const Tween& t) {
 }
 
 // The step of a packed record: `reader`, when someone may read the tween's running state, gets it.
-inline void stepPacked(Block& b, std::size_t s, float frameTime, Tween* reader) {
+inline void stepPacked(Block& b, std::size_t s, EasingFunction ease, float frameTime, Tween* reader) {
   b.rest[s] -= frameTime;
   const float progress = 1 - b.rest[s] / b.length[s];
   if (reader) {
     reader->resttime = b.rest[s];
     reader->progress = progress;
   }
-  b.setValue[s](b.ease[s](b.from[s], b.to[s], progress));
+  b.setValue[s](ease(b.from[s], b.to[s], progress));
 }
 
-void stepThroughTween(Block& b, std::size_t s, Tween& t) {
+void stepThroughTween(Block& b, std::size_t s, TweenType type, Tween& t) {
   t.resttime -= t.time();
   t.progress = 1 - t.resttime / t.originaltime;
   b.rest[s] = t.resttime;
-  applyStepFor(static_cast<TweenType>(b.type[s]))(t);
+  applyStepFor(type)(t);
 }
 
 // A tween about to complete is fetched some records ahead, as its callback, its rewind and its
@@ -134,6 +134,8 @@ engine::Routine TweenManager::stepRoutine() {
 }
 
 engine::RoutineHandle TweenManager::startCycle(const std::shared_ptr<Tween>& t) {
+  // Every start lets go of more ended tweens than it makes, so that they never pile up.
+  records_.release(kReleasedPerStart);
   engine::RoutineRunner& routines = runner();
   if (!(t->resttime > 0)) {
     // A tween of no length never steps: it completes inside the call.
@@ -161,8 +163,8 @@ engine::RoutineHandle TweenManager::startCycle(const std::shared_ptr<Tween>& t) 
   try {
     Block& b = records_.block(i);
     const std::size_t s = TweenRecords::slot(i);
-    if (records_.state(i) & TweenRecords::kThroughTween) stepThroughTween(b, s, *t);
-    else stepPacked(b, s, t->time(), t.get());
+    if (records_.state(i) & TweenRecords::kThroughTween) stepThroughTween(b, s, t->type, *t);
+    else stepPacked(b, s, t->easeFunc, t->time(), t.get());
   } catch (...) {
     stepping_ = wasStepping;
     records_.end(i);
@@ -179,11 +181,20 @@ void TweenManager::stepAll() {
   const std::size_t n = frozenFrame_ == frame ? frozenCount_ : records_.size();
   clocks_[0] = engine::Time::deltaTime();
   clocks_[1] = engine::Time::unscaledDeltaTime();
+  records_.release(kReleasedPerPass);
   stepping_ = true;
   for (std::size_t first = 0; first < n; first += TweenRecords::kBlock)
     stepBlock(first, std::min(TweenRecords::kBlock, n - first));
   stepping_ = false;
+  endQuietCycles();
   compact();
+}
+
+void TweenManager::endQuietCycles() {
+  engine::RoutineRunner& routines = runner();
+  // By index: a routine that waited for one of them resumes in here and may start tweens.
+  for (std::size_t k = 0; k < quietEnds_.size(); ++k) routines.endTask(quietEnds_[k]);
+  quietEnds_.clear();
 }
 
 void TweenManager::stepBlock(std::size_t first, std::size_t count) {
@@ -196,20 +207,17 @@ void TweenManager::stepBlock(std::size_t first, std::size_t count) {
   const float scaled = clocks_[0], unscaled = clocks_[1];
   for (std::size_t s = 0; s < count; ++s) {
     const float rest = b.rest[s];
-    const bool steps = (b.state[s] == 0) & (rest > 0);
+    const bool steps = ((b.state[s] & ~TweenRecords::kQuiet) == 0) & (rest > 0);
     const float stepped = rest - (b.clock[s] == TweenRecords::Clock::Unscaled ? unscaled : scaled);
     b.rest[s] = steps ? stepped : rest;
     value[s] = 1 - stepped / b.length[s];
     ordinary[s] = steps;
   }
   // Runs of one curve are eased together (a caller's own curve is not ordinary: it is called where
-  // its errors are caught). Most blocks hold a single curve, which a loop without an early exit
-  // finds out cheaply.
-  bool oneCurve = true;
-  for (std::size_t s = 1; s < count; ++s) oneCurve &= b.easeAll[s] == b.easeAll[0];
+  // its errors are caught). Most blocks hold a single curve, which the block knows.
   for (std::size_t s = 0, end; s < count; s = end) {
     const EasingBatch easeAll = b.easeAll[s];
-    if (oneCurve) end = count;
+    if (b.oneCurve) end = count;
     else
       for (end = s + 1; end < count && b.easeAll[end] == easeAll;) ++end;
     if (easeAll) easeAll(b.from + s, b.to + s, value + s, end - s);
@@ -223,10 +231,18 @@ void TweenManager::stepBlock(std::size_t first, std::size_t count) {
     try {
       for (; s < count; ++s) {
         __builtin_prefetch(next + s * 64, 0, 2);
-        if (ordinary[s] && b.state[s] == 0) {
+        // A setter can end a later record, which then writes nothing.
+        const std::uint8_t state = b.state[s];
+        if (ordinary[s] && !(state & TweenRecords::kEnded)) {
           b.setValue[s](value[s]);
+        } else if ((state & (TweenRecords::kQuiet | TweenRecords::kEnded)) == TweenRecords::kQuiet &&
+                   !(b.rest[s] > 0)) {
+          // Its last value is written: it ends without a look at its tween.
+          records_.end(first + s);
+          quietEnds_.push_back(records_.cold(first + s).cycle);
         } else {
-          if (s + kFetchAhead < count) prefetchTween(records_.cold(first + s + kFetchAhead).tween.get());
+          if (s + kFetchAhead < count && !(b.state[s + kFetchAhead] & TweenRecords::kQuiet))
+            prefetchTween(records_.cold(first + s + kFetchAhead).tween.get());
           stepUnusual(first + s);
         }
       }
@@ -243,16 +259,20 @@ void TweenManager::stepUnusual(std::size_t i) {
   if (state & TweenRecords::kEnded) return;
   TweenRecords::Cold& c = records_.cold(i);
   if (state & TweenRecords::kFresh) {
-    // A tween held by the manager alone has no one to read its running state.
+    // A tween held by the manager alone has no one to read its running state, and with no
+    // callback and no repeat no one looks at it again.
     state &= ~TweenRecords::kFresh;
+    const Tween& t = *c.tween;
     if (c.tween.use_count() > 1) state |= TweenRecords::kWritesBack;
+    else if (!t.OnComplete && t.repeat == TweenRepeat::Once && !(state & TweenRecords::kThroughTween))
+      state |= TweenRecords::kQuiet;
   }
   Block& b = records_.block(i);
   const std::size_t s = TweenRecords::slot(i);
   if (!(b.rest[s] > 0)) finish(i);
-  else if (state & TweenRecords::kThroughTween) stepThroughTween(b, s, *c.tween);
+  else if (state & TweenRecords::kThroughTween) stepThroughTween(b, s, static_cast<TweenType>(c.type), *c.tween);
   else
-    stepPacked(b, s, clocks_[static_cast<int>(b.clock[s])],
+    stepPacked(b, s, c.ease, clocks_[static_cast<int>(b.clock[s])],
                state & TweenRecords::kWritesBack ? c.tween.get() : nullptr);
 }
 

@@ -58,14 +58,19 @@ class TweenManager : public SceneSingleton<TweenManager>, private engine::TaskLi
   void compact();
   // The end of record i's cycle: its callback, then the repeat decision.
   void finish(std::size_t i);
+  // The tasks of the quiet records that ended in this pass end together, after it.
+  void endQuietCycles();
   // Record i's step or callback failed: it ends with a log line.
   void fail(std::size_t i, const char* what);
   // At the end of a cycle: rewinds the tween and starts its next cycle at once, if it repeats.
   void checkRepeat(const std::shared_ptr<Tween>& t);
   void taskStopped(std::uint32_t cookie) override;
 
+  static constexpr std::size_t kReleasedPerStart = 2, kReleasedPerPass = 64;
+
   engine::WaitForEndOfFrame wait;
   TweenRecords records_;
+  std::vector<engine::RoutineHandle> quietEnds_;  // the tasks of quiet records that ended in this pass
   engine::RoutineHandle pass_;
   // Tweens started during the end-of-frame pass, before this manager's step in it, wait for the
   // next frame's: only the records before them take part in this frame's step.

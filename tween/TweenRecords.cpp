@@ -16,7 +16,16 @@ std::uint32_t TweenRecords::takeId() {
 
 std::size_t TweenRecords::add(const std::shared_ptr<Tween>& tween) {
   const Tween& t = *tween;
-  if (size_ == blocks_.size() * kBlock) blocks_.push_back(std::make_unique<Block>());
+  if (size_ == blocks_.size() * kBlock && spareBlocks_.empty() && retired_.size)
+    release((retired_.size - 1) % kBlock + 1);  // the last block of the set aside records comes free
+  if (size_ == blocks_.size() * kBlock) {
+    if (spareBlocks_.empty()) {
+      blocks_.push_back(std::make_unique<Block>());
+    } else {
+      blocks_.push_back(std::move(spareBlocks_.back()));
+      spareBlocks_.pop_back();
+    }
+  }
   const std::size_t i = size_++;
   Block& b = block(i);
   const std::size_t s = slot(i);
@@ -24,9 +33,8 @@ std::size_t TweenRecords::add(const std::shared_ptr<Tween>& tween) {
   b.length[s] = t.originaltime;
   b.from[s] = t.from;
   b.to[s] = t.to;
-  b.ease[s] = t.easeFunc;
   b.easeAll[s] = Easing::Batch(t.easeFunc);
-  b.type[s] = static_cast<std::uint8_t>(t.type);
+  noteCurve(i);
   const bool engineClock = t.time == Tween::timeFunc(false) || t.time == Tween::timeFunc(true);
   b.clock[s] = t.time == Tween::timeFunc(true) ? Clock::Unscaled : Clock::Scaled;
   b.state[s] = b.easeAll[s] ? kFresh : kFresh | kOwnCurve;
@@ -34,8 +42,7 @@ std::size_t TweenRecords::add(const std::shared_ptr<Tween>& tween) {
   else b.state[s] |= kThroughTween;
   std::uint32_t id = takeId();
   positions_[id] = static_cast<std::uint32_t>(i);
-  if (cold_.size() < size_) cold_.emplace_back();
-  cold_[i] = {tween, {}, id};
+  b.cold[s] = {tween, {}, t.easeFunc, id, static_cast<std::uint8_t>(t.type)};
   return i;
 }
 
@@ -47,14 +54,20 @@ void TweenRecords::move(std::size_t from, std::size_t to) {
   b.length[t] = a.length[f];
   b.from[t] = a.from[f];
   b.to[t] = a.to[f];
-  b.ease[t] = a.ease[f];
   b.easeAll[t] = a.easeAll[f];
+  noteCurve(to);
   b.clock[t] = a.clock[f];
   b.state[t] = a.state[f];
-  b.type[t] = a.type[f];
   b.setValue[t] = std::move(a.setValue[f]);
-  cold_[to] = std::move(cold_[from]);
-  positions_[cold_[to].id] = static_cast<std::uint32_t>(to);
+  b.cold[t] = std::move(a.cold[f]);
+  positions_[b.cold[t].id] = static_cast<std::uint32_t>(to);
+}
+
+void TweenRecords::noteCurve(std::size_t i) {
+  Block& b = block(i);
+  const std::size_t s = slot(i);
+  if (s == 0) b.oneCurve = true;
+  else b.oneCurve = b.oneCurve && b.easeAll[s] == b.easeAll[0];
 }
 
 void TweenRecords::drop(std::size_t i) {
@@ -63,13 +76,49 @@ void TweenRecords::drop(std::size_t i) {
   positions_[c.id] = kNone;
   freeIds_.push_back(c.id);
   c.id = kNone;
-  c.tween.reset();
-  block(i).setValue[slot(i)] = nullptr;
+  released_.emplace_back(std::move(c.tween), std::move(block(i).setValue[slot(i)]));
+}
+
+void TweenRecords::release(std::size_t count) {
+  // Each is taken out before it is destroyed: a destructor that starts or ends tweens finds the
+  // lists in order.
+  for (; count && !released_.empty(); --count) {
+    Released gone = std::move(released_.back());
+    released_.pop_back();
+  }
+  for (; count && retired_.size; --count) {
+    const std::size_t i = --retired_.size;
+    std::unique_ptr<Block>& b = retired_.blocks[i / kBlock];
+    Released gone{std::move(b->cold[slot(i)].tween), std::move(b->setValue[slot(i)])};
+    if (slot(i) == 0) {  // the block's last record: the block is free for new ones
+      spareBlocks_.push_back(std::move(b));
+      retired_.blocks.pop_back();
+    }
+  }
+}
+
+void TweenRecords::retireAll() {
+  // The set before was let go of whole: its lists come back empty, their room kept.
+  retired_.blocks.swap(blocks_);
+  while (retired_.blocks.size() * kBlock >= size_ + kBlock) {  // blocks past the last record
+    spareBlocks_.push_back(std::move(retired_.blocks.back()));
+    retired_.blocks.pop_back();
+  }
+  retired_.size = size_;
+  size_ = 0;
+  ended_ = 0;
+  // No record is left, so every id is free.
+  positions_.clear();
+  freeIds_.clear();
 }
 
 std::size_t TweenRecords::dropEnded(std::size_t mark) {
-  if (!anyEnded_) return mark;
-  anyEnded_ = false;
+  if (!ended_) return mark;
+  if (ended_ == size_ && !retired_.size) {
+    retireAll();
+    return 0;
+  }
+  ended_ = 0;
   std::size_t kept = 0, keptBeforeMark = 0;
   for (std::size_t i = 0; i < size_; ++i) {
     if (i == mark) keptBeforeMark = kept;
@@ -84,7 +133,8 @@ std::size_t TweenRecords::dropEnded(std::size_t mark) {
 void TweenRecords::clear() {
   for (std::size_t i = 0; i < size_; ++i) drop(i);
   size_ = 0;
-  anyEnded_ = false;
+  ended_ = 0;
+  release(~std::size_t{0});
 }
 
 }  // namespace DeziDUzadu

@@ -27,12 +27,16 @@ class TweenRecords {
     kFresh = 4,         // not yet looked at by a pass
     kEnded = 8,         // completed, failed or stopped: dropped by the next compaction
     kOwnCurve = 16,     // a caller's own easing function, called one record at a time
+    kQuiet = 32,        // held by the manager alone, with no callback and no repeat: it ends unseen
   };
 
+  // What only a record's first look, its end and the unusual steps read.
   struct Cold {
     std::shared_ptr<Tween> tween;
     engine::RoutineHandle cycle;
+    EasingFunction ease;
     std::uint32_t id;
+    std::uint8_t type;  // the tween's TweenType when it started
   };
 
   static constexpr std::size_t kBlock = 256;
@@ -46,8 +50,8 @@ class TweenRecords {
     Clock clock[kBlock];
     std::uint8_t state[kBlock];
     std::function<void(float)> setValue[kBlock];  // the tween's float setter, copied; empty otherwise
-    EasingFunction ease[kBlock];
-    std::uint8_t type[kBlock];  // the tween's TweenType when it started
+    bool oneCurve = true;  // every record of the block has the same easeAll (false may be stale)
+    std::unique_ptr<Cold[]> cold = std::make_unique<Cold[]>(kBlock);  // apart: the pass reads it rarely
   };
   static_assert(4 * sizeof(float) + sizeof(EasingBatch) + 2 + sizeof(std::function<void(float)>) <= 64,
                 "the pass's prefetch of a line a record covers what it reads");
@@ -66,39 +70,59 @@ class TweenRecords {
   }
   static std::size_t slot(std::size_t i) { return i % kBlock; }
   std::uint8_t& state(std::size_t i) { return block(i).state[slot(i)]; }
-  // Apart from the blocks, which then span fewer pages. Adding a record may move it: hold no
-  // reference to it across a call that can start a tween.
-  Cold& cold(std::size_t i) { return cold_[i]; }
+  Cold& cold(std::size_t i) { return block(i).cold[slot(i)]; }
   // The position of the record with this id, or kNone once it has been dropped.
-  std::uint32_t positionOf(std::uint32_t id) const { return positions_[id]; }
+  std::uint32_t positionOf(std::uint32_t id) const { return id < positions_.size() ? positions_[id] : kNone; }
 
   // Appends the record of one cycle of `tween`; the id is free again once the record is dropped.
   std::size_t add(const std::shared_ptr<Tween>& tween);
   void setCycle(std::size_t i, engine::RoutineHandle cycle) { cold(i).cycle = cycle; }
   // Marks record i ended; the next compaction drops it.
   void end(std::size_t i) {
-    state(i) |= kEnded;
-    anyEnded_ = true;
+    std::uint8_t& st = state(i);
+    ended_ += !(st & kEnded);
+    st |= kEnded;
   }
   // Forgets record `i` (its cycle has ended), freeing its id; it stays in place, empty, until the
-  // next compaction.
+  // next compaction. Its tween and setter are let go of later, by `release`.
   void drop(std::size_t i);
+  // Lets go of up to `count` tweens and setters of dropped records. Destroying a tween is the
+  // dearest part of its end, so a frame in which many end hands them on to later starts and passes.
+  void release(std::size_t count);
   // Drops every ended record, keeping the others in order. Returns how many of the first `mark`
-  // records are left.
+  // records are left. When every record has ended, as when a crowd of tweens ends together, the
+  // records are set aside whole, for `release`, rather than one by one.
   std::size_t dropEnded(std::size_t mark = 0);
+  // Drops every record and lets go of everything at once.
   void clear();
 
  private:
+  struct Released {
+    std::shared_ptr<Tween> tween;
+    std::function<void(float)> setValue;
+  };
+  // The records of a compaction that found every record ended, let go of from the back.
+  struct Retired {
+    std::vector<std::unique_ptr<Block>> blocks;
+    std::size_t size = 0;  // the records still to let go of
+  };
+
   std::uint32_t takeId();
   // Moves record `from` down to `to` (to < from), keeping its id's position right.
   void move(std::size_t from, std::size_t to);
+  // Keeps the block's oneCurve right after record i's curve was written.
+  void noteCurve(std::size_t i);
+  // Sets every record aside at once; all have ended and no earlier set waits to be let go of.
+  void retireAll();
 
   std::vector<std::unique_ptr<Block>> blocks_;
-  std::vector<Cold> cold_;  // at least size_ long; the entries past it are left over
+  std::vector<std::unique_ptr<Block>> spareBlocks_;  // emptied, to be used again
   std::size_t size_ = 0;
-  bool anyEnded_ = false;
+  std::size_t ended_ = 0;  // of the first size_ records
   std::vector<std::uint32_t> positions_;
   std::vector<std::uint32_t> freeIds_;
+  std::vector<Released> released_;
+  Retired retired_;
 };
 
 }  // namespace DeziDUzadu
