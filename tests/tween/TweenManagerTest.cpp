@@ -420,5 +420,80 @@ TEST_F(TweenManagerTest, ManyTweensCompletingInOneFrameCallBackInStartOrder) {
   EXPECT_EQ(f.engine().routines().runningCount(), 0u);
 }
 
+
+// Tweens that no one else holds, with no callback and no repeat, end without a look at their tween,
+// all at once when they all end in one frame.
+struct Quiet {
+  std::vector<float> values;
+  std::weak_ptr<Tween> tween;
+};
+
+std::shared_ptr<Tween> quietTween(Quiet& q, float length) {
+  auto t = std::make_shared<Tween>([&q](float v) { q.values.push_back(v); }, 0, 10, length);
+  q.tween = t;
+  return t;
+}
+
+engine::Routine awaitTween(std::shared_ptr<Tween>* t, std::vector<Moment>* resumed, std::function<Moment()> now) {
+  co_await TweenManager::instance().playTween(std::exchange(*t, nullptr));
+  resumed->push_back(now());
+}
+
+TEST_F(TweenManagerTest, QuietTweensEndAFrameAfterTheirLastValueAndWaitersResumeThen) {
+  std::vector<Quiet> quiet(300);  // more than one block
+  std::vector<engine::RoutineHandle> handles;
+  for (Quiet& q : quiet) handles.push_back(manager().playTween(quietTween(q, 0.5f)));
+  std::shared_ptr<Tween> awaited = recorded(0, 10, 0.5f);
+  awaited->OnComplete = nullptr;  // and so quiet too, once the routine hands it over
+  std::vector<Moment> resumed;
+  probe->startRoutine(awaitTween(&awaited, &resumed, [this] { return now(); }));
+  f.frame(dt);
+  EXPECT_TRUE(handles.back().running()) << "its last value is written in this frame, it ends in the next";
+  f.frame(dt);
+  for (const Quiet& q : quiet) EXPECT_EQ(q.values, (std::vector<float>{5, 10}));
+  EXPECT_EQ(values, (std::vector<float>{5, 10}));
+  EXPECT_EQ(resumed, (std::vector<Moment>{{3, true}}));
+  EXPECT_TRUE(std::none_of(handles.begin(), handles.end(), [](auto h) { return h.running(); }));
+  EXPECT_EQ(f.engine().routines().runningCount(), 0u);
+}
+
+TEST_F(TweenManagerTest, EndedTweensAreLetGoOfByLaterStartsOrWhenTheSceneGoes) {
+  std::vector<Quiet> first(600), second(600);
+  std::vector<engine::RoutineHandle> oldHandles;
+  for (Quiet& q : first) oldHandles.push_back(manager().playTween(quietTween(q, 0.25f)));
+  f.frames(2, dt);
+  // As many new tweens as ended ones let go of all of the ended; the old handles stop nothing new.
+  for (Quiet& q : second) manager().playTween(quietTween(q, 0.5f));
+  for (engine::RoutineHandle h : oldHandles) manager().stopTween(h);
+  EXPECT_TRUE(std::all_of(first.begin(), first.end(), [](const Quiet& q) { return q.tween.expired(); }));
+  f.frames(3, dt);
+  for (const Quiet& q : second) EXPECT_EQ(q.values, (std::vector<float>{5, 10}));
+  f.load([](Scene&) {});
+  EXPECT_TRUE(std::all_of(second.begin(), second.end(), [](const Quiet& q) { return q.tween.expired(); }));
+}
+
+// Letting go of an ended tween can run a caller's destructor, which may start a tween.
+TEST_F(TweenManagerTest, ATweenLetGoOfCanStartATweenFromItsSettersDestructor) {
+  struct StartsOnDestruction {
+    explicit StartsOnDestruction(std::vector<float>* w) : written(w) {}
+    std::vector<float>* written;
+    ~StartsOnDestruction() {
+      TweenManager::instance().playTween(
+          std::make_shared<Tween>([w = written](float v) { w->push_back(v); }, 0, 10, 0.5f));
+    }
+  };
+  std::vector<float> written;
+  auto owner = std::make_shared<StartsOnDestruction>(&written);
+  manager().playTween(std::make_shared<Tween>([owner](float) {}, 0, 1, 0.25f));
+  owner.reset();
+  f.frames(2, dt);
+  std::vector<Quiet> later(4);
+  for (Quiet& q : later) manager().playTween(quietTween(q, 0.5f));
+  f.frames(3, dt);
+  EXPECT_EQ(written, (std::vector<float>{5, 10}));
+  for (const Quiet& q : later) EXPECT_EQ(q.values, (std::vector<float>{5, 10}));
+  EXPECT_EQ(f.engine().routines().runningCount(), 0u);
+}
+
 }  // namespace
 }  // namespace DeziDUzadu
