@@ -17,10 +17,10 @@ std::uint32_t TweenRecords::takeId() {
 std::size_t TweenRecords::add(const std::shared_ptr<Tween>& tween) {
   const Tween& t = *tween;
   if (size_ == blocks_.size() * kBlock && spareBlocks_.empty() && retired_.size)
-    release((retired_.size - 1) % kBlock + 1);  // the last block of the set aside records comes free
+    release((retired_.size - 1) % kBlock + 1);  // the last block of the set aside comes free
   if (size_ == blocks_.size() * kBlock) {
     if (spareBlocks_.empty()) {
-      blocks_.push_back(std::make_unique<Block>());
+      blocks_.push_back(makeBlock());
     } else {
       blocks_.push_back(std::move(spareBlocks_.back()));
       spareBlocks_.pop_back();
@@ -95,6 +95,16 @@ void TweenRecords::release(std::size_t count) {
       retired_.blocks.pop_back();
     }
   }
+}
+
+std::unique_ptr<TweenRecords::Block> TweenRecords::makeBlock() {
+  if (coldChunks_.empty() || coldUsed_ == kColdChunk) {
+    coldChunks_.push_back(std::make_unique<Cold[]>(kColdChunk * kBlock));
+    coldUsed_ = 0;
+  }
+  auto b = std::make_unique<Block>();
+  b->cold = coldChunks_.back().get() + coldUsed_++ * kBlock;
+  return b;
 }
 
 void TweenRecords::retireAll() {

@@ -51,7 +51,7 @@ class TweenRecords {
     std::uint8_t state[kBlock];
     std::function<void(float)> setValue[kBlock];  // the tween's float setter, copied; empty otherwise
     bool oneCurve = true;  // every record of the block has the same easeAll (false may be stale)
-    std::unique_ptr<Cold[]> cold = std::make_unique<Cold[]>(kBlock);  // apart: the pass reads it rarely
+    Cold* cold = nullptr;  // kBlock of them, apart: the pass reads them rarely
   };
   static_assert(4 * sizeof(float) + sizeof(EasingBatch) + 2 + sizeof(std::function<void(float)>) <= 64,
                 "the pass's prefetch of a line a record covers what it reads");
@@ -106,6 +106,9 @@ class TweenRecords {
     std::vector<std::unique_ptr<Block>> blocks;
     std::size_t size = 0;  // the records still to let go of
   };
+  // The cold parts of this many blocks are made at once, away from the blocks, so that the blocks
+  // lie together in memory and a pass over many reads it in order.
+  static constexpr std::size_t kColdChunk = 16;
 
   std::uint32_t takeId();
   // Moves record `from` down to `to` (to < from), keeping its id's position right.
@@ -114,8 +117,11 @@ class TweenRecords {
   void noteCurve(std::size_t i);
   // Sets every record aside at once; all have ended and no earlier set waits to be let go of.
   void retireAll();
+  std::unique_ptr<Block> makeBlock();
 
   std::vector<std::unique_ptr<Block>> blocks_;
+  std::vector<std::unique_ptr<Cold[]>> coldChunks_;
+  std::size_t coldUsed_ = 0;  // of the last chunk, in blocks
   std::vector<std::unique_ptr<Block>> spareBlocks_;  // emptied, to be used again
   std::size_t size_ = 0;
   std::size_t ended_ = 0;  // of the first size_ records
