@@ -222,15 +222,17 @@ void TweenManager::stepBlock(std::size_t first, std::size_t count) {
       for (end = s + 1; end < count && b.easeAll[end] == easeAll;) ++end;
     if (easeAll) easeAll(b.from + s, b.to + s, value + s, end - s);
   }
-  // Long passes run from memory: the next block (this one at the end) is fetched while this one is
-  // written, a line a record, which covers all that a pass reads of it.
+  // Long passes run from memory: what the pass reads of the next block (this one at the end) is
+  // fetched while this one is written, a stretch a record.
   const TweenRecords::Block* nextBlock = records_.nextBlock(first);
   const char* next = reinterpret_cast<const char*>(nextBlock ? nextBlock : &b);
+  constexpr std::size_t kStretch = TweenRecords::kPassBytes / TweenRecords::kBlock;
+  static_assert(kStretch <= 64, "a prefetch a record reaches every line");
   std::size_t s = 0;
   while (s < count) {
     try {
       for (; s < count; ++s) {
-        __builtin_prefetch(next + s * 64, 0, 2);
+        __builtin_prefetch(next + s * kStretch, 0, 2);
         // A setter can end a later record, which then writes nothing.
         const std::uint8_t state = b.state[s];
         if (ordinary[s] && !(state & TweenRecords::kEnded)) {

@@ -110,6 +110,7 @@ std::unique_ptr<TweenRecords::Block> TweenRecords::makeBlock() {
 void TweenRecords::retireAll() {
   // The set before was let go of whole: its lists come back empty, their room kept.
   retired_.blocks.swap(blocks_);
+  blocks_.reserve(retired_.blocks.size());  // grows once: the two lists take turns
   while (retired_.blocks.size() * kBlock >= size_ + kBlock) {  // blocks past the last record
     spareBlocks_.push_back(std::move(retired_.blocks.back()));
     retired_.blocks.pop_back();

@@ -40,21 +40,24 @@ class TweenRecords {
   };
 
   static constexpr std::size_t kBlock = 256;
-  // What the pass reads comes first, within a line a record from the start of the block.
+  // What the pass reads of every record comes first, in one stretch that it fetches a block ahead.
   struct Block {
     float rest[kBlock];
     float length[kBlock];
     float from[kBlock];
     float to[kBlock];
-    EasingBatch easeAll[kBlock];  // the same curve over many values; empty for a caller's own function
     Clock clock[kBlock];
     std::uint8_t state[kBlock];
     std::function<void(float)> setValue[kBlock];  // the tween's float setter, copied; empty otherwise
+    // The same curve over many values; empty for a caller's own function. Read record by record
+    // only in a block of mixed curves: most blocks have one, easeAll[0].
+    EasingBatch easeAll[kBlock];
     bool oneCurve = true;  // every record of the block has the same easeAll (false may be stale)
     Cold* cold = nullptr;  // kBlock of them, apart: the pass reads them rarely
   };
-  static_assert(4 * sizeof(float) + sizeof(EasingBatch) + 2 + sizeof(std::function<void(float)>) <= 64,
-                "the pass's prefetch of a line a record covers what it reads");
+  // The stretch from `rest` to the end of `setValue`.
+  static constexpr std::size_t kPassBytes =
+      kBlock * (4 * sizeof(float) + sizeof(Clock) + sizeof(std::uint8_t) + sizeof(std::function<void(float)>));
 
   static constexpr std::uint32_t kNone = ~0u;
 
