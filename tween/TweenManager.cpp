@@ -157,7 +157,7 @@ engine::RoutineHandle TweenManager::startCycle(const std::shared_ptr<Tween>& t) 
   }
   const std::size_t i = records_.add(t);
   engine::RoutineHandle cycle = routines.startTask(this, *this, records_.cold(i).id);
-  records_.setCycle(i, cycle);
+  records_.cycle(i) = cycle;
   // Not compacted under its own feet: a setter that stops every tween leaves the records in place.
   const bool wasStepping = std::exchange(stepping_, true);
   try {
@@ -241,7 +241,7 @@ void TweenManager::stepBlock(std::size_t first, std::size_t count) {
                    !(b.rest[s] > 0)) {
           // Its last value is written: it ends without a look at its tween.
           records_.end(first + s);
-          quietEnds_.push_back(records_.cold(first + s).cycle);
+          quietEnds_.push_back(b.cycle[s]);
         } else {
           if (s + kFetchAhead < count && !(b.state[s + kFetchAhead] & TweenRecords::kQuiet))
             prefetchTween(records_.cold(first + s + kFetchAhead).tween.get());
@@ -290,7 +290,7 @@ void TweenManager::finish(std::size_t i) {
   const std::size_t s = TweenRecords::slot(i);
   // Taken out: the callback may start tweens, which adds records.
   std::shared_ptr<Tween> t = std::move(records_.cold(i).tween);
-  const engine::RoutineHandle cycle = records_.cold(i).cycle;
+  const engine::RoutineHandle cycle = records_.cycle(i);
   if (!(b.state[s] & TweenRecords::kThroughTween)) {
     t->resttime = b.rest[s];
     t->progress = 1 - t->resttime / b.length[s];
@@ -303,7 +303,7 @@ void TweenManager::finish(std::size_t i) {
 void TweenManager::fail(std::size_t i, const char* what) {
   engine::log(std::string("Tween stopped by an error: ") + what);
   records_.end(i);
-  runner().endTask(records_.cold(i).cycle);
+  runner().endTask(records_.cycle(i));
   records_.drop(i);
 }
 

@@ -42,7 +42,8 @@ std::size_t TweenRecords::add(const std::shared_ptr<Tween>& tween) {
   else b.state[s] |= kThroughTween;
   std::uint32_t id = takeId();
   positions_[id] = static_cast<std::uint32_t>(i);
-  b.cold[s] = {tween, {}, t.easeFunc, id, static_cast<std::uint8_t>(t.type)};
+  b.cold[s] = {tween, t.easeFunc, id, static_cast<std::uint8_t>(t.type)};
+  b.cycle[s] = {};
   return i;
 }
 
@@ -59,6 +60,7 @@ void TweenRecords::move(std::size_t from, std::size_t to) {
   b.clock[t] = a.clock[f];
   b.state[t] = a.state[f];
   b.setValue[t] = std::move(a.setValue[f]);
+  b.cycle[t] = a.cycle[f];
   b.cold[t] = std::move(a.cold[f]);
   positions_[b.cold[t].id] = static_cast<std::uint32_t>(to);
 }

@@ -1,8 +1,8 @@
 // The running tweens of one manager, packed for the pass that steps them all once per frame, in
 // start order. Records live in blocks, each a structure of arrays, so that the pass reads only
-// what it needs, in streams: the time still to run, the length, the two ends, the curve and the
-// clock for the arithmetic; the setter for the write; the tween itself and the handle that names
-// the cycle, in an array of their own, only at the start and the end of a cycle.
+// what it needs, in streams: the time still to run, the length, the two ends and the clock for the
+// arithmetic; the setter for the write; the handle that names the cycle when it ends. The tween
+// itself lies apart, read at the start and the end of a cycle only if someone else holds it.
 #pragma once
 
 #include <cstdint>
@@ -33,7 +33,6 @@ class TweenRecords {
   // What only a record's first look, its end and the unusual steps read.
   struct Cold {
     std::shared_ptr<Tween> tween;
-    engine::RoutineHandle cycle;
     EasingFunction ease;
     std::uint32_t id;
     std::uint8_t type;  // the tween's TweenType when it started
@@ -52,6 +51,7 @@ class TweenRecords {
     // The same curve over many values; empty for a caller's own function. Read record by record
     // only in a block of mixed curves: most blocks have one, easeAll[0].
     EasingBatch easeAll[kBlock];
+    engine::RoutineHandle cycle[kBlock];  // the handle of the record's cycle, read when it ends
     bool oneCurve = true;  // every record of the block has the same easeAll (false may be stale)
     Cold* cold = nullptr;  // kBlock of them, apart: the pass reads them rarely
   };
@@ -79,7 +79,7 @@ class TweenRecords {
 
   // Appends the record of one cycle of `tween`; the id is free again once the record is dropped.
   std::size_t add(const std::shared_ptr<Tween>& tween);
-  void setCycle(std::size_t i, engine::RoutineHandle cycle) { cold(i).cycle = cycle; }
+  engine::RoutineHandle& cycle(std::size_t i) { return block(i).cycle[slot(i)]; }
   // Marks record i ended; the next compaction drops it.
   void end(std::size_t i) {
     std::uint8_t& st = state(i);

@@ -7,7 +7,8 @@
 //
 // Reported per system and N, in a table after the run: the median frame's time per tween
 // ("ns/tween/frame") against tweeny's and the plain loop's, the frame in which the tweens end
-// against that median, and what starting a tween asks of the heap once the system is warm.
+// against that median, what starting a tween costs (for the manager that includes letting go of
+// tweens that ended before) and what it asks of the heap once the system is warm.
 #include <benchmark/benchmark.h>
 #include <tweeny/tweeny.h>
 
@@ -38,6 +39,7 @@ using Clock = std::chrono::steady_clock;
 struct Figures {
   double nsPerTweenFrame = 0;
   double endingFrameRatio = 0;  // the frame in which the tweens end, against the median frame
+  double startNs = 0;           // starting a tween, median over the iterations
   double allocationsPerStart = 0;
   double bytesPerStart = 0;
   double callerBytes = 0;  // what the caller allocates per tween before handing it over
@@ -64,7 +66,7 @@ bool near(float value, float expected, float tolerance) { return std::fabs(value
 
 // Frame times and heap use of one system over the iterations of a benchmark.
 struct Samples {
-  std::vector<double> runningFrames, endingFrames;
+  std::vector<double> runningFrames, endingFrames, starts;
   double allocations = 0, bytes = 0, callerBytes = 0;
   int measuredStarts = 0;
 };
@@ -77,7 +79,9 @@ const char* animate(System& system, std::vector<float>& values, Samples& samples
   system.prepare(values);
   samples.callerBytes = static_cast<double>(bench::allocatedBytes() - callerBefore) / count;
   const std::uint64_t allocationsBefore = bench::allocationCount(), bytesBefore = bench::allocatedBytes();
+  const auto startBegin = Clock::now();
   system.start(values);
+  samples.starts.push_back(std::chrono::duration<double, std::nano>(Clock::now() - startBegin).count() / count);
   samples.allocations += static_cast<double>(bench::allocationCount() - allocationsBefore) / count;
   samples.bytes += static_cast<double>(bench::allocatedBytes() - bytesBefore) / count;
   ++samples.measuredStarts;
@@ -103,6 +107,7 @@ Figures figuresOf(const Samples& s) {
   Figures f;
   f.nsPerTweenFrame = median(s.runningFrames);
   f.endingFrameRatio = median(s.endingFrames) / f.nsPerTweenFrame;
+  f.startNs = median(s.starts);
   if (s.measuredStarts) {
     f.allocationsPerStart = s.allocations / s.measuredStarts;
     f.bytesPerStart = s.bytes / s.measuredStarts;
@@ -239,14 +244,14 @@ void SideBySide(benchmark::State& state) {
 BENCHMARK(SideBySide)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 void printTable() {
-  std::printf("\n%-8s %8s %14s %12s %10s %14s %12s %11s %12s\n", "system", "N", "ns/tween/frame", "tweeny/this",
-              "this/plain", "ending/running", "allocs/start", "bytes/start", "callerBytes");
+  std::printf("\n%-8s %8s %14s %12s %10s %14s %9s %12s %11s %12s\n", "system", "N", "ns/tween/frame", "tweeny/this",
+              "this/plain", "ending/running", "start ns", "allocs/start", "bytes/start", "callerBytes");
   for (const char* name : kNames) {
     for (const auto& [count, f] : results[name]) {
       const double tweeny = results["tweeny"][count].nsPerTweenFrame, plain = results["plain"][count].nsPerTweenFrame;
-      std::printf("%-8s %8d %14.2f %12.2f %10.2f %14.2f %12.2f %11.1f %12.1f\n", name, count, f.nsPerTweenFrame,
+      std::printf("%-8s %8d %14.2f %12.2f %10.2f %14.2f %9.1f %12.2f %11.1f %12.1f\n", name, count, f.nsPerTweenFrame,
                   f.nsPerTweenFrame > 0 ? tweeny / f.nsPerTweenFrame : 0.0, plain > 0 ? f.nsPerTweenFrame / plain : 0.0,
-                  f.endingFrameRatio, f.allocationsPerStart, f.bytesPerStart, f.callerBytes);
+                  f.endingFrameRatio, f.startNs, f.allocationsPerStart, f.bytesPerStart, f.callerBytes);
     }
   }
 }
