@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -32,9 +33,12 @@ void StartAndWaitAwaiter::await_suspend(coro::coroutine_handle<Routine::promise_
 }
 
 void FinalAwaiter::await_suspend(coro::coroutine_handle<Routine::promise_type> h) noexcept {
-  h.promise().finished = true;
+  h.promise().state = RunState::Ended;
 }
 }  // namespace detail
+
+// The routine ends right after this, and whoever resumed it takes the error at once.
+void Routine::promise_type::unhandled_exception() noexcept { runner->error_ = std::current_exception(); }
 
 Routine::~Routine() {
   if (handle_) handle_.destroy();
@@ -94,14 +98,15 @@ RoutineHandle RoutineRunner::start(Routine routine, Component* owner) {
   p.slot = index;
   p.generation = generations_[index];
   const Entry e = entryOf(h);
-  p.executing = true;
+  p.state = detail::RunState::Running;
   h.resume();
-  p.executing = false;
-  if (p.finished || !current(e)) {
-    std::exception_ptr error = p.error;
+  if (p.state != detail::RunState::Running) {
+    std::exception_ptr error = std::exchange(error_, nullptr);
     release(index);
     notifyEnd(e.index, e.generation);
     if (error) std::rethrow_exception(error);
+  } else {
+    p.state = detail::RunState::Waiting;
   }
   return RoutineHandle(index, e.generation);
 }
@@ -120,19 +125,21 @@ void RoutineRunner::endTask(RoutineHandle handle) {
   notifyEnd(handle.index_, handle.generation_);
 }
 
+// A current entry always names a waiting routine: a routine queues one entry as it suspends and
+// the entry is used up when it resumes, so a running routine has none.
 inline void RoutineRunner::resume(const Entry& e) {
   if (!current(e)) return;
-  Routine::promise_type& p = Routine::Handle::from_address(e.frame).promise();
-  if (p.executing) return;
-  p.executing = true;
-  Routine::Handle::from_address(e.frame).resume();
-  p.executing = false;
-  if (p.finished || !current(e)) endAfterRun(e);
+  Routine::Handle h = Routine::Handle::from_address(e.frame);
+  Routine::promise_type& p = h.promise();
+  p.state = detail::RunState::Running;
+  h.resume();
+  if (p.state != detail::RunState::Running) [[unlikely]]
+    return endAfterRun(e);
+  p.state = detail::RunState::Waiting;
 }
 
 void RoutineRunner::endAfterRun(const Entry& e) {
-  Routine::promise_type& p = Routine::Handle::from_address(e.frame).promise();
-  if (std::exception_ptr error = p.error) {
+  if (std::exception_ptr error = std::exchange(error_, nullptr)) {
     try {
       std::rethrow_exception(error);
     } catch (const std::exception& ex) {
@@ -187,8 +194,9 @@ void RoutineRunner::notifyEnd(std::uint32_t index, std::uint32_t generation) {
 
 void RoutineRunner::endFromOutside(std::uint32_t index) {
   const Slot& s = slots_[index];
-  if (s.handle && s.handle.promise().executing) {
+  if (s.handle && s.handle.promise().state == detail::RunState::Running) {
     // Still on the call stack: it reads as ended now and is freed once it suspends.
+    s.handle.promise().state = detail::RunState::Ended;
     retire(index);
     unlinkOwner(index);
     return;
@@ -215,9 +223,17 @@ void RoutineRunner::stopAll(Component* owner) {
   for (const RoutineHandle& h : ended) notifyEnd(h.index_, h.generation_);
 }
 
-void RoutineRunner::EntryQueue::pushGrowing(const Entry& e) {
-  entries_.resize(std::max<std::size_t>(16, entries_.size() * 2));
-  entries_[size_++] = e;
+void RoutineRunner::EntryQueue::reserve(std::size_t n) {
+  if (n <= entries_.size()) return;
+  const std::size_t queued = size();
+  entries_.resize(n);
+  next_ = entries_.data() + queued;
+  limit_ = entries_.data() + entries_.size();
+}
+
+void RoutineRunner::EntryQueue::pushGrowing(Entry e) {
+  reserve(std::max<std::size_t>(16, entries_.size() * 2));
+  push(e);
 }
 
 void RoutineRunner::EntryQueue::append(const EntryQueue& other) {
@@ -231,7 +247,7 @@ void RoutineRunner::rollOverNextFrame() {
   laterFrame_ = *clock_.frameCount;
 }
 
-void RoutineRunner::queueNextFrameInNewFrame(const Entry& e) {
+void RoutineRunner::queueNextFrameInNewFrame(Entry e) {
   rollOverNextFrame();
   nextFrameLater_.push(e);
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <utility>
 #include <vector>
 
@@ -65,6 +66,7 @@ class RoutineRunner {
   friend struct detail::WaitAwaiter;
   friend struct detail::StartAndWaitAwaiter;
   friend class RoutineHandle;
+  friend struct Routine::promise_type;
 
   // What only starts, stops and ends read; the generations live apart, read by every resume.
   struct Slot {
@@ -78,30 +80,37 @@ class RoutineRunner {
     void* frame = nullptr;  // of a routine; the generation tells whether it still lives
     std::uint32_t index = 0, generation = 0;
   };
-  // Entries in the order they came. Appending is a check and a store and growing happens out of
-  // line, so that the routine bodies that append stay small.
+  // Entries in the order they came. Appending is a compare and three stores through a cursor and
+  // growing happens out of line, so that the routine bodies that append stay small. The entry is
+  // taken by value and stored field by field: built on the stack and copied as a whole, it would
+  // be read back wider than it was written, which stalls the store.
   class EntryQueue {
    public:
-    void push(const Entry& e) {
-      if (size_ == entries_.size()) [[unlikely]]
+    void push(Entry e) {
+      if (next_ == limit_) [[unlikely]]
         return pushGrowing(e);
-      entries_[size_++] = e;
+      next_->frame = e.frame;
+      next_->index = e.index;
+      next_->generation = e.generation;
+      ++next_;
     }
     void append(const EntryQueue& other);
-    void reserve(std::size_t n) { entries_.resize(std::max(n, entries_.size())); }
-    std::size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
+    void reserve(std::size_t n);
+    std::size_t size() const { return static_cast<std::size_t>(next_ - entries_.data()); }
+    bool empty() const { return next_ == entries_.data(); }
     const Entry& operator[](std::size_t i) const { return entries_[i]; }
-    void clear() { size_ = 0; }
+    void clear() { next_ = entries_.data(); }
     void swap(EntryQueue& other) noexcept {
       entries_.swap(other.entries_);
-      std::swap(size_, other.size_);
+      std::swap(next_, other.next_);
+      std::swap(limit_, other.limit_);
     }
 
    private:
-    void pushGrowing(const Entry& e);
-    std::vector<Entry> entries_;  // all of it room; the first size_ are queued
-    std::size_t size_ = 0;
+    void pushGrowing(Entry e);
+    std::vector<Entry> entries_;  // all of it room; those before next_ are queued
+    Entry* next_ = nullptr;
+    Entry* limit_ = nullptr;
   };
   struct TimedEntry {
     double wake;
@@ -128,13 +137,13 @@ class RoutineRunner {
   // Ends a routine or task from outside; one on the call stack is freed once it suspends.
   void endFromOutside(std::uint32_t index);
   void notifyEnd(std::uint32_t index, std::uint32_t generation);
-  void queueNextFrame(const Entry& e) {
+  void queueNextFrame(Entry e) {
     if (*clock_.frameCount != laterFrame_) [[unlikely]]
       return queueNextFrameInNewFrame(e);
     nextFrameLater_.push(e);
   }
-  void queueNextFrameInNewFrame(const Entry& e);
-  void queueEndOfFrame(const Entry& e) { endOfFrame_.push(e); }
+  void queueNextFrameInNewFrame(Entry e);
+  void queueEndOfFrame(Entry e) { endOfFrame_.push(e); }
   void queue(const Entry& e, const detail::WaitAwaiter& wait);
   // Waits begun in an earlier frame than the current one are due at the next next-frame pass.
   void rollOverNextFrame();
@@ -149,6 +158,7 @@ class RoutineRunner {
   std::size_t live_ = 0;
   std::uint64_t sequence_ = 0;
   bool inEndOfFramePass_ = false;
+  std::exception_ptr error_;  // raised by the routine that is ending, until its resumer logs or rethrows it
 
   EntryQueue nextFrame_;       // due at the next next-frame pass
   EntryQueue nextFrameLater_;  // begun in frame laterFrame_: due a frame later
