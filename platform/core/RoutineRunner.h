@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -46,11 +47,15 @@ class RoutineRunner {
   RoutineHandle startTask(Component* owner, TaskListener& listener, std::uint32_t cookie);
   // The listener's own end of a task: waiters resume, the listener is not told.
   void endTask(RoutineHandle handle);
+  // endTask on each handle in order, in one pass: for a manager whose tasks end by the thousand.
+  void endTasks(std::span<const RoutineHandle> handles);
   // Stops the routine or task of `handle` if `owner` runs it; a handle of another component's
   // routine, or of one that has ended, does nothing.
   void stop(RoutineHandle handle, const Component* owner);
   void stopAll(Component* owner);
-  bool running(RoutineHandle handle) const;
+  bool running(RoutineHandle h) const {
+    return h.index_ && h.index_ < generations_.size() && generations_[h.index_] == h.generation_;
+  }
   std::size_t runningCount() const { return live_; }
 
   // Points of the frame.
@@ -75,6 +80,7 @@ class RoutineRunner {
     Component* owner = nullptr;
     std::uint32_t prevOwned = 0, nextOwned = 0;
     std::uint32_t cookie = 0;
+    std::uint32_t firstEndWait = 0, lastEndWait = 0;  // routines waiting for this slot to end, in order
   };
   struct Entry {
     void* frame = nullptr;  // of a routine; the generation tells whether it still lives
@@ -118,9 +124,11 @@ class RoutineRunner {
     std::uint64_t frameIssued;
     Entry routine;
   };
+  // A routine waiting for the end of a slot's routine or task, in that slot's list.
   struct EndWait {
-    std::uint32_t index, generation;  // of the routine or task waited for
     Entry waiter;
+    std::uint32_t generation = 0;  // of the slot waited for
+    std::uint32_t next = 0;        // in the slot's list, or in the free list
   };
 
   std::uint32_t allocateSlot(Routine::Handle h, Component* owner);
@@ -131,12 +139,20 @@ class RoutineRunner {
   // After a run: a routine that finished or was stopped during it gives up its slot.
   void endAfterRun(const Entry& e);
   // Moves the slot's generation on, so that its handles and queue entries go stale.
-  void retire(std::uint32_t index);
+  void retire(std::uint32_t index) {
+    if (++generations_[index] == 0) generations_[index] = 1;  // zero names no routine
+  }
   // Frees a slot whose routine is not executing, destroying its frame.
   void release(std::uint32_t index);
+  void endIfRunning(RoutineHandle handle);
   // Ends a routine or task from outside; one on the call stack is freed once it suspends.
   void endFromOutside(std::uint32_t index);
-  void notifyEnd(std::uint32_t index, std::uint32_t generation);
+  void waitForEnd(RoutineHandle target, const Entry& waiter);
+  // Resumes, in the order they began, the routines waiting for this routine or task to end.
+  void notifyEnd(std::uint32_t index, std::uint32_t generation) {
+    if (endWaitCount_ && slots_[index].firstEndWait) resumeEndWaiters(index, generation);
+  }
+  void resumeEndWaiters(std::uint32_t index, std::uint32_t generation);
   void queueNextFrame(Entry e) {
     if (*clock_.frameCount != laterFrame_) [[unlikely]]
       return queueNextFrameInNewFrame(e);
@@ -165,7 +181,9 @@ class RoutineRunner {
   std::uint64_t laterFrame_ = 0;
   EntryQueue nextFrameWork_, endOfFrame_, endOfFrameWork_;
   std::vector<TimedEntry> gameHeap_, gameIncoming_, realHeap_, realIncoming_, deferred_;
-  std::vector<EndWait> endWaits_;
+  std::vector<EndWait> endWaits_;  // the first is none; free ones chain from freeEndWait_
+  std::uint32_t freeEndWait_ = 0;
+  std::size_t endWaitCount_ = 0;
 
   static RoutineRunner* active_;
 };
