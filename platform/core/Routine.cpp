@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -32,9 +33,12 @@ void StartAndWaitAwaiter::await_suspend(coro::coroutine_handle<Routine::promise_
 }
 
 void FinalAwaiter::await_suspend(coro::coroutine_handle<Routine::promise_type> h) noexcept {
-  h.promise().finished = true;
+  h.promise().state = RunState::Ended;
 }
 }  // namespace detail
+
+// The routine ends right after this, and whoever resumed it takes the error at once.
+void Routine::promise_type::unhandled_exception() noexcept { runner->error_ = std::current_exception(); }
 
 Routine::~Routine() {
   if (handle_) handle_.destroy();
@@ -47,7 +51,7 @@ bool RoutineHandle::running() const {
 
 // ---------------------------------------------------------------------------------------------
 
-RoutineRunner::RoutineRunner(Clock clock) : clock_(clock), slots_(1), generations_(1, 1) {
+RoutineRunner::RoutineRunner(Clock clock) : clock_(clock), slots_(1), generations_(1, 1), endWaits_(1) {
   active_ = this;
   constexpr std::size_t kReserve = 1024;
   for (auto* queue : {&nextFrame_, &nextFrameLater_, &nextFrameWork_, &endOfFrame_, &endOfFrameWork_})
@@ -58,10 +62,6 @@ RoutineRunner::~RoutineRunner() {
   for (auto& s : slots_)
     if (s.handle) s.handle.destroy();
   if (active_ == this) active_ = nullptr;
-}
-
-bool RoutineRunner::running(RoutineHandle h) const {
-  return h.index_ && h.index_ < generations_.size() && generations_[h.index_] == h.generation_;
 }
 
 std::uint32_t RoutineRunner::allocateSlot(Routine::Handle h, Component* owner) {
@@ -94,14 +94,15 @@ RoutineHandle RoutineRunner::start(Routine routine, Component* owner) {
   p.slot = index;
   p.generation = generations_[index];
   const Entry e = entryOf(h);
-  p.executing = true;
+  p.state = detail::RunState::Running;
   h.resume();
-  p.executing = false;
-  if (p.finished || !current(e)) {
-    std::exception_ptr error = p.error;
+  if (p.state != detail::RunState::Running) {
+    std::exception_ptr error = std::exchange(error_, nullptr);
     release(index);
     notifyEnd(e.index, e.generation);
     if (error) std::rethrow_exception(error);
+  } else {
+    p.state = detail::RunState::Waiting;
   }
   return RoutineHandle(index, e.generation);
 }
@@ -114,25 +115,58 @@ RoutineHandle RoutineRunner::startTask(Component* owner, TaskListener& listener,
   return RoutineHandle(index, generations_[index]);
 }
 
-void RoutineRunner::endTask(RoutineHandle handle) {
+// Defined ahead of the ends that use them, so that a batch of ends inlines them.
+inline void RoutineRunner::unlinkOwner(std::uint32_t index) {
+  Slot& s = slots_[index];
+  if (s.prevOwned) slots_[s.prevOwned].nextOwned = s.nextOwned;
+  else if (s.owner) s.owner->firstRoutine_ = s.nextOwned;
+  if (s.nextOwned) slots_[s.nextOwned].prevOwned = s.prevOwned;
+  s.prevOwned = s.nextOwned = 0;
+  s.owner = nullptr;
+}
+
+inline void RoutineRunner::release(std::uint32_t index) {
+  Slot& s = slots_[index];
+  if (s.owner) unlinkOwner(index);
+  if (s.handle) s.handle.destroy();
+  s.handle = nullptr;
+  s.listener = nullptr;
+  retire(index);
+  free_.push_back(index);
+  --live_;
+}
+
+inline void RoutineRunner::endIfRunning(RoutineHandle handle) {
   if (!running(handle)) return;
   release(handle.index_);
   notifyEnd(handle.index_, handle.generation_);
 }
 
+void RoutineRunner::endTask(RoutineHandle handle) { endIfRunning(handle); }
+
+void RoutineRunner::endTasks(std::span<const RoutineHandle> handles) {
+  // Room for every freed slot up front, so that the loop below is the ends and nothing else;
+  // when nobody waits for an end, telling waiters is a test of one count.
+  const std::size_t room = free_.size() + handles.size();
+  if (room > free_.capacity()) free_.reserve(std::max(room, 2 * free_.capacity()));
+  for (const RoutineHandle& h : handles) endIfRunning(h);
+}
+
+// A current entry always names a waiting routine: a routine queues one entry as it suspends and
+// the entry is used up when it resumes, so a running routine has none.
 inline void RoutineRunner::resume(const Entry& e) {
   if (!current(e)) return;
-  Routine::promise_type& p = Routine::Handle::from_address(e.frame).promise();
-  if (p.executing) return;
-  p.executing = true;
-  Routine::Handle::from_address(e.frame).resume();
-  p.executing = false;
-  if (p.finished || !current(e)) endAfterRun(e);
+  Routine::Handle h = Routine::Handle::from_address(e.frame);
+  Routine::promise_type& p = h.promise();
+  p.state = detail::RunState::Running;
+  h.resume();
+  if (p.state != detail::RunState::Running) [[unlikely]]
+    return endAfterRun(e);
+  p.state = detail::RunState::Waiting;
 }
 
 void RoutineRunner::endAfterRun(const Entry& e) {
-  Routine::promise_type& p = Routine::Handle::from_address(e.frame).promise();
-  if (std::exception_ptr error = p.error) {
+  if (std::exception_ptr error = std::exchange(error_, nullptr)) {
     try {
       std::rethrow_exception(error);
     } catch (const std::exception& ex) {
@@ -145,50 +179,54 @@ void RoutineRunner::endAfterRun(const Entry& e) {
   notifyEnd(e.index, e.generation);
 }
 
-void RoutineRunner::unlinkOwner(std::uint32_t index) {
-  Slot& s = slots_[index];
-  if (s.prevOwned) slots_[s.prevOwned].nextOwned = s.nextOwned;
-  else if (s.owner) s.owner->firstRoutine_ = s.nextOwned;
-  if (s.nextOwned) slots_[s.nextOwned].prevOwned = s.prevOwned;
-  s.prevOwned = s.nextOwned = 0;
-  s.owner = nullptr;
+void RoutineRunner::waitForEnd(RoutineHandle target, const Entry& waiter) {
+  std::uint32_t w = freeEndWait_;
+  if (w) {
+    freeEndWait_ = endWaits_[w].next;
+  } else {
+    w = static_cast<std::uint32_t>(endWaits_.size());
+    endWaits_.emplace_back();
+  }
+  endWaits_[w] = {waiter, target.generation_, 0};
+  Slot& s = slots_[target.index_];
+  if (s.lastEndWait) endWaits_[s.lastEndWait].next = w;
+  else s.firstEndWait = w;
+  s.lastEndWait = w;
+  ++endWaitCount_;
 }
 
-void RoutineRunner::retire(std::uint32_t index) {
-  if (++generations_[index] == 0) generations_[index] = 1;  // zero names no routine
-}
-
-// Destroys the frame of a routine that is not executing and frees its slot.
-void RoutineRunner::release(std::uint32_t index) {
-  Slot& s = slots_[index];
-  if (s.owner) unlinkOwner(index);
-  if (s.handle) s.handle.destroy();
-  s.handle = nullptr;
-  s.listener = nullptr;
-  retire(index);
-  free_.push_back(index);
-  --live_;
-}
-
-void RoutineRunner::notifyEnd(std::uint32_t index, std::uint32_t generation) {
-  if (endWaits_.empty()) return;
-  for (std::size_t i = 0; i < endWaits_.size();) {
-    if (endWaits_[i].index == index && endWaits_[i].generation == generation) {
-      Entry waiter = endWaits_[i].waiter;
-      endWaits_[i] = endWaits_.back();
-      endWaits_.pop_back();
-      resume(waiter);
-      i = 0;  // resuming may have changed the list
-    } else {
-      ++i;
-    }
+void RoutineRunner::resumeEndWaiters(std::uint32_t index, std::uint32_t generation) {
+  // Take this generation's waits out of the slot's list first: a waiter that resumes may start a
+  // routine in the same slot and be waited for there. Waits of another generation stay.
+  std::uint32_t first = 0, last = 0, kept = 0, keptLast = 0;
+  for (std::uint32_t w = slots_[index].firstEndWait; w;) {
+    const std::uint32_t next = endWaits_[w].next;
+    std::uint32_t& head = endWaits_[w].generation == generation ? first : kept;
+    std::uint32_t& tail = endWaits_[w].generation == generation ? last : keptLast;
+    if (tail) endWaits_[tail].next = w;
+    else head = w;
+    tail = w;
+    endWaits_[w].next = 0;
+    w = next;
+  }
+  slots_[index].firstEndWait = kept;
+  slots_[index].lastEndWait = keptLast;
+  while (first) {
+    const std::uint32_t w = first;
+    first = endWaits_[w].next;
+    const Entry waiter = endWaits_[w].waiter;
+    endWaits_[w].next = freeEndWait_;
+    freeEndWait_ = w;
+    --endWaitCount_;
+    resume(waiter);
   }
 }
 
 void RoutineRunner::endFromOutside(std::uint32_t index) {
   const Slot& s = slots_[index];
-  if (s.handle && s.handle.promise().executing) {
+  if (s.handle && s.handle.promise().state == detail::RunState::Running) {
     // Still on the call stack: it reads as ended now and is freed once it suspends.
+    s.handle.promise().state = detail::RunState::Ended;
     retire(index);
     unlinkOwner(index);
     return;
@@ -215,9 +253,17 @@ void RoutineRunner::stopAll(Component* owner) {
   for (const RoutineHandle& h : ended) notifyEnd(h.index_, h.generation_);
 }
 
-void RoutineRunner::EntryQueue::pushGrowing(const Entry& e) {
-  entries_.resize(std::max<std::size_t>(16, entries_.size() * 2));
-  entries_[size_++] = e;
+void RoutineRunner::EntryQueue::reserve(std::size_t n) {
+  if (n <= entries_.size()) return;
+  const std::size_t queued = size();
+  entries_.resize(n);
+  next_ = entries_.data() + queued;
+  limit_ = entries_.data() + entries_.size();
+}
+
+void RoutineRunner::EntryQueue::pushGrowing(Entry e) {
+  reserve(std::max<std::size_t>(16, entries_.size() * 2));
+  push(e);
 }
 
 void RoutineRunner::EntryQueue::append(const EntryQueue& other) {
@@ -231,7 +277,7 @@ void RoutineRunner::rollOverNextFrame() {
   laterFrame_ = *clock_.frameCount;
 }
 
-void RoutineRunner::queueNextFrameInNewFrame(const Entry& e) {
+void RoutineRunner::queueNextFrameInNewFrame(Entry e) {
   rollOverNextFrame();
   nextFrameLater_.push(e);
 }
@@ -246,7 +292,7 @@ void RoutineRunner::queue(const Entry& e, const detail::WaitAwaiter& wait) {
       realIncoming_.push_back({*clock_.realTime + wait.seconds, sequence_++, *clock_.frameCount, e});
       break;
     case detail::WaitKind::RoutineEnd:
-      if (running(wait.target)) endWaits_.push_back({wait.target.index_, wait.target.generation_, e});
+      if (running(wait.target)) waitForEnd(wait.target, e);
       else queueNextFrame(e);  // already over: carry on at the next frame
       break;
   }

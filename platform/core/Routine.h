@@ -13,7 +13,6 @@
 
 #include "platform/core/Coroutine.h"
 #include <cstdint>
-#include <exception>
 
 namespace engine {
 
@@ -72,6 +71,8 @@ class Routine {
 
 namespace detail {
 enum class WaitKind : std::uint8_t { GameSeconds, RealSeconds, RoutineEnd };
+// Ended: finished, or stopped while on the call stack; the one that resumed it then frees it.
+enum class RunState : std::uint8_t { Waiting, Running, Ended };
 
 // The commonest waits: queued inline where the routine suspends (defined in RoutineRunner.h),
 // with nothing kept in the routine's frame while it waits.
@@ -108,19 +109,19 @@ void* allocateFrame(std::size_t size);
 void freeFrame(void* p, std::size_t size) noexcept;
 }  // namespace detail
 
+// What a resume reads and writes sits together at the front of the frame; an error is rare, so it
+// waits in the runner rather than widening every frame.
 struct Routine::promise_type {
   RoutineRunner* runner = nullptr;
   std::uint32_t slot = 0;
   std::uint32_t generation = 0;  // of its slot when it started: a stop since then makes its waits stale
-  bool executing = false;
-  bool finished = false;
-  std::exception_ptr error;
+  detail::RunState state = detail::RunState::Waiting;
 
   Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
   coro::suspend_always initial_suspend() noexcept { return {}; }
   detail::FinalAwaiter final_suspend() noexcept { return {}; }
   void return_void() noexcept {}
-  void unhandled_exception() noexcept { error = std::current_exception(); }
+  void unhandled_exception() noexcept;
 
   detail::FrameAwaiter await_transform(WaitForNextFrame) { return {false}; }
   detail::FrameAwaiter await_transform(WaitForEndOfFrame) { return {true}; }

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -45,11 +47,15 @@ class RoutineRunner {
   RoutineHandle startTask(Component* owner, TaskListener& listener, std::uint32_t cookie);
   // The listener's own end of a task: waiters resume, the listener is not told.
   void endTask(RoutineHandle handle);
+  // endTask on each handle in order, in one pass: for a manager whose tasks end by the thousand.
+  void endTasks(std::span<const RoutineHandle> handles);
   // Stops the routine or task of `handle` if `owner` runs it; a handle of another component's
   // routine, or of one that has ended, does nothing.
   void stop(RoutineHandle handle, const Component* owner);
   void stopAll(Component* owner);
-  bool running(RoutineHandle handle) const;
+  bool running(RoutineHandle h) const {
+    return h.index_ && h.index_ < generations_.size() && generations_[h.index_] == h.generation_;
+  }
   std::size_t runningCount() const { return live_; }
 
   // Points of the frame.
@@ -65,6 +71,7 @@ class RoutineRunner {
   friend struct detail::WaitAwaiter;
   friend struct detail::StartAndWaitAwaiter;
   friend class RoutineHandle;
+  friend struct Routine::promise_type;
 
   // What only starts, stops and ends read; the generations live apart, read by every resume.
   struct Slot {
@@ -73,35 +80,43 @@ class RoutineRunner {
     Component* owner = nullptr;
     std::uint32_t prevOwned = 0, nextOwned = 0;
     std::uint32_t cookie = 0;
+    std::uint32_t firstEndWait = 0, lastEndWait = 0;  // routines waiting for this slot to end, in order
   };
   struct Entry {
     void* frame = nullptr;  // of a routine; the generation tells whether it still lives
     std::uint32_t index = 0, generation = 0;
   };
-  // Entries in the order they came. Appending is a check and a store and growing happens out of
-  // line, so that the routine bodies that append stay small.
+  // Entries in the order they came. Appending is a compare and three stores through a cursor and
+  // growing happens out of line, so that the routine bodies that append stay small. The entry is
+  // taken by value and stored field by field: built on the stack and copied as a whole, it would
+  // be read back wider than it was written, which stalls the store.
   class EntryQueue {
    public:
-    void push(const Entry& e) {
-      if (size_ == entries_.size()) [[unlikely]]
+    void push(Entry e) {
+      if (next_ == limit_) [[unlikely]]
         return pushGrowing(e);
-      entries_[size_++] = e;
+      next_->frame = e.frame;
+      next_->index = e.index;
+      next_->generation = e.generation;
+      ++next_;
     }
     void append(const EntryQueue& other);
-    void reserve(std::size_t n) { entries_.resize(std::max(n, entries_.size())); }
-    std::size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
+    void reserve(std::size_t n);
+    std::size_t size() const { return static_cast<std::size_t>(next_ - entries_.data()); }
+    bool empty() const { return next_ == entries_.data(); }
     const Entry& operator[](std::size_t i) const { return entries_[i]; }
-    void clear() { size_ = 0; }
+    void clear() { next_ = entries_.data(); }
     void swap(EntryQueue& other) noexcept {
       entries_.swap(other.entries_);
-      std::swap(size_, other.size_);
+      std::swap(next_, other.next_);
+      std::swap(limit_, other.limit_);
     }
 
    private:
-    void pushGrowing(const Entry& e);
-    std::vector<Entry> entries_;  // all of it room; the first size_ are queued
-    std::size_t size_ = 0;
+    void pushGrowing(Entry e);
+    std::vector<Entry> entries_;  // all of it room; those before next_ are queued
+    Entry* next_ = nullptr;
+    Entry* limit_ = nullptr;
   };
   struct TimedEntry {
     double wake;
@@ -109,9 +124,11 @@ class RoutineRunner {
     std::uint64_t frameIssued;
     Entry routine;
   };
+  // A routine waiting for the end of a slot's routine or task, in that slot's list.
   struct EndWait {
-    std::uint32_t index, generation;  // of the routine or task waited for
     Entry waiter;
+    std::uint32_t generation = 0;  // of the slot waited for
+    std::uint32_t next = 0;        // in the slot's list, or in the free list
   };
 
   std::uint32_t allocateSlot(Routine::Handle h, Component* owner);
@@ -122,19 +139,27 @@ class RoutineRunner {
   // After a run: a routine that finished or was stopped during it gives up its slot.
   void endAfterRun(const Entry& e);
   // Moves the slot's generation on, so that its handles and queue entries go stale.
-  void retire(std::uint32_t index);
+  void retire(std::uint32_t index) {
+    if (++generations_[index] == 0) generations_[index] = 1;  // zero names no routine
+  }
   // Frees a slot whose routine is not executing, destroying its frame.
   void release(std::uint32_t index);
+  void endIfRunning(RoutineHandle handle);
   // Ends a routine or task from outside; one on the call stack is freed once it suspends.
   void endFromOutside(std::uint32_t index);
-  void notifyEnd(std::uint32_t index, std::uint32_t generation);
-  void queueNextFrame(const Entry& e) {
+  void waitForEnd(RoutineHandle target, const Entry& waiter);
+  // Resumes, in the order they began, the routines waiting for this routine or task to end.
+  void notifyEnd(std::uint32_t index, std::uint32_t generation) {
+    if (endWaitCount_ && slots_[index].firstEndWait) resumeEndWaiters(index, generation);
+  }
+  void resumeEndWaiters(std::uint32_t index, std::uint32_t generation);
+  void queueNextFrame(Entry e) {
     if (*clock_.frameCount != laterFrame_) [[unlikely]]
       return queueNextFrameInNewFrame(e);
     nextFrameLater_.push(e);
   }
-  void queueNextFrameInNewFrame(const Entry& e);
-  void queueEndOfFrame(const Entry& e) { endOfFrame_.push(e); }
+  void queueNextFrameInNewFrame(Entry e);
+  void queueEndOfFrame(Entry e) { endOfFrame_.push(e); }
   void queue(const Entry& e, const detail::WaitAwaiter& wait);
   // Waits begun in an earlier frame than the current one are due at the next next-frame pass.
   void rollOverNextFrame();
@@ -149,13 +174,16 @@ class RoutineRunner {
   std::size_t live_ = 0;
   std::uint64_t sequence_ = 0;
   bool inEndOfFramePass_ = false;
+  std::exception_ptr error_;  // raised by the routine that is ending, until its resumer logs or rethrows it
 
   EntryQueue nextFrame_;       // due at the next next-frame pass
   EntryQueue nextFrameLater_;  // begun in frame laterFrame_: due a frame later
   std::uint64_t laterFrame_ = 0;
   EntryQueue nextFrameWork_, endOfFrame_, endOfFrameWork_;
   std::vector<TimedEntry> gameHeap_, gameIncoming_, realHeap_, realIncoming_, deferred_;
-  std::vector<EndWait> endWaits_;
+  std::vector<EndWait> endWaits_;  // the first is none; free ones chain from freeEndWait_
+  std::uint32_t freeEndWait_ = 0;
+  std::size_t endWaitCount_ = 0;
 
   static RoutineRunner* active_;
 };

@@ -85,6 +85,54 @@ void PlainCallLoop(benchmark::State& state) {
 }
 BENCHMARK(PlainCallLoop)->Arg(1000)->Arg(100000);
 
+struct IgnoredStops : TaskListener {
+  void taskStopped(std::uint32_t) override {}
+};
+
+// Tasks of one owner, all ending in one frame: one endTask call each, or one endTasks batch.
+// With `awaited`, a routine waits for each task and resumes as it ends.
+void endManyTasks(benchmark::State& state, bool batch, bool awaited) {
+  setLogToStderr(false);
+  Engine engine;
+  Sleeper* host = nullptr;
+  engine.scenes().loadBuilt("Bench", [&](Scene& s) { host = &s.createObject("Host").addComponent<Sleeper>(); });
+  RoutineRunner& runner = engine.routines();
+  IgnoredStops listener;
+  auto waiter = [](RoutineHandle task) -> Routine { co_await task; };
+  std::vector<RoutineHandle> tasks(static_cast<std::size_t>(state.range(0)));
+  auto startAll = [&] {
+    for (std::size_t i = 0; i < tasks.size(); ++i) tasks[i] = runner.startTask(host, listener, 0);
+    if (awaited)
+      for (RoutineHandle task : tasks) runner.start(waiter(task), host);
+  };
+  auto endAll = [&] {
+    if (batch) runner.endTasks(tasks);
+    else
+      for (RoutineHandle task : tasks) runner.endTask(task);
+  };
+  startAll();
+  endAll();  // until the slots, the free list and the waits have grown
+  std::uint64_t before = bench::allocationCount();
+  for (auto _ : state) {
+    state.PauseTiming();
+    startAll();
+    state.ResumeTiming();
+    endAll();
+  }
+  checkNoAllocations(state, before);
+  if (runner.runningCount() != 0) state.SkipWithError("a task or a waiter was left running");
+  state.SetItemsProcessed(state.iterations() * state.range(0));  // items/s: task ends per second
+}
+
+void EndTaskLoop(benchmark::State& state) { endManyTasks(state, false, false); }
+BENCHMARK(EndTaskLoop)->Arg(100000);
+
+void EndTasksBatch(benchmark::State& state) { endManyTasks(state, true, false); }
+BENCHMARK(EndTasksBatch)->Arg(100000);
+
+void EndTasksBatchAwaited(benchmark::State& state) { endManyTasks(state, true, true); }
+BENCHMARK(EndTasksBatchAwaited)->Arg(100000);
+
 void UpdateDispatch(benchmark::State& state) {
   setLogToStderr(false);
   Engine engine;

@@ -344,3 +344,72 @@ TEST_F(Routines, ARoutineStoppedBeforeItWaitsForAnotherNeverStartsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Records which of its tasks were stopped from outside.
+struct StopLog : TaskListener {
+  std::vector<std::uint32_t> stopped;
+  void taskStopped(std::uint32_t cookie) override { stopped.push_back(cookie); }
+};
+
+class BatchEnds : public Routines {
+ protected:
+  RoutineRunner& runner() { return f.engine().routines(); }
+  RoutineHandle task(std::uint32_t cookie) { return runner().startTask(host, tasks, cookie); }
+  // A routine that waits for `target` and marks its resumption with `name`.
+  RoutineHandle await(RoutineHandle target, std::string name) {
+    auto body = [](RoutineHandle t, std::string n) -> Routine {
+      co_await t;
+      events.push_back(n);
+    };
+    return host->startRoutine(body(target, std::move(name)));
+  }
+  StopLog tasks;
+};
+
+TEST_F(BatchEnds, EndsLiveTasksInOrderIgnoresEndedOnesAndResumesWaitersInTheOrderTheyBegan) {
+  RoutineHandle a = task(1), b = task(2), c = task(3), d = task(4);
+  await(d, "d1");
+  await(a, "a1");
+  await(a, "a2");
+  await(d, "d2");
+  await(a, "a3");
+  runner().endTask(b);
+  host->stopRoutine(c);
+  events.clear();
+  const RoutineHandle batch[] = {d, b, RoutineHandle{}, a, c, d};
+  runner().endTasks(batch);
+  EXPECT_EQ(events, (std::vector<std::string>{"d1", "d2", "a1", "a2", "a3"}));
+  EXPECT_FALSE(a.running());
+  EXPECT_FALSE(d.running());
+  EXPECT_EQ(tasks.stopped, (std::vector<std::uint32_t>{3})) << "the listener hears only of the stop";
+  EXPECT_EQ(runner().runningCount(), 0u);
+}
+
+TEST_F(BatchEnds, AWaiterMayEndTasksOfTheBatchAndStartAndAwaitNewOnesWhileItResumes) {
+  RoutineHandle a = task(1), b = task(2), c = task(3), fresh;
+  auto first = [&]() -> Routine {
+    co_await a;
+    events.push_back("first");
+    runner().endTask(b);
+    fresh = task(4);  // takes a freed slot: its waiters are its own, not those of the task before
+    co_await fresh;
+    events.push_back("first again");
+  };
+  host->startRoutine(first());
+  await(b, "b");
+  await(c, "c");
+  events.clear();
+  const RoutineHandle batch[] = {a, b, c};
+  runner().endTasks(batch);
+  EXPECT_EQ(events, (std::vector<std::string>{"first", "b", "c"}));
+  EXPECT_TRUE(fresh.running());
+  f.frames(2);
+  EXPECT_EQ(events.size(), 3u + 4u) << "only the frame marks: nothing resumes the wait on the new task";
+  runner().endTasks(std::span<const RoutineHandle>(&fresh, 1));
+  EXPECT_EQ(events.back(), "first again");
+  EXPECT_EQ(runner().runningCount(), 0u);
+}
+
+}  // namespace
