@@ -191,9 +191,8 @@ void TweenManager::stepAll() {
 }
 
 void TweenManager::endQuietCycles() {
-  engine::RoutineRunner& routines = runner();
-  // By index: a routine that waited for one of them resumes in here and may start tweens.
-  for (std::size_t k = 0; k < quietEnds_.size(); ++k) routines.endTask(quietEnds_[k]);
+  if (quietEnds_.empty()) return;
+  runner().endTasks(quietEnds_);
   quietEnds_.clear();
 }
 
