@@ -495,5 +495,22 @@ TEST_F(TweenManagerTest, ATweenLetGoOfCanStartATweenFromItsSettersDestructor) {
   EXPECT_EQ(f.engine().routines().runningCount(), 0u);
 }
 
+TEST_F(TweenManagerTest, TweensEndingWhileEarlierOnesWaitToBeLetGoOfEndAndRunAsUsual) {
+  std::vector<Quiet> crowd(600), few(10), after(3);
+  for (Quiet& q : crowd) manager().playTween(quietTween(q, 0.25f));
+  f.frames(2, dt);
+  // Ten starts let go of only some of the crowd, so these end beside the rest of it.
+  for (Quiet& q : few) manager().playTween(quietTween(q, 0.25f));
+  f.frames(2, dt);
+  for (Quiet& q : after) manager().playTween(quietTween(q, 0.5f));
+  f.frames(3, dt);
+  for (const Quiet& q : few) EXPECT_EQ(q.values, (std::vector<float>{10}));
+  for (const Quiet& q : after) EXPECT_EQ(q.values, (std::vector<float>{5, 10}));
+  EXPECT_EQ(f.engine().routines().runningCount(), 0u);
+  f.load([](Scene&) {});
+  EXPECT_TRUE(std::all_of(crowd.begin(), crowd.end(), [](const Quiet& q) { return q.tween.expired(); }));
+  EXPECT_TRUE(std::all_of(few.begin(), few.end(), [](const Quiet& q) { return q.tween.expired(); }));
+}
+
 }  // namespace
 }  // namespace DeziDUzadu
