@@ -79,6 +79,11 @@ void prefetchTween(const Tween* t) {
   for (std::size_t at = 0; at < sizeof(Tween) + 16; at += 64) __builtin_prefetch(begin + at, 1);
 }
 
+// Whether record s of the block is quiet, not yet ended, and has written its last value.
+bool endsQuietly(const Block& b, std::size_t s) {
+  return (b.state[s] & (TweenRecords::kQuiet | TweenRecords::kEnded)) == TweenRecords::kQuiet && !(b.rest[s] > 0);
+}
+
 engine::RoutineRunner& runner() { return engine::Engine::current().routines(); }
 
 }  // namespace
@@ -198,6 +203,16 @@ void TweenManager::endQuietCycles() {
 
 void TweenManager::stepBlock(std::size_t first, std::size_t count) {
   Block& b = records_.block(first);
+  // A crowd that ends together ends a block at a time: nothing in it runs a caller's code.
+  if (endsQuietly(b, 0) && endsQuietly(b, count - 1)) {
+    std::size_t s = 1;
+    while (s < count && endsQuietly(b, s)) ++s;
+    if (s == count) {
+      for (s = 0; s < count; ++s) records_.end(first + s);
+      quietEnds_.insert(quietEnds_.end(), b.cycle, b.cycle + count);
+      return;
+    }
+  }
   // The arithmetic of the ordinary records first, in one tight loop; then, in start order, their
   // writes and everything else: completions, other kinds, first looks. A setter or callback can
   // only end a later record (which then writes nothing), not change the numbers computed here.
@@ -236,8 +251,7 @@ void TweenManager::stepBlock(std::size_t first, std::size_t count) {
         const std::uint8_t state = b.state[s];
         if (ordinary[s] && !(state & TweenRecords::kEnded)) {
           b.setValue[s](value[s]);
-        } else if ((state & (TweenRecords::kQuiet | TweenRecords::kEnded)) == TweenRecords::kQuiet &&
-                   !(b.rest[s] > 0)) {
+        } else if (endsQuietly(b, s)) {
           // Its last value is written: it ends without a look at its tween.
           records_.end(first + s);
           quietEnds_.push_back(b.cycle[s]);
