@@ -38,13 +38,17 @@ void TweenColumns::dropEnded() {
   });
 }
 
+void TweenColumns::clear() {
+  forEachColumn([this](auto member) { (this->*member).clear(); });
+}
+
 void TweenColumns::takeAll(TweenColumns& other) {
   forEachColumn([&](auto member) {
     auto& into = this->*member;
     auto& from = other.*member;
     into.insert(into.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
-    from.clear();
   });
+  other.clear();
 }
 
 }  // namespace engine

@@ -57,6 +57,7 @@ struct TweenColumns {
   std::ptrdiff_t find(std::uint64_t id) const;
   // Drops the ended tweens, keeping start order.
   void dropEnded();
+  void clear();
   // Moves every tween of `other` after these; `other` is left empty.
   void takeAll(TweenColumns& other);
 

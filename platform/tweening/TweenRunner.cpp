@@ -139,16 +139,14 @@ void TweenRunner::setSnapping(std::uint64_t id, bool snap) {
 }
 
 std::function<void()> TweenRunner::takeCallback(TweenColumns& tweens, std::size_t i) {
-  std::uint8_t& flags = tweens.flags[i];
-  if (!(flags & Flag::kCallsBack)) return {};
-  flags &= ~Flag::kCallsBack;
+  tweens.flags[i] &= ~Flag::kCallsBack;
   const std::uint32_t entry = tweens.detail[i].callback;
   freeCallbacks_.push_back(entry);
   return std::move(callbacks_[entry]);
 }
 
 void TweenRunner::end(TweenColumns& tweens, std::size_t i) {
-  takeCallback(tweens, i);
+  if (tweens.flags[i] & Flag::kCallsBack) takeCallback(tweens, i);
   tweens.flags[i] |= Flag::kEnded;
   --live_;
 }
@@ -197,8 +195,12 @@ void TweenRunner::writeBatch(TargetAlive targetAlive) {
   const float* const value = batch_.value;
   std::function<void(float)>* const setValue = running_.setValue.data() + first;
   for (std::size_t k = 0; k < count; ++k) {
-    if ((flags[k] | done[k]) == 0 && targetAlive(k)) setValue[k](value[k]);
-    else stepUnusual(first + k, k);
+    if (flags[k] == 0 && targetAlive(k)) {
+      setValue[k](value[k]);
+      if (done[k]) complete(first + k);
+    } else {
+      stepUnusual(first + k, k);
+    }
   }
 }
 
@@ -243,7 +245,7 @@ void TweenRunner::stepUnusual(std::size_t i, std::size_t k) {
     const float v = batch_.value[k];
     running_.setValue[i](flags & Flag::kSnaps ? std::round(v) : v);
   }
-  if (done && !(running_.flags[i] & Flag::kEnded)) complete(i);  // a setter may have cancelled its own tween
+  if (done) complete(i);
 }
 
 float TweenRunner::easedProgress(std::size_t i) const {
@@ -260,16 +262,24 @@ void TweenRunner::writePlacement(std::size_t i, bool done) {
 }
 
 void TweenRunner::complete(std::size_t i) {
+  std::uint8_t& flags = running_.flags[i];
+  if (flags & Flag::kEnded) return;  // its setter cancelled it
+  running_.setValue[i] = nullptr;
+  if (!(flags & Flag::kCallsBack)) {
+    flags |= Flag::kEnded;
+    --live_;
+    return;
+  }
   std::function<void()> onComplete = takeCallback(running_, i);
   end(running_, i);
-  running_.setValue[i] = nullptr;
   if (onComplete) onComplete();
 }
 
 void TweenRunner::settle() {
   std::size_t startedLive = 0;
   for (std::uint8_t flags : started_.flags) startedLive += flags & Flag::kEnded ? 0 : 1;
-  if (const std::size_t ended = running_.size() - (live_ - startedLive); ended * 4 > running_.size())
+  if (live_ == startedLive) running_.clear();
+  else if (const std::size_t ended = running_.size() - (live_ - startedLive); ended * 4 > running_.size())
     running_.dropEnded();
   if (started_.size() == 0) return;
   if (startedLive < started_.size()) started_.dropEnded();

@@ -77,6 +77,7 @@ class TweenRunner {
   // The eased progress of running_'s tween i, as this frame's step has left it.
   float easedProgress(std::size_t i) const;
   void writePlacement(std::size_t i, bool done);
+  // Ends running_'s tween i after its last write, with its callback (unless the write cancelled it).
   void complete(std::size_t i);
   // Ends a tween without its callback; its record goes at the next sweep.
   void end(TweenColumns& tweens, std::size_t i);
