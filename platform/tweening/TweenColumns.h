@@ -23,6 +23,7 @@ struct TweenColumns {
   enum Flag : std::uint8_t { kEnded = 1, kSnaps = 2, kScales = 4, kMoves = 8, kCallsBack = 16 };
   static constexpr std::uint8_t kPlaces = kScales | kMoves;
 
+  // What only starts, placements, ends and handles read.
   struct Detail {
     Ref<Object> target;
     Ref<SceneObject> owner;  // the object that cancel(object) finds the tween by
@@ -67,8 +68,8 @@ struct TweenColumns {
   void forEachColumn(Visit visit) {
     std::apply([&](auto... column) { (visit(column), ...); },
                std::make_tuple(&TweenColumns::ids, &TweenColumns::elapsed, &TweenColumns::duration,
-                               &TweenColumns::from, &TweenColumns::to, &TweenColumns::ease, &TweenColumns::targetSlot,
-                               &TweenColumns::targetGeneration,
+                               &TweenColumns::from, &TweenColumns::to, &TweenColumns::ease,
+                               &TweenColumns::targetSlot, &TweenColumns::targetGeneration,
                                &TweenColumns::setValue, &TweenColumns::detail, &TweenColumns::flags));
   }
 };

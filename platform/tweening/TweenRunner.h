@@ -81,7 +81,7 @@ class TweenRunner {
   void complete(std::size_t i);
   // Ends a tween without its callback; its record goes at the next sweep.
   void end(TweenColumns& tweens, std::size_t i);
-  // Takes the completion of a tween out of the pool, or an empty function.
+  // Takes the completion of a tween that has one (kCallsBack) out of the pool.
   std::function<void()> takeCallback(TweenColumns& tweens, std::size_t i);
   // Takes in the tweens started during the pass and, once a quarter of the records have ended,
   // drops those, keeping start order: a tween that ends costs no move of all the others.
