@@ -21,6 +21,7 @@ void ObjectTable::remove(std::uint32_t index) {
   ++s.generation;
   if (s.generation == 0) s.generation = 1;  // zero never names a live object
   freeList().push_back(index);
+  ++removals_;
 }
 
 Object::Object() : slot_(ObjectTable::add(this)), generation_(ObjectTable::generation(slot_)) {}

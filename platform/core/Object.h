@@ -27,6 +27,9 @@ class ObjectTable {
   }
   static std::uint32_t generation(std::uint32_t index) { return slots()[index].generation; }
   static std::size_t liveCount() { return slots().size() - 1 - freeList().size(); }
+  // How many objects have been destroyed so far: one who has tested many references can tell
+  // whether its answers still hold with a single load.
+  static std::uint64_t removals() { return removals_; }
 
  private:
   // Here rather than in the source, so that a liveness test inlines to a load and a compare; a
@@ -39,6 +42,7 @@ class ObjectTable {
     static std::vector<std::uint32_t> list;
     return list;
   }
+  static inline std::uint64_t removals_ = 0;
 };
 
 class Object {

@@ -11,6 +11,8 @@
 namespace engine {
 namespace {
 
+using Flag = TweenColumns::Flag;
+
 // Frame times add up in floats; a tween this close to its duration has reached it.
 constexpr float kDurationTolerance = 1e-5f;
 
@@ -21,7 +23,38 @@ std::shared_ptr<TweenRunner>& installed() {
 
 Vec3 rounded(Vec3 v) { return {std::round(v.x), std::round(v.y), std::round(v.z)}; }
 
-bool alive(std::uint32_t slot, std::uint32_t generation) { return ObjectTable::generation(slot) == generation; }
+bool reached(float run, float duration) { return run >= duration - kDurationTolerance; }
+
+// The fraction of its duration a tween has run. A tween that has not reached its duration has one
+// longer than the tolerance: the guard only keeps the division finite for those that have, whose
+// values are their ends whatever this gives.
+float progressOf(float run, float duration) {
+  return std::min(std::max(run / std::max(duration, kDurationTolerance), 0.0f), 1.0f);
+}
+
+// The numbers of `count` tweens on one curve, in a loop the compiler vectorises.
+template <Ease E>
+void workOut(std::size_t count, float deltaTime, float* __restrict elapsed, const float* __restrict duration,
+             const float* __restrict from, const float* __restrict to, float* __restrict value,
+             bool* __restrict done) {
+  for (std::size_t k = 0; k < count; ++k) {
+    const float run = elapsed[k] += deltaTime;
+    const float progress = easedBy<E>(progressOf(run, duration[k]));
+    const float start = from[k], end = to[k], between = start + (end - start) * progress;
+    const bool ends = reached(run, duration[k]);
+    done[k] = ends;
+    value[k] = ends ? end : between;
+  }
+}
+
+std::uint8_t flagsOf(TweenRunner::Property property) {
+  switch (property) {
+    case TweenRunner::Property::Scale: return Flag::kScales;
+    case TweenRunner::Property::LocalPosition: return Flag::kMoves;
+    case TweenRunner::Property::Value: break;
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -36,148 +69,221 @@ TweenRunner& installTweening(Engine& engine) {
   return *runner;
 }
 
-void TweenRunner::Records::push(Step step, Detail detail) {
-  steps.push_back(std::move(step));
-  elapsed.push_back(0);
-  details.push_back(std::move(detail));
-}
-
-std::ptrdiff_t TweenRunner::Records::find(std::uint64_t id) const {
-  auto it = std::lower_bound(details.begin(), details.end(), id,
-                             [](const Detail& d, std::uint64_t i) { return d.id < i; });
-  return it != details.end() && it->id == id ? it - details.begin() : -1;
-}
-
 TweenHandle TweenRunner::start(Tween tween) {
-  Step step;
-  step.setValue = std::move(tween.setValue);
+  TweenColumns::Start s;
+  s.id = nextId_++;
+  s.duration = tween.duration;
+  s.from = tween.from.x;
+  s.to = tween.to.x;
+  s.flags = flagsOf(tween.property);
   if (const Object* target = tween.target.object()) {
-    step.targetSlot = target->slot();
-    step.targetGeneration = target->slotGeneration();
+    s.targetSlot = target->slot();
+    s.targetGeneration = target->slotGeneration();
   }
-  step.duration = tween.duration;
-  step.from = tween.from.x;
-  step.to = tween.to.x;
-  step.property = tween.property;
-  Detail detail{nextId_++, tween.target, tween.owner, tween.from, tween.to, nullptr};
-  const std::uint64_t id = detail.id;
-  (advancing_ ? started_ : running_).push(std::move(step), std::move(detail));
+  s.setValue = std::move(tween.setValue);
+  s.detail = {tween.target, tween.owner, tween.from, tween.to, 0};
+  const std::uint64_t id = s.id;
+  (advancing_ ? started_ : running_).push(std::move(s));
   ++live_;
   return TweenHandle(id);
 }
 
 TweenRunner::Located TweenRunner::locate(std::uint64_t id) {
-  for (Records* records : {&running_, &started_}) {
-    const std::ptrdiff_t i = records->find(id);
-    if (i >= 0 && !records->steps[i].ended) return {&records->steps[i], &records->details[i]};
+  for (TweenColumns* tweens : {&running_, &started_}) {
+    const std::ptrdiff_t i = tweens->find(id);
+    if (i >= 0) {
+      if (tweens->flags[i] & Flag::kEnded) return {};
+      return {tweens, static_cast<std::size_t>(i)};
+    }
   }
   return {};
 }
 
 bool TweenRunner::running(std::uint64_t id) const {
-  for (const Records* records : {&running_, &started_}) {
-    const std::ptrdiff_t i = records->find(id);
-    if (i >= 0) return !records->steps[i].ended;
-  }
+  for (const TweenColumns* tweens : {&running_, &started_})
+    if (const std::ptrdiff_t i = tweens->find(id); i >= 0) return !(tweens->flags[i] & Flag::kEnded);
   return false;
 }
 
 void TweenRunner::setOnComplete(std::uint64_t id, std::function<void()> onComplete) {
-  if (Detail* d = locate(id).detail) d->onComplete = std::move(onComplete);
+  Located t = locate(id);
+  if (!t.tweens) return;
+  std::uint8_t& flags = t.tweens->flags[t.i];
+  std::uint32_t& entry = t.tweens->detail[t.i].callback;
+  if (!(flags & Flag::kCallsBack)) {
+    if (freeCallbacks_.empty()) {
+      entry = static_cast<std::uint32_t>(callbacks_.size());
+      callbacks_.emplace_back();
+    } else {
+      entry = freeCallbacks_.back();
+      freeCallbacks_.pop_back();
+    }
+    flags |= Flag::kCallsBack;
+  }
+  callbacks_[entry] = std::move(onComplete);
 }
 
 void TweenRunner::setEase(std::uint64_t id, Ease ease) {
-  if (Step* s = locate(id).step) s->ease = ease;
+  Located t = locate(id);
+  if (!t.tweens) return;
+  t.tweens->ease[t.i] = ease;
+  // A setter or callback earlier in the batch being stepped: the tween's numbers are already out.
+  if (advancing_ && t.tweens == &running_ && t.i - batch_.first < batch_.count) recompute(t.i - batch_.first);
 }
 
 void TweenRunner::setSnapping(std::uint64_t id, bool snap) {
-  if (Step* s = locate(id).step) s->snap = snap;
+  Located t = locate(id);
+  if (!t.tweens) return;
+  std::uint8_t& flags = t.tweens->flags[t.i];
+  flags = snap ? flags | Flag::kSnaps : flags & ~Flag::kSnaps;
 }
 
-void TweenRunner::end(Step& step, Detail& detail) {
-  step.ended = true;
-  detail.onComplete = nullptr;
+std::function<void()> TweenRunner::takeCallback(TweenColumns& tweens, std::size_t i) {
+  tweens.flags[i] &= ~Flag::kCallsBack;
+  const std::uint32_t entry = tweens.detail[i].callback;
+  freeCallbacks_.push_back(entry);
+  return std::move(callbacks_[entry]);
+}
+
+void TweenRunner::end(TweenColumns& tweens, std::size_t i) {
+  if (tweens.flags[i] & Flag::kCallsBack) takeCallback(tweens, i);
+  tweens.flags[i] |= Flag::kEnded;
   --live_;
 }
 
 void TweenRunner::cancel(std::uint64_t id) {
-  if (Located t = locate(id); t.step) end(*t.step, *t.detail);
+  if (Located t = locate(id); t.tweens) end(*t.tweens, t.i);
 }
 
 void TweenRunner::cancelAll(const SceneObject& owner) {
-  for (Records* records : {&running_, &started_})
-    for (std::size_t i = 0; i < records->steps.size(); ++i)
-      if (!records->steps[i].ended && records->details[i].owner.get() == &owner)
-        end(records->steps[i], records->details[i]);
-}
-
-void TweenRunner::writePlacement(const Step& s, const Detail& d, float progress, bool done) {
-  Vec3 v = done ? d.to : d.from + (d.to - d.from) * eased(s.ease, progress);
-  if (s.snap) v = rounded(v);
-  Transform& transform = static_cast<SceneObject*>(d.target.get())->transform();
-  if (s.property == Property::Scale) transform.setLocalScale(v);
-  else transform.setLocalPosition(v);
+  for (TweenColumns* tweens : {&running_, &started_})
+    for (std::size_t i = 0; i < tweens->size(); ++i)
+      if (!(tweens->flags[i] & Flag::kEnded) && tweens->detail[i].owner.get() == &owner) end(*tweens, i);
 }
 
 void TweenRunner::advance(float deltaTime) {
-  // Starts during the pass go apart, so the records stay where they are while setters and
-  // callbacks run.
   advancing_ = true;
-  std::vector<Step>& steps = running_.steps;
-  float* const elapsed = running_.elapsed.data();
-  for (std::size_t i = 0, count = steps.size(); i < count; ++i) {
-    Step& s = steps[i];
-    if (s.ended) {
-      s.setValue = nullptr;  // its captures go now, not at the sweep
-      continue;
-    }
-    if (!alive(s.targetSlot, s.targetGeneration)) {
-      end(s, running_.details[i]);
-      continue;
-    }
-    const float run = elapsed[i] += deltaTime;
-    const bool done = run >= s.duration - kDurationTolerance;
-    const float progress = done ? 1.0f : clamp01(run / s.duration);
-    if (s.property == Property::Value) {
-      float v = done ? s.to : s.from + (s.to - s.from) * eased(s.ease, progress);
-      s.setValue(s.snap ? std::round(v) : v);
-    } else {
-      writePlacement(s, running_.details[i], progress, done);
-    }
-    if (!done || s.ended) continue;  // a setter may have cancelled its own tween
-    std::function<void()> onComplete = std::move(running_.details[i].onComplete);
-    end(s, running_.details[i]);
-    s.setValue = nullptr;
-    if (onComplete) onComplete();
-  }
+  for (std::size_t first = 0, count = running_.size(); first < count; first += kBatch)
+    stepBatch(first, std::min(kBatch, count - first), deltaTime);
+  batch_.count = 0;
   advancing_ = false;
   settle();
 }
 
-void TweenRunner::settle() {
-  std::vector<Step>& steps = running_.steps;
-  std::size_t startedLive = 0;
-  for (const Step& s : started_.steps) startedLive += s.ended ? 0 : 1;
-  if (const std::size_t ended = steps.size() - (live_ - startedLive); ended * 4 > steps.size()) {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-      if (steps[i].ended) continue;
-      if (kept != i) {
-        steps[kept] = std::move(steps[i]);
-        running_.elapsed[kept] = running_.elapsed[i];
-        running_.details[kept] = std::move(running_.details[i]);
-      }
-      ++kept;
+void TweenRunner::stepBatch(std::size_t first, std::size_t count, float deltaTime) {
+  batch_.first = first;
+  batch_.count = count;
+  workOutBatch(deltaTime);
+  // Most batches are on one target (an effect's or a screen's): its liveness is looked up once,
+  // and holds while no object is destroyed.
+  const std::uint32_t* const slot = running_.targetSlot.data() + first;
+  const std::uint32_t* const generation = running_.targetGeneration.data() + first;
+  std::uint32_t others = 0;
+  for (std::size_t k = 0; k < count; ++k) others |= (slot[k] ^ slot[0]) | (generation[k] ^ generation[0]);
+  if (others) return writeBatch([this, first](std::size_t k) { return running_.targetAlive(first + k); });
+  const bool alive = running_.targetAlive(first);
+  const std::uint64_t removals = ObjectTable::removals();
+  writeBatch([alive, removals](std::size_t) { return alive && ObjectTable::removals() == removals; });
+}
+
+template <class TargetAlive>
+void TweenRunner::writeBatch(TargetAlive targetAlive) {
+  // The columns stay where they are during the pass: starts go apart.
+  const std::size_t first = batch_.first, count = batch_.count;
+  const std::uint8_t* const flags = running_.flags.data() + first;
+  const bool* const done = batch_.done;
+  const float* const value = batch_.value;
+  std::function<void(float)>* const setValue = running_.setValue.data() + first;
+  for (std::size_t k = 0; k < count; ++k) {
+    if (flags[k] == 0 && targetAlive(k)) {
+      setValue[k](value[k]);
+      if (done[k]) complete(first + k);
+    } else {
+      stepUnusual(first + k, k);
     }
-    steps.resize(kept);
-    running_.elapsed.resize(kept);
-    running_.details.resize(kept);
   }
-  for (std::size_t i = 0; i < started_.steps.size(); ++i)
-    if (!started_.steps[i].ended) running_.push(std::move(started_.steps[i]), std::move(started_.details[i]));
-  started_.steps.clear();
-  started_.elapsed.clear();
-  started_.details.clear();
+}
+
+void TweenRunner::workOutBatch(float deltaTime) {
+  const std::size_t first = batch_.first, count = batch_.count;
+  const Ease* const ease = running_.ease.data() + first;
+  auto workOutRun = [&](std::size_t k, std::size_t end) {
+    const std::size_t i = first + k;
+    withCurve(ease[k], [&](auto curve) {
+      workOut<decltype(curve)::value>(end - k, deltaTime, running_.elapsed.data() + i, running_.duration.data() + i,
+                                      running_.from.data() + i, running_.to.data() + i, batch_.value + k,
+                                      batch_.done + k);
+    });
+  };
+  // Most batches are on one curve, which a loop without an early exit tells cheaply.
+  unsigned mixed = 0;
+  for (std::size_t k = 1; k < count; ++k) mixed |= static_cast<unsigned>(ease[k]) ^ static_cast<unsigned>(ease[0]);
+  if (!mixed) return workOutRun(0, count);
+  for (std::size_t k = 0, end; k < count; k = end) {
+    for (end = k + 1; end < count && ease[end] == ease[k];) ++end;
+    workOutRun(k, end);
+  }
+}
+
+void TweenRunner::recompute(std::size_t k) {
+  const std::size_t i = batch_.first + k;
+  const float from = running_.from[i], to = running_.to[i];
+  batch_.value[k] = batch_.done[k] ? to : from + (to - from) * easedProgress(i);
+}
+
+void TweenRunner::stepUnusual(std::size_t i, std::size_t k) {
+  const std::uint8_t flags = running_.flags[i];
+  if (flags & Flag::kEnded) {
+    running_.setValue[i] = nullptr;  // its captures go now, not at the sweep
+    return;
+  }
+  if (!running_.targetAlive(i)) return end(running_, i);
+  const bool done = batch_.done[k];
+  if (flags & TweenColumns::kPlaces) {
+    writePlacement(i, done);
+  } else {
+    const float v = batch_.value[k];
+    running_.setValue[i](flags & Flag::kSnaps ? std::round(v) : v);
+  }
+  if (done) complete(i);
+}
+
+float TweenRunner::easedProgress(std::size_t i) const {
+  return eased(running_.ease[i], progressOf(running_.elapsed[i], running_.duration[i]));
+}
+
+void TweenRunner::writePlacement(std::size_t i, bool done) {
+  const TweenColumns::Detail& d = running_.detail[i];
+  Vec3 v = done ? d.to : d.from + (d.to - d.from) * easedProgress(i);
+  if (running_.flags[i] & Flag::kSnaps) v = rounded(v);
+  Transform& transform = static_cast<SceneObject*>(d.target.get())->transform();
+  if (running_.flags[i] & Flag::kScales) transform.setLocalScale(v);
+  else transform.setLocalPosition(v);
+}
+
+void TweenRunner::complete(std::size_t i) {
+  std::uint8_t& flags = running_.flags[i];
+  if (flags & Flag::kEnded) return;  // its setter cancelled it
+  running_.setValue[i] = nullptr;
+  if (!(flags & Flag::kCallsBack)) {
+    flags |= Flag::kEnded;
+    --live_;
+    return;
+  }
+  std::function<void()> onComplete = takeCallback(running_, i);
+  end(running_, i);
+  if (onComplete) onComplete();
+}
+
+void TweenRunner::settle() {
+  std::size_t startedLive = 0;
+  for (std::uint8_t flags : started_.flags) startedLive += flags & Flag::kEnded ? 0 : 1;
+  if (live_ == startedLive) running_.clear();
+  else if (const std::size_t ended = running_.size() - (live_ - startedLive); ended * 4 > running_.size())
+    running_.dropEnded();
+  if (started_.size() == 0) return;
+  if (startedLive < started_.size()) started_.dropEnded();
+  running_.takeAll(started_);
 }
 
 }  // namespace engine

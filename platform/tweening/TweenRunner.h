@@ -1,9 +1,7 @@
 // The running tweens of the general tweening library, advanced once per frame on game time in
 // the animation phase. Tweens are kept in the order they were started, so that when several
-// write one property in a frame the last one started wins. What a frame reads of a tween sits in
-// one packed record of 64 bytes, stepped in one pass; what it writes, the time run, sits in an
-// array of its own, so the records are only read; the rest waits apart until the tween ends.
-// Steady frames do not allocate, nor do starts once the runner has held as many tweens before.
+// write one property in a frame the last one started wins. Steady frames do not allocate, nor do
+// starts once the runner has held as many tweens (and completions) before.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +10,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/tweening/TweenColumns.h"
 #include "platform/tweening/TweenHandle.h"
 
 namespace engine {
@@ -49,49 +48,52 @@ class TweenRunner {
   std::size_t runningCount() const { return live_; }
 
  private:
-  // What every frame reads of a tween.
-  struct Step {
-    std::function<void(float)> setValue;
-    std::uint32_t targetSlot = 0, targetGeneration = 0;  // the target's entry in the object table
-    float duration = 0;
-    float from = 0, to = 0;  // Value tweens
-    Ease ease = Ease::OutQuad;
-    Property property = Property::Value;
-    bool snap = false;
-    bool ended = false;
+  // Tweens are stepped a batch at a time: first the arithmetic of the whole batch, in loops over
+  // its columns that the compiler vectorises, then its writes one by one in start order.
+  static constexpr std::size_t kBatch = 512;
+  struct Batch {
+    std::size_t first = 0, count = 0;  // the positions in running_
+    float value[kBatch];                // of Value tweens, not yet snapped
+    bool done[kBatch];
   };
-  // What only a start, a placement write, an end or a handle reads.
-  struct Detail {
-    std::uint64_t id = 0;
-    Ref<Object> target;
-    Ref<SceneObject> owner;
-    Vec3 from, to;  // Scale and LocalPosition tweens
-    std::function<void()> onComplete;
-  };
-  // The tweens in start order: the stepped ones, then those started during the pass.
-  struct Records {
-    std::vector<Step> steps;
-    std::vector<float> elapsed;   // seconds each has run
-    std::vector<Detail> details;  // ascending ids
-    void push(Step step, Detail detail);
-    // Position of the tween of `id`, or -1.
-    std::ptrdiff_t find(std::uint64_t id) const;
+  struct Located {
+    TweenColumns* tweens = nullptr;
+    std::size_t i = 0;
   };
 
-  struct Located {
-    Step* step = nullptr;
-    Detail* detail = nullptr;
-  };
-  // The records of the running tween of `id`, or none.
+  // The running tween of `id`, or none.
   Located locate(std::uint64_t id);
+  void stepBatch(std::size_t first, std::size_t count, float deltaTime);
+  // The numbers of the batch, worked out in runs of tweens on one curve.
+  void workOutBatch(float deltaTime);
+  // Writes the batch's values in start order, given whether a tween's target lives.
+  template <class TargetAlive>
+  void writeBatch(TargetAlive targetAlive);
+  // Works out anew the numbers of a batch's tween, after its curve has changed.
+  void recompute(std::size_t k);
+  // Everything but a plain write of a running Value tween: ended ones, dead targets, placements,
+  // snapping and completion.
+  void stepUnusual(std::size_t i, std::size_t k);
+  // The eased progress of running_'s tween i, as this frame's step has left it.
+  float easedProgress(std::size_t i) const;
+  void writePlacement(std::size_t i, bool done);
+  // Ends running_'s tween i after its last write, with its callback (unless the write cancelled it).
+  void complete(std::size_t i);
   // Ends a tween without its callback; its record goes at the next sweep.
-  void end(Step& step, Detail& detail);
-  void writePlacement(const Step& step, const Detail& detail, float progress, bool done);
+  void end(TweenColumns& tweens, std::size_t i);
+  // Takes the completion of a tween that has one (kCallsBack) out of the pool.
+  std::function<void()> takeCallback(TweenColumns& tweens, std::size_t i);
   // Takes in the tweens started during the pass and, once a quarter of the records have ended,
   // drops those, keeping start order: a tween that ends costs no move of all the others.
   void settle();
 
-  Records running_, started_;
+  // The tweens in start order: the stepped ones, then those started during the pass, kept apart
+  // so that the stepped ones stay where they are while setters and callbacks run.
+  TweenColumns running_, started_;
+  Batch batch_;
+  // The completions, few beside the tweens, in a pool of their own with a list of free entries.
+  std::vector<std::function<void()>> callbacks_;
+  std::vector<std::uint32_t> freeCallbacks_;
   bool advancing_ = false;
   std::size_t live_ = 0;
   std::uint64_t nextId_ = 1;

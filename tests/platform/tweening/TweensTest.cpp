@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
@@ -226,6 +228,64 @@ TEST_F(TweensTest, AnEndedTweenAmongRunningOnesStaysEndedAndTheOthersCompleteInS
   EXPECT_EQ(late, 0);
   EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
   EXPECT_EQ(runner.runningCount(), 0u);
+}
+
+// Tweens are stepped in batches: the numbers of a batch are worked out before its first setter
+// runs, so what a setter or callback does to a later tween of the batch must still count.
+TEST_F(TweensTest, ASetterOrCallbackChangingALaterTweenOfTheFrameIsHeardAtOnce) {
+  Dial& dial = object().addComponent<Dial>();
+  std::vector<float> eased, cancelled;
+  TweenHandle later, doomed;
+  Tweens::value(&dial, [&](float) { later.setEase(Ease::Linear); doomed.cancel(); }, 0, 1, 1);
+  later = Tweens::value(&dial, [&](float v) { eased.push_back(v); }, 0, 60, 1);
+  doomed = Tweens::value(&dial, [&](float v) { cancelled.push_back(v); }, 0, 1, 1);
+  f.frame();
+  ASSERT_EQ(eased.size(), 1u);
+  EXPECT_FLOAT_EQ(eased[0], 1);  // linear, not the default ease-out
+  EXPECT_TRUE(cancelled.empty());
+}
+
+// The engine destroys objects at the end of a frame, but an object owned outside the scene's
+// lists can go at any time, even between two writes of a frame.
+TEST_F(TweensTest, ATargetDestroyedByAnEarlierCompletionInTheFrameIsNotWrittenAgain) {
+  SceneObject& holder = object("Holder");
+  Dial& dial = object("Dial").addComponent<Dial>();
+  dial.object().setParent(&holder);
+  int written = 0;
+  Tweens::value(&dial, [](float) {}, 0, 1, 0).setOnComplete([&] {
+    std::unique_ptr<SceneObject> owned = std::move(holder.childList().back());
+    holder.childList().pop_back();
+  });
+  for (int i = 0; i < 3; ++i) Tweens::value(&dial, [&](float) { ++written; }, 0, 1, 1);
+  f.frame();
+  EXPECT_EQ(written, 0);
+  EXPECT_EQ(runner.runningCount(), 0u);
+}
+
+TEST_F(TweensTest, ThousandsEndingInOneFrameCallBackInStartOrderAndTheirFollowersStepNextFrame) {
+  Dial& dial = object().addComponent<Dial>();
+  SceneObject& other = object("Other");
+  constexpr int kCount = 3000;  // several batches, one of them on two targets
+  std::vector<int> order;
+  std::vector<float> last(kCount, -1);
+  int followerWrites = 0;
+  for (int i = 0; i < kCount; ++i) {
+    Ref<Object> target = i == kCount / 2 ? Ref<Object>(&other) : Ref<Object>(&dial);
+    Tweens::value(target, [&last, i](float v) { last[i] = v; }, 0, 1, 0.5f).setOnComplete([&, i] {
+      order.push_back(i);
+      if (i % 1000 == 0) Tweens::value(&dial, [&](float) { ++followerWrites; }, 0, 1, 1);
+    });
+  }
+  f.frames(29);
+  EXPECT_TRUE(order.empty());
+  f.frame();
+  ASSERT_EQ(order.size(), static_cast<std::size_t>(kCount));
+  EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+  EXPECT_TRUE(std::all_of(last.begin(), last.end(), [](float v) { return v == 1; }));
+  EXPECT_EQ(followerWrites, 0);
+  EXPECT_EQ(runner.runningCount(), 3u);
+  f.frame();
+  EXPECT_EQ(followerWrites, 3);
 }
 
 }  // namespace
