@@ -149,7 +149,16 @@ void RoutineRunner::endTasks(std::span<const RoutineHandle> handles) {
   // when nobody waits for an end, telling waiters is a test of one count.
   const std::size_t room = free_.size() + handles.size();
   if (room > free_.capacity()) free_.reserve(std::max(room, 2 * free_.capacity()));
-  for (const RoutineHandle& h : handles) endIfRunning(h);
+  // The slots of a long batch were last touched when the tasks began: fetched some ends ahead.
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t i = 0; i < handles.size(); ++i) {
+    if (i + kAhead < handles.size()) {
+      const std::uint32_t ahead = handles[i + kAhead].index_;
+      __builtin_prefetch(&slots_[ahead], 1);
+      __builtin_prefetch(&generations_[ahead], 1);
+    }
+    endIfRunning(handles[i]);
+  }
 }
 
 // A current entry always names a waiting routine: a routine queues one entry as it suspends and
