@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Routine.h"
@@ -101,6 +102,8 @@ class TweenRecords {
 
  private:
   struct Released {
+    Released(std::shared_ptr<Tween>&& t, std::function<void(float)>&& f)
+        : tween(std::move(t)), setValue(std::move(f)) {}
     std::shared_ptr<Tween> tween;
     std::function<void(float)> setValue;
   };
