@@ -265,6 +265,8 @@ void TweenRunner::complete(std::size_t i) {
   std::uint8_t& flags = running_.flags[i];
   if (flags & Flag::kEnded) return;  // its setter cancelled it
   running_.setValue[i] = nullptr;
+  // Most tweens end without a callback: no function object is made for them (a crowd of ends
+  // costs a quarter more with one).
   if (!(flags & Flag::kCallsBack)) {
     flags |= Flag::kEnded;
     --live_;
