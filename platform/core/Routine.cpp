@@ -158,7 +158,13 @@ void RoutineRunner::endTasks(std::span<const RoutineHandle> handles) {
   // when nobody waits for an end, telling waiters is a test of one count.
   const std::size_t room = freeTasks_.size() + handles.size();
   if (room > freeTasks_.capacity()) freeTasks_.reserve(std::max(room, 2 * freeTasks_.capacity()));
-  for (const RoutineHandle& h : handles) endTaskIfRunning(h);
+  if (endWaitCount_) {
+    for (const RoutineHandle& h : handles) endTaskIfRunning(h);
+    return;
+  }
+  // Nobody waits, so no waiter's code can run and start tasks in the middle of the batch.
+  for (const RoutineHandle& h : handles)
+    if (isTask(h) && taskRunning(h)) retireTask(taskOf(h));
 }
 
 // A current entry always names a waiting routine: a routine queues one entry as it suspends and
