@@ -208,7 +208,7 @@ void TweenManager::stepBlock(std::size_t first, std::size_t count) {
     std::size_t s = 1;
     while (s < count && endsQuietly(b, s)) ++s;
     if (s == count) {
-      for (s = 0; s < count; ++s) records_.end(first + s);
+      records_.endAll(first, count);
       quietEnds_.insert(quietEnds_.end(), b.cycle, b.cycle + count);
       return;
     }

@@ -87,6 +87,12 @@ class TweenRecords {
     ended_ += !(st & kEnded);
     st |= kEnded;
   }
+  // Marks records first .. first+count-1, all in one block and none ended before, ended.
+  void endAll(std::size_t first, std::size_t count) {
+    std::uint8_t* st = block(first).state + slot(first);
+    for (std::size_t s = 0; s < count; ++s) st[s] |= kEnded;
+    ended_ += count;
+  }
   // Forgets record `i` (its cycle has ended), freeing its id; it stays in place, empty, until the
   // next compaction. Its tween and setter are let go of later, by `release`.
   void drop(std::size_t i);

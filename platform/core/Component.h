@@ -64,6 +64,9 @@ class Component : public Object {
   friend class Engine;
   friend class RoutineRunner;
 
+  // Whether a stop of all its routines has anything to look for.
+  bool runsRoutines() const { return firstRoutine_ || hasTasks_; }
+
   // The flags that the per-frame dispatch reads come first, next to the object's header.
   bool live_ = false;
   bool started_ = false;
@@ -71,6 +74,7 @@ class Component : public Object {
   bool created_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;
+  bool hasTasks_ = false;  // has started a task since its routines were last all stopped
   std::uint32_t firstRoutine_ = 0;
   SceneObject* object_ = nullptr;
   const ComponentType* type_ = nullptr;

@@ -76,7 +76,6 @@ std::uint32_t RoutineRunner::allocateSlot(Routine::Handle h, Component* owner) {
   }
   Slot& s = slots_[index];
   s.handle = h;
-  s.listener = nullptr;
   s.owner = owner;
   s.prevOwned = 0;
   s.nextOwned = owner->firstRoutine_;
@@ -99,7 +98,7 @@ RoutineHandle RoutineRunner::start(Routine routine, Component* owner) {
   if (p.state != detail::RunState::Running) {
     std::exception_ptr error = std::exchange(error_, nullptr);
     release(index);
-    notifyEnd(e.index, e.generation);
+    notifyEnd(RoutineHandle(e.index, e.generation));
     if (error) std::rethrow_exception(error);
   } else {
     p.state = detail::RunState::Waiting;
@@ -108,11 +107,22 @@ RoutineHandle RoutineRunner::start(Routine routine, Component* owner) {
 }
 
 RoutineHandle RoutineRunner::startTask(Component* owner, TaskListener& listener, std::uint32_t cookie) {
-  std::uint32_t index = allocateSlot(nullptr, owner);
-  Slot& s = slots_[index];
-  s.listener = &listener;
-  s.cookie = cookie;
-  return RoutineHandle(index, generations_[index]);
+  std::uint32_t id;
+  if (!freeTasks_.empty()) {
+    id = freeTasks_.back();
+    freeTasks_.pop_back();
+  } else {
+    id = static_cast<std::uint32_t>(tasks_.size());
+    tasks_.emplace_back();
+    taskGenerations_.push_back(0);
+  }
+  Task& t = tasks_[id];
+  t.listener = &listener;
+  t.owner = owner;
+  t.cookie = cookie;
+  owner->hasTasks_ = true;
+  ++live_;
+  return RoutineHandle(id | kTaskBit, ++taskGenerations_[id]);
 }
 
 // Defined ahead of the ends that use them, so that a batch of ends inlines them.
@@ -128,37 +138,33 @@ inline void RoutineRunner::unlinkOwner(std::uint32_t index) {
 inline void RoutineRunner::release(std::uint32_t index) {
   Slot& s = slots_[index];
   if (s.owner) unlinkOwner(index);
-  if (s.handle) s.handle.destroy();
+  s.handle.destroy();
   s.handle = nullptr;
-  s.listener = nullptr;
   retire(index);
   free_.push_back(index);
   --live_;
 }
 
-inline void RoutineRunner::endIfRunning(RoutineHandle handle) {
-  if (!running(handle)) return;
-  release(handle.index_);
-  notifyEnd(handle.index_, handle.generation_);
+inline void RoutineRunner::endTaskIfRunning(RoutineHandle h) {
+  if (!isTask(h) || !taskRunning(h)) return;
+  retireTask(taskOf(h));
+  notifyEnd(h);
 }
 
-void RoutineRunner::endTask(RoutineHandle handle) { endIfRunning(handle); }
+void RoutineRunner::endTask(RoutineHandle handle) { endTaskIfRunning(handle); }
 
 void RoutineRunner::endTasks(std::span<const RoutineHandle> handles) {
   // Room for every freed slot up front, so that the loop below is the ends and nothing else;
   // when nobody waits for an end, telling waiters is a test of one count.
-  const std::size_t room = free_.size() + handles.size();
-  if (room > free_.capacity()) free_.reserve(std::max(room, 2 * free_.capacity()));
-  // The slots of a long batch were last touched when the tasks began: fetched some ends ahead.
-  constexpr std::size_t kAhead = 8;
-  for (std::size_t i = 0; i < handles.size(); ++i) {
-    if (i + kAhead < handles.size()) {
-      const std::uint32_t ahead = handles[i + kAhead].index_;
-      __builtin_prefetch(&slots_[ahead], 1);
-      __builtin_prefetch(&generations_[ahead], 1);
-    }
-    endIfRunning(handles[i]);
+  const std::size_t room = freeTasks_.size() + handles.size();
+  if (room > freeTasks_.capacity()) freeTasks_.reserve(std::max(room, 2 * freeTasks_.capacity()));
+  if (endWaitCount_) {
+    for (const RoutineHandle& h : handles) endTaskIfRunning(h);
+    return;
   }
+  // Nobody waits, so no waiter's code can run and start tasks in the middle of the batch.
+  for (const RoutineHandle& h : handles)
+    if (isTask(h) && taskRunning(h)) retireTask(taskOf(h));
 }
 
 // A current entry always names a waiting routine: a routine queues one entry as it suspends and
@@ -185,7 +191,7 @@ void RoutineRunner::endAfterRun(const Entry& e) {
     }
   }
   release(e.index);
-  notifyEnd(e.index, e.generation);
+  notifyEnd(RoutineHandle(e.index, e.generation));
 }
 
 void RoutineRunner::waitForEnd(RoutineHandle target, const Entry& waiter) {
@@ -197,18 +203,20 @@ void RoutineRunner::waitForEnd(RoutineHandle target, const Entry& waiter) {
     endWaits_.emplace_back();
   }
   endWaits_[w] = {waiter, target.generation_, 0};
-  Slot& s = slots_[target.index_];
-  if (s.lastEndWait) endWaits_[s.lastEndWait].next = w;
-  else s.firstEndWait = w;
-  s.lastEndWait = w;
+  EndWaitList& list = endWaitsOf(target);
+  if (list.last) endWaits_[list.last].next = w;
+  else list.first = w;
+  list.last = w;
   ++endWaitCount_;
 }
 
-void RoutineRunner::resumeEndWaiters(std::uint32_t index, std::uint32_t generation) {
-  // Take this generation's waits out of the slot's list first: a waiter that resumes may start a
-  // routine in the same slot and be waited for there. Waits of another generation stay.
+void RoutineRunner::resumeEndWaiters(RoutineHandle ended) {
+  // Take this generation's waits out of the list first: a waiter that resumes may start a routine
+  // or task in the same slot and be waited for there. Waits of another generation stay.
+  const std::uint32_t generation = ended.generation_;
   std::uint32_t first = 0, last = 0, kept = 0, keptLast = 0;
-  for (std::uint32_t w = slots_[index].firstEndWait; w;) {
+  EndWaitList& list = endWaitsOf(ended);
+  for (std::uint32_t w = list.first; w;) {
     const std::uint32_t next = endWaits_[w].next;
     std::uint32_t& head = endWaits_[w].generation == generation ? first : kept;
     std::uint32_t& tail = endWaits_[w].generation == generation ? last : keptLast;
@@ -218,8 +226,7 @@ void RoutineRunner::resumeEndWaiters(std::uint32_t index, std::uint32_t generati
     endWaits_[w].next = 0;
     w = next;
   }
-  slots_[index].firstEndWait = kept;
-  slots_[index].lastEndWait = keptLast;
+  list = {kept, keptLast};  // before any resume, which may move the lists
   while (first) {
     const std::uint32_t w = first;
     first = endWaits_[w].next;
@@ -233,33 +240,52 @@ void RoutineRunner::resumeEndWaiters(std::uint32_t index, std::uint32_t generati
 
 void RoutineRunner::endFromOutside(std::uint32_t index) {
   const Slot& s = slots_[index];
-  if (s.handle && s.handle.promise().state == detail::RunState::Running) {
+  if (s.handle.promise().state == detail::RunState::Running) {
     // Still on the call stack: it reads as ended now and is freed once it suspends.
     s.handle.promise().state = detail::RunState::Ended;
     retire(index);
     unlinkOwner(index);
     return;
   }
-  TaskListener* listener = s.listener;
-  std::uint32_t cookie = s.cookie;
   release(index);
-  if (listener) listener->taskStopped(cookie);
+}
+
+void RoutineRunner::stopTask(std::uint32_t id) {
+  const Task t = tasks_[id];
+  retireTask(id);
+  t.listener->taskStopped(t.cookie);
 }
 
 void RoutineRunner::stop(RoutineHandle handle, const Component* owner) {
-  if (!running(handle) || slots_[handle.index_].owner != owner) return;
-  endFromOutside(handle.index_);
-  notifyEnd(handle.index_, handle.generation_);
+  if (!running(handle)) return;
+  if (isTask(handle)) {
+    if (tasks_[taskOf(handle)].owner != owner) return;
+    stopTask(taskOf(handle));
+  } else {
+    if (slots_[handle.index_].owner != owner) return;
+    endFromOutside(handle.index_);
+  }
+  notifyEnd(handle);
 }
 
 void RoutineRunner::stopAll(Component* owner) {
-  if (!owner->firstRoutine_) return;
+  if (!owner->runsRoutines()) return;
   // End them all first, then tell their waiters, so that no waiter can start new work on this
-  // component while its routines are being stopped.
+  // component while its routines are being stopped. Its tasks are found in the task table, which
+  // is scanned only for a component that has started one.
   std::vector<RoutineHandle> ended;
   for (std::uint32_t i = owner->firstRoutine_; i; i = slots_[i].nextOwned) ended.push_back({i, generations_[i]});
-  for (const RoutineHandle& h : ended) endFromOutside(h.index_);
-  for (const RoutineHandle& h : ended) notifyEnd(h.index_, h.generation_);
+  const std::size_t routines = ended.size();
+  if (owner->hasTasks_) {
+    owner->hasTasks_ = false;  // until it starts another
+    for (std::uint32_t id = 0; id < tasks_.size(); ++id)
+      if (taskGenerations_[id] % 2 && tasks_[id].owner == owner) ended.push_back({id | kTaskBit, taskGenerations_[id]});
+  }
+  for (std::size_t i = 0; i < ended.size(); ++i) {
+    if (i < routines) endFromOutside(ended[i].index_);
+    else if (taskRunning(ended[i])) stopTask(taskOf(ended[i]));  // a listener may have ended it
+  }
+  for (const RoutineHandle& h : ended) notifyEnd(h);
 }
 
 void RoutineRunner::EntryQueue::reserve(std::size_t n) {

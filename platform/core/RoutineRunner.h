@@ -3,6 +3,10 @@
 // routines that are not due cost nothing per frame. A queue entry names the routine's frame, its
 // slot and the slot's generation when it queued; a resume reads the entry, the slot's generation
 // (one dense array) and the frame, nothing else.
+//
+// Tasks, which their listeners step themselves, have a table of their own: a handle with the task
+// bit names one. Starting or ending a task touches its generation and the free list, not the
+// owner's list of routines, so that a manager can start and end them by the thousand.
 #pragma once
 
 #include <algorithm>
@@ -54,6 +58,7 @@ class RoutineRunner {
   void stop(RoutineHandle handle, const Component* owner);
   void stopAll(Component* owner);
   bool running(RoutineHandle h) const {
+    if (isTask(h)) return taskRunning(h);
     return h.index_ && h.index_ < generations_.size() && generations_[h.index_] == h.generation_;
   }
   std::size_t runningCount() const { return live_; }
@@ -73,15 +78,26 @@ class RoutineRunner {
   friend class RoutineHandle;
   friend struct Routine::promise_type;
 
+  // The routines waiting for one routine or task to end, in the order they began to wait.
+  struct EndWaitList {
+    std::uint32_t first = 0, last = 0;
+  };
   // What only starts, stops and ends read; the generations live apart, read by every resume.
   struct Slot {
-    Routine::Handle handle;            // empty for a task
-    TaskListener* listener = nullptr;  // set for a task
+    Routine::Handle handle;
     Component* owner = nullptr;
     std::uint32_t prevOwned = 0, nextOwned = 0;
-    std::uint32_t cookie = 0;
-    std::uint32_t firstEndWait = 0, lastEndWait = 0;  // routines waiting for this slot to end, in order
+    EndWaitList endWaits;
   };
+  // What a stop from outside and a waiter read of a task. Its generation, apart, is odd while the
+  // task runs, so that a scan for an owner's tasks needs no handle.
+  struct Task {
+    TaskListener* listener = nullptr;
+    Component* owner = nullptr;
+    std::uint32_t cookie = 0;
+    EndWaitList endWaits;
+  };
+  static constexpr std::uint32_t kTaskBit = 1u << 31;
   struct Entry {
     void* frame = nullptr;  // of a routine; the generation tells whether it still lives
     std::uint32_t index = 0, generation = 0;
@@ -131,6 +147,23 @@ class RoutineRunner {
     std::uint32_t next = 0;        // in the slot's list, or in the free list
   };
 
+  static bool isTask(RoutineHandle h) { return h.index_ & kTaskBit; }
+  static std::uint32_t taskOf(RoutineHandle h) { return h.index_ & ~kTaskBit; }
+  bool taskRunning(RoutineHandle h) const {
+    const std::uint32_t id = taskOf(h);
+    return id < taskGenerations_.size() && taskGenerations_[id] == h.generation_;
+  }
+  // Ends the task of `h` if it runs; tells waiters, not the listener.
+  void endTaskIfRunning(RoutineHandle h);
+  // A running task ends: its generation turns even and its entry is free.
+  void retireTask(std::uint32_t id) {
+    ++taskGenerations_[id];
+    freeTasks_.push_back(id);
+    --live_;
+  }
+  EndWaitList& endWaitsOf(RoutineHandle h) {
+    return isTask(h) ? tasks_[taskOf(h)].endWaits : slots_[h.index_].endWaits;
+  }
   std::uint32_t allocateSlot(Routine::Handle h, Component* owner);
   static Entry entryOf(Routine::Handle h) { return {h.address(), h.promise().slot, h.promise().generation}; }
   // Runs the routine of `e` up to its next wait if `e` is still current, then ends it if it is over.
@@ -144,15 +177,16 @@ class RoutineRunner {
   }
   // Frees a slot whose routine is not executing, destroying its frame.
   void release(std::uint32_t index);
-  void endIfRunning(RoutineHandle handle);
-  // Ends a routine or task from outside; one on the call stack is freed once it suspends.
+  // Ends a routine from outside; one on the call stack is freed once it suspends.
   void endFromOutside(std::uint32_t index);
+  // Ends a running task from outside and tells its listener.
+  void stopTask(std::uint32_t id);
   void waitForEnd(RoutineHandle target, const Entry& waiter);
   // Resumes, in the order they began, the routines waiting for this routine or task to end.
-  void notifyEnd(std::uint32_t index, std::uint32_t generation) {
-    if (endWaitCount_ && slots_[index].firstEndWait) resumeEndWaiters(index, generation);
+  void notifyEnd(RoutineHandle ended) {
+    if (endWaitCount_ && endWaitsOf(ended).first) resumeEndWaiters(ended);
   }
-  void resumeEndWaiters(std::uint32_t index, std::uint32_t generation);
+  void resumeEndWaiters(RoutineHandle ended);
   void queueNextFrame(Entry e) {
     if (*clock_.frameCount != laterFrame_) [[unlikely]]
       return queueNextFrameInNewFrame(e);
@@ -171,6 +205,9 @@ class RoutineRunner {
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> generations_;  // of each slot; a freed slot's moves on at once
   std::vector<std::uint32_t> free_;
+  std::vector<Task> tasks_;
+  std::vector<std::uint32_t> taskGenerations_;
+  std::vector<std::uint32_t> freeTasks_;
   std::size_t live_ = 0;
   std::uint64_t sequence_ = 0;
   bool inEndOfFramePass_ = false;

@@ -140,7 +140,7 @@ void Scene::objectDeactivated(SceneObject& o) {
   for (std::size_t i = 0; i < o.components_.size(); ++i) {
     Component& c = *o.components_[i];
     refreshLive(c);
-    if (c.firstRoutine_) Engine::current().routines().stopAll(&c);
+    if (c.runsRoutines()) Engine::current().routines().stopAll(&c);
   }
 }
 
@@ -291,7 +291,7 @@ void Scene::destroyComponentNow(Component& c) {
   c.destroyed_ = true;
   c.live_ = false;
   if (wasLive) guarded(c, "onDisable", [&] { c.onDisable(); });
-  if (c.firstRoutine_) Engine::current().routines().stopAll(&c);
+  if (c.runsRoutines()) Engine::current().routines().stopAll(&c);
   if (c.created_) guarded(c, "onDestroy", [&] { c.onDestroy(); });
   forget(c);
 }

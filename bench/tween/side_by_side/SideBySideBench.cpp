@@ -1,12 +1,13 @@
-// The same animation through four systems in one process: N float tweens, quadratic-in, from 0 to
+// The same animation through five systems in one process: N float tweens, quadratic-in, from 0 to
 // 1 in one second, stepped in frames of 1/60 s, each writing a float of its own. The systems: the
-// toolkit's tween manager, the engine's general tweening library, tweeny (Debian's libtweeny-dev)
-// and a plain loop over records with the curve written out inline: the floor, with no call per
-// tween. One iteration starts the N tweens and runs them to their end; the values are checked
+// toolkit's tween manager, the engine's general tweening library, tweeny (Debian's libtweeny-dev),
+// a plain loop over records with the curve written out inline (the floor, with no call per
+// tween), and the same loop writing through a std::function setter each (the floor of any system
+// that, like the manager, takes a caller's setter). One iteration starts the N tweens and runs them to their end; the values are checked
 // halfway (about 0.25) and at the end (exactly 1).
 //
 // Reported per system and N, in a table after the run: the median frame's time per tween
-// ("ns/tween/frame") against tweeny's and the plain loop's, the frame in which the tweens end
+// ("ns/tween/frame") against tweeny's and the two plain loops', the frame in which the tweens end
 // against that median, what starting a tween costs (for the manager that includes letting go of
 // tweens that ended before) and what it asks of the heap once the system is warm.
 #include <benchmark/benchmark.h>
@@ -184,31 +185,41 @@ struct Tweeny : System {
   bool ended() override { return tweens.back().progress() >= 1.0f; }
 };
 
+// Writes a value into a float of its own.
+struct Pointer {
+  float* out;
+  void operator()(float v) const { *out = v; }
+};
+
+// Records stepped in one loop with the curve inline; `Target` is what each record writes through:
+// the float's address itself, or a std::function around it.
+template <class Target>
 struct PlainLoop : System {
   struct Record {
     float from, to, resttime, length;
-    float* value;
+    Target value;
   };
   std::vector<Record> records;
   void start(std::vector<float>& values) override {
     records.clear();
     records.reserve(values.size());
-    for (float& value : values) records.push_back({0, 1, 1, 1, &value});
+    for (float& value : values) records.push_back({0, 1, 1, 1, Target(Pointer{&value})});
   }
   void frame() override {
     const auto frameTime = static_cast<float>(kFrame);
     for (Record& r : records) {
       r.resttime -= frameTime;
       const float t = std::clamp(1 - r.resttime / r.length, 0.0f, 1.0f);
-      *r.value = r.from + (r.to - r.from) * (t * t);
+      r.value(r.from + (r.to - r.from) * (t * t));
     }
   }
   bool ended() override { return !(records.back().resttime > 0); }
 };
 
-const char* const kNames[] = {"manager", "library", "tweeny", "plain"};
+const char* const kNames[] = {"manager", "library", "tweeny", "plain", "setter"};
+constexpr int kSystems = 5;
 
-// The four systems take turns within every iteration, so that a change in the machine's load
+// The systems take turns within every iteration, so that a change in the machine's load
 // reaches all of them alike.
 void SideBySide(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
@@ -216,9 +227,10 @@ void SideBySide(benchmark::State& state) {
   ToolkitManager manager(host);
   GeneralLibrary library(host);
   Tweeny tweeny;
-  PlainLoop plain;
-  System* systems[] = {&manager, &library, &tweeny, &plain};
-  Samples samples[4];
+  PlainLoop<Pointer> plain;
+  PlainLoop<std::function<void(float)>> setter;
+  System* systems[kSystems] = {&manager, &library, &tweeny, &plain, &setter};
+  Samples samples[kSystems];
   std::vector<float> values(count);
   // One whole animation each first, unmeasured: it grows the pools, so that the figures are those
   // of a warm system even when the benchmark runs a single iteration.
@@ -227,15 +239,15 @@ void SideBySide(benchmark::State& state) {
     if (error) state.SkipWithError((std::string(kNames[i]) + ": " + error).c_str());
     return !error;
   };
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < kSystems; ++i) {
     Samples warmUp;
     if (!run(i, warmUp)) return;
   }
   for (auto _ : state) {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < kSystems; ++i)
       if (!run(i, samples[i])) return;
   }
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < kSystems; ++i) {
     Figures f = figuresOf(samples[i]);
     results[kNames[i]][count] = f;
     state.counters[std::string(kNames[i]) + " ns"] = f.nsPerTweenFrame;
@@ -244,14 +256,19 @@ void SideBySide(benchmark::State& state) {
 BENCHMARK(SideBySide)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 void printTable() {
-  std::printf("\n%-8s %8s %14s %12s %10s %14s %9s %12s %11s %12s\n", "system", "N", "ns/tween/frame", "tweeny/this",
-              "this/plain", "ending/running", "start ns", "allocs/start", "bytes/start", "callerBytes");
+  std::printf("\n%-8s %8s %14s %12s %10s %11s %14s %9s %12s %11s %12s\n", "system", "N", "ns/tween/frame",
+              "tweeny/this", "this/plain", "this/setter", "ending/running", "start ns", "allocs/start", "bytes/start",
+              "callerBytes");
   for (const char* name : kNames) {
     for (const auto& [count, f] : results[name]) {
-      const double tweeny = results["tweeny"][count].nsPerTweenFrame, plain = results["plain"][count].nsPerTweenFrame;
-      std::printf("%-8s %8d %14.2f %12.2f %10.2f %14.2f %9.1f %12.2f %11.1f %12.1f\n", name, count, f.nsPerTweenFrame,
-                  f.nsPerTweenFrame > 0 ? tweeny / f.nsPerTweenFrame : 0.0, plain > 0 ? f.nsPerTweenFrame / plain : 0.0,
-                  f.endingFrameRatio, f.startNs, f.allocationsPerStart, f.bytesPerStart, f.callerBytes);
+      const double ns = f.nsPerTweenFrame;
+      auto against = [&](const char* other) {
+        const double theirs = results[other][count].nsPerTweenFrame;
+        return theirs > 0 ? ns / theirs : 0.0;
+      };
+      std::printf("%-8s %8d %14.2f %12.2f %10.2f %11.2f %14.2f %9.1f %12.2f %11.1f %12.1f\n", name, count, ns,
+                  ns > 0 ? 1 / against("tweeny") : 0.0, against("plain"), against("setter"), f.endingFrameRatio,
+                  f.startNs, f.allocationsPerStart, f.bytesPerStart, f.callerBytes);
     }
   }
 }

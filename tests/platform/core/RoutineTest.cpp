@@ -412,4 +412,32 @@ TEST_F(BatchEnds, AWaiterMayEndTasksOfTheBatchAndStartAndAwaitNewOnesWhileItResu
   EXPECT_EQ(runner().runningCount(), 0u);
 }
 
+// A component that runs tasks and no routine: its stops still reach them.
+TEST_F(BatchEnds, TasksStopWithTheirComponentsObjectAndOnlyByTheirOwnersCurrentHandles) {
+  Host* stranger = &f.scene().createObject("Stranger").addComponent<Host>();
+  RoutineHandle ended = task(1);
+  runner().endTask(ended);
+  RoutineHandle a = task(2), b = task(3);
+  RoutineHandle theirs = runner().startTask(stranger, tasks, 9);
+  auto waiter = [](RoutineHandle t) -> Routine {
+    co_await t;
+    events.push_back("b");
+  };
+  stranger->startRoutine(waiter(b));
+  host->stopRoutine(ended);  // its entry now belongs to a task started after it
+  stranger->stopRoutine(a);
+  host->stopRoutine(theirs);
+  EXPECT_TRUE(a.running() && b.running() && theirs.running());
+  EXPECT_TRUE(tasks.stopped.empty());
+  events.clear();
+  host->object().setActive(false);
+  EXPECT_FALSE(a.running() || b.running());
+  EXPECT_TRUE(theirs.running());
+  EXPECT_EQ(tasks.stopped.size(), 2u);
+  EXPECT_EQ(events, (std::vector<std::string>{"b"})) << "its waiter resumes as it is stopped";
+  stranger->stopAllRoutines();
+  EXPECT_EQ(tasks.stopped.back(), 9u);
+  EXPECT_EQ(runner().runningCount(), 0u);
+}
+
 }  // namespace
