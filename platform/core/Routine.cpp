@@ -337,8 +337,10 @@ void RoutineRunner::queue(Routine::Handle h, const detail::WaitAwaiter& wait) {
 }
 
 namespace {
-// Routine frames live apart; fetching a few ahead hides the cache misses of long passes.
-constexpr std::size_t kPassPrefetchDistance = 8;
+// Routine frames live apart; fetching them some resumes ahead, for writing since a resume writes
+// its frame, hides the cache misses of long passes. A resume takes a few nanoseconds and a miss
+// to memory about a hundred: 8 ahead left much of it showing.
+constexpr std::size_t kPassPrefetchDistance = 32;
 
 // Waits are given in float seconds; this absorbs their rounding against the double clock.
 constexpr double kWakeTolerance = 1e-5;
@@ -354,7 +356,7 @@ struct LaterWake {
 void RoutineRunner::resumeAll(EntryQueue& queue) {
   ResumingScope scope(this);
   for (std::size_t i = 0, n = queue.size(); i < n; ++i) {
-    if (i + kPassPrefetchDistance < n) __builtin_prefetch(queue[i + kPassPrefetchDistance].frame);
+    if (i + kPassPrefetchDistance < n) __builtin_prefetch(queue[i + kPassPrefetchDistance].frame, 1);
     resume(queue[i]);
   }
   queue.clear();
