@@ -11,6 +11,7 @@
 namespace engine {
 
 RoutineRunner* RoutineRunner::active_ = nullptr;
+RoutineRunner* RoutineRunner::resuming_ = nullptr;
 
 namespace detail {
 
@@ -20,16 +21,15 @@ void* allocateFrame(std::size_t size) { return pool::allocate(size); }
 void freeFrame(void* p, std::size_t size) noexcept { pool::release(p, size); }
 
 void WaitAwaiter::await_suspend(coro::coroutine_handle<Routine::promise_type> h) const noexcept {
-  h.promise().runner->queue(RoutineRunner::entryOf(h), *this);
+  RoutineRunner::resuming_->queue(h, *this);
 }
 
 void StartAndWaitAwaiter::await_suspend(coro::coroutine_handle<Routine::promise_type> h) {
-  RoutineRunner* runner = h.promise().runner;
-  const RoutineRunner::Entry self = RoutineRunner::entryOf(h);
+  RoutineRunner* runner = RoutineRunner::resuming_;
   Routine routine(child);
-  if (!runner->current(self)) return;  // stopped already: the child never starts
-  RoutineHandle childHandle = runner->start(std::move(routine), runner->slots_[self.index].owner);
-  runner->queue(self, WaitAwaiter{WaitKind::RoutineEnd, 0, childHandle});
+  if (h.promise().state == RunState::Ended) return;  // stopped already: the child never starts
+  RoutineHandle childHandle = runner->start(std::move(routine), runner->slots_[h.promise().slot].owner);
+  runner->queue(h, WaitAwaiter{WaitKind::RoutineEnd, 0, childHandle});
 }
 
 void FinalAwaiter::await_suspend(coro::coroutine_handle<Routine::promise_type> h) noexcept {
@@ -38,7 +38,9 @@ void FinalAwaiter::await_suspend(coro::coroutine_handle<Routine::promise_type> h
 }  // namespace detail
 
 // The routine ends right after this, and whoever resumed it takes the error at once.
-void Routine::promise_type::unhandled_exception() noexcept { runner->error_ = std::current_exception(); }
+void Routine::promise_type::unhandled_exception() noexcept {
+  RoutineRunner::resuming_->error_ = std::current_exception();
+}
 
 Routine::~Routine() {
   if (handle_) handle_.destroy();
@@ -89,11 +91,10 @@ RoutineHandle RoutineRunner::start(Routine routine, Component* owner) {
   Routine::Handle h = routine.release();
   std::uint32_t index = allocateSlot(h, owner);
   Routine::promise_type& p = h.promise();
-  p.runner = this;
   p.slot = index;
-  p.generation = generations_[index];
   const Entry e = entryOf(h);
   p.state = detail::RunState::Running;
+  ResumingScope scope(this);
   h.resume();
   if (p.state != detail::RunState::Running) {
     std::exception_ptr error = std::exchange(error_, nullptr);
@@ -211,6 +212,7 @@ void RoutineRunner::waitForEnd(RoutineHandle target, const Entry& waiter) {
 }
 
 void RoutineRunner::resumeEndWaiters(RoutineHandle ended) {
+  ResumingScope scope(this);
   // Take this generation's waits out of the list first: a waiter that resumes may start a routine
   // or task in the same slot and be waited for there. Waits of another generation stay.
   const std::uint32_t generation = ended.generation_;
@@ -317,8 +319,9 @@ void RoutineRunner::queueNextFrameInNewFrame(Entry e) {
   nextFrameLater_.push(e);
 }
 
-void RoutineRunner::queue(const Entry& e, const detail::WaitAwaiter& wait) {
-  if (!current(e)) return;  // stopped while running: never resumed again
+void RoutineRunner::queue(Routine::Handle h, const detail::WaitAwaiter& wait) {
+  if (h.promise().state == detail::RunState::Ended) return;
+  const Entry e = entryOf(h);
   switch (wait.kind) {
     case detail::WaitKind::GameSeconds:
       gameIncoming_.push_back({*clock_.gameTime + wait.seconds, sequence_++, *clock_.frameCount, e});
@@ -334,8 +337,10 @@ void RoutineRunner::queue(const Entry& e, const detail::WaitAwaiter& wait) {
 }
 
 namespace {
-// Routine frames live apart; fetching a few ahead hides the cache misses of long passes.
-constexpr std::size_t kPassPrefetchDistance = 8;
+// Routine frames live apart; fetching them some resumes ahead, for writing since a resume writes
+// its frame, hides the cache misses of long passes. A resume takes a few nanoseconds and a miss
+// to memory about a hundred: 8 ahead left much of it showing.
+constexpr std::size_t kPassPrefetchDistance = 32;
 
 // Waits are given in float seconds; this absorbs their rounding against the double clock.
 constexpr double kWakeTolerance = 1e-5;
@@ -349,8 +354,9 @@ struct LaterWake {
 }  // namespace
 
 void RoutineRunner::resumeAll(EntryQueue& queue) {
+  ResumingScope scope(this);
   for (std::size_t i = 0, n = queue.size(); i < n; ++i) {
-    if (i + kPassPrefetchDistance < n) __builtin_prefetch(queue[i + kPassPrefetchDistance].frame);
+    if (i + kPassPrefetchDistance < n) __builtin_prefetch(queue[i + kPassPrefetchDistance].frame, 1);
     resume(queue[i]);
   }
   queue.clear();
@@ -387,6 +393,7 @@ void RoutineRunner::resumeTimedHeap(std::vector<TimedEntry>& heap, std::vector<T
 }
 
 void RoutineRunner::resumeTimed() {
+  ResumingScope scope(this);
   resumeTimedHeap(gameHeap_, gameIncoming_, *clock_.gameTime);
   resumeTimedHeap(realHeap_, realIncoming_, *clock_.realTime);
 }

@@ -109,12 +109,11 @@ void* allocateFrame(std::size_t size);
 void freeFrame(void* p, std::size_t size) noexcept;
 }  // namespace detail
 
-// What a resume reads and writes sits together at the front of the frame; an error is rare, so it
-// waits in the runner rather than widening every frame.
+// Eight bytes, all a resume needs from the frame: a pass over many routines is bound by the bytes
+// of frame it touches. The runner is the one resuming the routine, the slot's generation is in the
+// runner, and an error is rare, so it waits in the runner too.
 struct Routine::promise_type {
-  RoutineRunner* runner = nullptr;
   std::uint32_t slot = 0;
-  std::uint32_t generation = 0;  // of its slot when it started: a stop since then makes its waits stale
   detail::RunState state = detail::RunState::Waiting;
 
   Routine get_return_object() { return Routine(Handle::from_promise(*this)); }

@@ -69,7 +69,8 @@ class RoutineRunner {
   void resumeEndOfFrame();
   bool inEndOfFramePass() const { return inEndOfFramePass_; }
 
-  static RoutineRunner* active() { return active_; }
+  // Inside routine code the runner of that routine, elsewhere the newest runner.
+  static RoutineRunner* active() { return resuming_ ? resuming_ : active_; }
 
  private:
   friend struct detail::FrameAwaiter;
@@ -165,7 +166,21 @@ class RoutineRunner {
     return isTask(h) ? tasks_[taskOf(h)].endWaits : slots_[h.index_].endWaits;
   }
   std::uint32_t allocateSlot(Routine::Handle h, Component* owner);
-  static Entry entryOf(Routine::Handle h) { return {h.address(), h.promise().slot, h.promise().generation}; }
+  Entry entryOf(Routine::Handle h) const {
+    const std::uint32_t slot = h.promise().slot;
+    return {h.address(), slot, generations_[slot]};
+  }
+  // Makes this the runner of the routine code that runs until the scope ends, within any other.
+  class ResumingScope {
+   public:
+    explicit ResumingScope(RoutineRunner* runner) : previous_(std::exchange(resuming_, runner)) {}
+    ~ResumingScope() { resuming_ = previous_; }
+    ResumingScope(const ResumingScope&) = delete;
+    ResumingScope& operator=(const ResumingScope&) = delete;
+
+   private:
+    RoutineRunner* previous_;
+  };
   // Runs the routine of `e` up to its next wait if `e` is still current, then ends it if it is over.
   void resume(const Entry& e);
   void resumeAll(EntryQueue& queue);
@@ -194,7 +209,8 @@ class RoutineRunner {
   }
   void queueNextFrameInNewFrame(Entry e);
   void queueEndOfFrame(Entry e) { endOfFrame_.push(e); }
-  void queue(const Entry& e, const detail::WaitAwaiter& wait);
+  // A routine stopped while it ran is never resumed again, so its wait is not queued.
+  void queue(Routine::Handle h, const detail::WaitAwaiter& wait);
   // Waits begun in an earlier frame than the current one are due at the next next-frame pass.
   void rollOverNextFrame();
   void resumeTimedHeap(std::vector<TimedEntry>& heap, std::vector<TimedEntry>& incoming, double now);
@@ -223,12 +239,14 @@ class RoutineRunner {
   std::size_t endWaitCount_ = 0;
 
   static RoutineRunner* active_;
+  static RoutineRunner* resuming_;
 };
 
 inline void detail::FrameAwaiter::await_suspend(coro::coroutine_handle<Routine::promise_type> h) const noexcept {
-  RoutineRunner& runner = *h.promise().runner;
-  if (endOfFrame) runner.queueEndOfFrame(RoutineRunner::entryOf(h));
-  else runner.queueNextFrame(RoutineRunner::entryOf(h));
+  // A routine stopped while it ran queues a stale entry: its slot moves on again when it is freed.
+  RoutineRunner& runner = *RoutineRunner::resuming_;
+  if (endOfFrame) runner.queueEndOfFrame(runner.entryOf(h));
+  else runner.queueNextFrame(runner.entryOf(h));
 }
 
 }  // namespace engine
