@@ -126,7 +126,7 @@ RoutineHandle RoutineRunner::startTask(Component* owner, TaskListener& listener,
   return RoutineHandle(id | kTaskBit, ++taskGenerations_[id]);
 }
 
-// Defined ahead of the ends that use them, so that a batch of ends inlines them.
+// Defined ahead of their callers, so that they inline.
 inline void RoutineRunner::unlinkOwner(std::uint32_t index) {
   Slot& s = slots_[index];
   if (s.prevOwned) slots_[s.prevOwned].nextOwned = s.nextOwned;
@@ -155,15 +155,14 @@ inline void RoutineRunner::endTaskIfRunning(RoutineHandle h) {
 void RoutineRunner::endTask(RoutineHandle handle) { endTaskIfRunning(handle); }
 
 void RoutineRunner::endTasks(std::span<const RoutineHandle> handles) {
-  // Room for every freed slot up front, so that the loop below is the ends and nothing else;
-  // when nobody waits for an end, telling waiters is a test of one count.
+  // Room for every freed entry up front, so that the loops below are the ends and nothing else.
   const std::size_t room = freeTasks_.size() + handles.size();
   if (room > freeTasks_.capacity()) freeTasks_.reserve(std::max(room, 2 * freeTasks_.capacity()));
   if (endWaitCount_) {
     for (const RoutineHandle& h : handles) endTaskIfRunning(h);
     return;
   }
-  // Nobody waits, so no waiter's code can run and start tasks in the middle of the batch.
+  // Nobody waits for any of them: there is no one to tell.
   for (const RoutineHandle& h : handles)
     if (isTask(h) && taskRunning(h)) retireTask(taskOf(h));
 }
