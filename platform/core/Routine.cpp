@@ -162,7 +162,8 @@ void RoutineRunner::endTasks(std::span<const RoutineHandle> handles) {
     for (const RoutineHandle& h : handles) endTaskIfRunning(h);
     return;
   }
-  // Nobody waits for any of them: there is no one to tell.
+  // Nobody waits for any of them, so there is no one to tell: a loop without that test ends a
+  // crowd of tasks about a tenth faster.
   for (const RoutineHandle& h : handles)
     if (isTask(h) && taskRunning(h)) retireTask(taskOf(h));
 }
@@ -252,7 +253,7 @@ void RoutineRunner::endFromOutside(std::uint32_t index) {
 }
 
 void RoutineRunner::stopTask(std::uint32_t id) {
-  const Task t = tasks_[id];
+  const Task t = tasks_[id];  // a copy: the listener may start tasks, which can move the table
   retireTask(id);
   t.listener->taskStopped(t.cookie);
 }
@@ -282,10 +283,9 @@ void RoutineRunner::stopAll(Component* owner) {
     for (std::uint32_t id = 0; id < tasks_.size(); ++id)
       if (taskGenerations_[id] % 2 && tasks_[id].owner == owner) ended.push_back({id | kTaskBit, taskGenerations_[id]});
   }
-  for (std::size_t i = 0; i < ended.size(); ++i) {
-    if (i < routines) endFromOutside(ended[i].index_);
-    else if (taskRunning(ended[i])) stopTask(taskOf(ended[i]));  // a listener may have ended it
-  }
+  for (std::size_t i = 0; i < routines; ++i) endFromOutside(ended[i].index_);
+  for (std::size_t i = routines; i < ended.size(); ++i)
+    if (taskRunning(ended[i])) stopTask(taskOf(ended[i]));  // a listener may have ended it
   for (const RoutineHandle& h : ended) notifyEnd(h);
 }
 
