@@ -8,6 +8,10 @@ set(REBOUND_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/DeziDUzadu)
 # rebound_library(NAME SOURCES ... DEPS ...): the library of one folder.
 function(rebound_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  # The layer check (tools/layers/check-layers) orders the folders by these links.
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE ";" " " deps "${ARG_DEPS}")
+  set_property(GLOBAL APPEND PROPERTY REBOUND_LIBRARY_LINKS "${name} ${folder} ${deps}")
   if(NOT ARG_SOURCES)  # headers only, so far
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
