@@ -15,8 +15,10 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "platform/anim/AnimatorStateInfo.h"
+#include "platform/core/ComponentType.h"
 #include "platform/scene/CodecDeclarations.h"
 #include "platform/scene/Describe.h"
 
