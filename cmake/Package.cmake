@@ -9,7 +9,7 @@ include(CMakePackageConfigHelpers)
 
 add_library(toolkit INTERFACE)
 target_link_libraries(toolkit INTERFACE
-  ui_text ui_validation ui_items ui_dialogs ui_pages ui_lists ui_foundation tween
+  ui_toolkit ui_text ui_validation ui_items ui_dialogs ui_pages ui_lists ui_foundation tween
   platform_app platform_ads platform_render platform_tweening platform_physics2d platform_audio
   platform_anim platform_ui platform_scene platform_core)
 install(TARGETS toolkit EXPORT DeziDUzaduTargets)

@@ -26,7 +26,8 @@ def tree(files):
 
 HEADERS = {p: "#pragma once\n" for p in [
     "platform/core/Object.h", "platform/ui/Image.h", "tween/Tween.h", "ui/foundation/Menu.h",
-    "ui/lists/List.h", "ui/pages/Page.h", "game/Craft.h", "examples/Apple.h", "apps/All.h", "tests/support/Fixture.h"]}
+    "ui/lists/List.h", "ui/pages/Page.h", "ui/toolkit/Toolkit.h", "game/Craft.h", "examples/Apple.h", "apps/All.h",
+    "tests/support/Fixture.h"]}
 
 
 class CheckLayers(unittest.TestCase):
@@ -43,6 +44,8 @@ class CheckLayers(unittest.TestCase):
             ("ui/lists/List.cpp", "ui/lists/List.h"),
             ("ui/pages/Page.cpp", "ui/foundation/Menu.h"),
             ("examples/Demo.cpp", "ui/pages/Page.h"),
+            ("ui/toolkit/Toolkit.cpp", "ui/lists/List.h"),
+            ("examples/Demo.cpp", "ui/toolkit/Toolkit.h"),
             ("apps/main.cpp", "game/Craft.h"),
             ("tests/ui/ListTest.cpp", "apps/All.h"),
             ("bench/ListBench.cpp", "ui/lists/List.h"),
@@ -57,6 +60,8 @@ class CheckLayers(unittest.TestCase):
             ("tween/Tween.cpp", "ui/foundation/Menu.h", "ui/foundation is not below tween"),
             ("ui/foundation/Menu.cpp", "ui/lists/List.h", "ui/lists is not below ui/foundation"),
             ("ui/pages/Page.cpp", "ui/lists/List.h", "ui/lists is not below ui/pages"),
+            ("ui/lists/List.cpp", "ui/toolkit/Toolkit.h", "ui/toolkit is not below ui/lists"),
+            ("game/Craft.cpp", "ui/toolkit/Toolkit.h", "the game stands on platform/ only"),
             ("game/Craft.cpp", "tween/Tween.h", "the game stands on platform/ only"),
             ("game/Craft.cpp", "examples/Apple.h", "the game stands on platform/ only"),
             ("examples/Apple.cpp", "apps/All.h", "apps is not below examples"),
