@@ -20,8 +20,8 @@ foreach(folder platform tween ui)
           FILES_MATCHING PATTERN "*.h")
 endforeach()
 
-# What toolkit scenes name by asset path: the templates of dialogs, toasts, tooltips and value
-# widgets, their animations, the colour scheme, the pictures drawn at build time and the font.
+# What toolkit scenes name by asset path: the templates of dialogs, toasts and value widgets,
+# their animations, the colour scheme, the pictures drawn at build time and the font.
 set(REBOUND_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/DeziDUzadu)
 install(DIRECTORY ${REBOUND_SOURCE_ASSETS_DIR}/animations ${REBOUND_SOURCE_ASSETS_DIR}/schemes
                   ${REBOUND_GENERATED_ASSETS_DIR}/pictures ${REBOUND_GENERATED_ASSETS_DIR}/fonts
