@@ -26,8 +26,13 @@ function(rebound_library name)
   target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
                                             $<INSTALL_INTERFACE:${REBOUND_INSTALL_INCLUDEDIR}>)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  target_compile_features(${name} PUBLIC cxx_std_20)  # the headers need it of every includer too
   # The engine's and the toolkit's libraries make the installed package (cmake/Package.cmake).
   if(name MATCHES "^(platform_.*|tween|ui_.*)$")
+    # An installed library names no folder of the machine that built it: the file names of its
+    # debug information are relative to the source tree, or to the build tree for generated ones.
+    target_compile_options(${name} PRIVATE -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
+                                           -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
     install(TARGETS ${name} EXPORT DeziDUzaduTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
             LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
   endif()

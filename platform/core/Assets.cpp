@@ -7,9 +7,16 @@
 namespace engine::assets {
 namespace {
 
+// The folder list that the environment gives, or null.
+const char* rootsOfEnvironment() {
+  for (const char* name : {"DEZIDUZADU_ASSETS", "REBOUND_ASSETS"})
+    if (const char* list = std::getenv(name); list && *list) return list;
+  return nullptr;
+}
+
 std::vector<std::filesystem::path> defaultRoots() {
   std::vector<std::filesystem::path> result;
-  if (const char* env = std::getenv("REBOUND_ASSETS"); env && *env) {
+  if (const char* env = rootsOfEnvironment()) {
     std::string_view list(env);
     while (!list.empty()) {
       auto colon = list.find(':');
@@ -20,9 +27,7 @@ std::vector<std::filesystem::path> defaultRoots() {
     }
     return result;
   }
-  result.emplace_back(REBOUND_GENERATED_ASSETS);
-  result.emplace_back(REBOUND_SOURCE_ASSETS);
-  return result;
+  return builtInRoots();
 }
 
 std::vector<std::filesystem::path>& rootList() {

@@ -1,6 +1,7 @@
-// Asset files (scenes, pictures, sounds, fonts, settings) by path relative to the asset roots.
-// Roots are searched in order: the build's generated assets first, then the source tree's assets/.
-// REBOUND_ASSETS (a colon-separated list of folders) replaces the built-in roots.
+// Asset files (scenes, pictures, sounds, fonts, settings) by path relative to the asset roots,
+// which are searched in order. They are the program's built-in roots (builtInRoots) unless
+// DEZIDUZADU_ASSETS, a colon-separated list of folders, names others (REBOUND_ASSETS is its
+// older name, read when it is not set).
 #pragma once
 
 #include <cstdint>
@@ -27,5 +28,11 @@ std::optional<std::string> readFile(const std::filesystem::path& path, std::stri
 
 const std::vector<std::filesystem::path>& roots();
 void setRoots(std::vector<std::filesystem::path> roots);
+
+// The roots that the program was built with: in the source tree, the build's generated assets
+// and then assets/; in a program built with the installed package, the package's data folder.
+// Each build defines it (cmake/AssetRoots.cpp.in), so that no installed library names a folder
+// of the machine that built it.
+std::vector<std::filesystem::path> builtInRoots();
 
 }  // namespace engine::assets

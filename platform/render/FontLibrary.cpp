@@ -29,6 +29,7 @@ std::optional<Font> FontLibrary::loadFamily(std::string_view assetPath) {
 const Font& FontLibrary::defaultFont() {
   if (auto known = fonts_.find(kDefaultFontPath); known != fonts_.end()) return known->second;
   auto font = loadFamily(kDefaultFontPath);
+  if (!font) font = loadFamily(kSystemFontPath);
   if (!font) log("Font: cannot load the default font '" + std::string(kDefaultFontPath) + "'; text will not show");
   return fonts_.emplace(std::string(kDefaultFontPath), font.value_or(Font{})).first->second;
 }

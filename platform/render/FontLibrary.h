@@ -15,7 +15,10 @@ namespace engine {
 
 class FontLibrary {
  public:
-  static constexpr std::string_view kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  // The default font among the assets (copied there from Debian's fonts-dejavu-core at build
+  // time), else the system's own, which the browser build packs at the system's path.
+  static constexpr std::string_view kDefaultFontPath = "fonts/DejaVuSans.ttf";
+  static constexpr std::string_view kSystemFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
   // The bold face is the file named like the font with "-Bold" before the extension, when present.
   const Font& font(std::string_view assetPath);

@@ -1,5 +1,6 @@
 #include "platform/scene/SceneLoader.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/core/Assets.h"
@@ -162,6 +163,52 @@ std::optional<std::string> readFileText(const std::string& path, std::string& te
   return std::nullopt;
 }
 
+// The document of `label`, with `chain` the files that are being read around it (the scene's own
+// first): a scene reads its objects too, a template file only its templates.
+std::optional<std::string> readDocument(Scene& scene, std::string_view text, const std::string& label,
+                                        std::vector<std::string>& chain);
+
+// The files of "templateFiles", whose templates join the scene before the document's own; their
+// objects, a scene of their own, do not.
+bool readTemplateFiles(const Json& doc, Scene& scene, std::vector<std::string>& chain, ReadContext& ctx) {
+  auto list = doc.find("templateFiles");
+  if (list == doc.end()) return true;
+  ReadContext::Step step(ctx, "templateFiles");
+  std::vector<std::string> files;
+  if (!ValueCodec<std::vector<std::string>>::read(*list, files, ctx)) return false;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    ReadContext::Step item(ctx, i);
+    const std::string label = displayPath(files[i]);
+    if (std::find(chain.begin(), chain.end(), label) != chain.end())
+      return ctx.fail(label + " is listed inside itself");
+    std::string text;
+    if (auto fault = readFileText(files[i], text)) return ctx.fail(*fault);
+    if (auto fault = readDocument(scene, text, label, chain)) return ctx.fail(*fault);
+  }
+  return true;
+}
+
+std::optional<std::string> readDocument(Scene& scene, std::string_view text, const std::string& label,
+                                        std::vector<std::string>& chain) {
+  std::string fault;
+  std::optional<Json> parsed = parseDocument(text, label, fault);
+  if (!parsed) return fault;
+  const Json& doc = *parsed;
+  ReadContext ctx(&scene);
+  if (!doc.is_object()) {
+    ctx.expected("a scene object {\"objects\": [...], \"templates\": [...]}", doc);
+    return label + ": " + ctx.error();
+  }
+  chain.push_back(label);
+  const bool isScene = chain.size() == 1;
+  bool ok = checkMembers(doc, {"templateFiles", "objects", "templates"}, "a scene", ctx) &&
+            readTemplateFiles(doc, scene, chain, ctx) && readObjectList(doc, "templates", scene, true, ctx) &&
+            (!isScene || readObjectList(doc, "objects", scene, false, ctx)) && ctx.resolveDeferred();
+  chain.pop_back();
+  if (!ok) return label + ": " + ctx.error();
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string displayPath(const std::string& path) {
@@ -174,20 +221,8 @@ std::string displayPath(const std::string& path) {
 }
 
 std::optional<std::string> loadSceneText(Scene& scene, std::string_view text, const std::string& label) {
-  std::string fault;
-  std::optional<Json> parsed = parseDocument(text, label, fault);
-  if (!parsed) return fault;
-  const Json& doc = *parsed;
-  ReadContext ctx(&scene);
-  if (!doc.is_object()) {
-    ctx.expected("a scene object {\"objects\": [...], \"templates\": [...]}", doc);
-    return label + ": " + ctx.error();
-  }
-  bool ok = checkMembers(doc, {"objects", "templates"}, "a scene", ctx) &&
-            readObjectList(doc, "templates", scene, true, ctx) && readObjectList(doc, "objects", scene, false, ctx) &&
-            ctx.resolveDeferred();
-  if (!ok) return label + ": " + ctx.error();
-  return std::nullopt;
+  std::vector<std::string> chain;
+  return readDocument(scene, text, label, chain);
 }
 
 std::optional<std::string> loadSceneFile(Scene& scene, const std::string& path) {

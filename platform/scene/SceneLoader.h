@@ -5,6 +5,11 @@
 //                 "children": [...]}],
 //    "templates": [{"name": "Enemy", ...}]}
 //
+// A scene may use the templates of other files, which join it before its own:
+//
+//   {"templateFiles": ["scenes/templates/Dialogs.json"], "objects": [...]}
+//
+// Only their templates (and those of the files they list) are read; objects in them are not.
 // A faulty file is refused with one message "file: /json/pointer: what is wrong".
 #pragma once
 

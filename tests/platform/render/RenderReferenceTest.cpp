@@ -24,7 +24,7 @@ using Rgba = std::array<std::uint8_t, 4>;
 void setPixel(Bitmap& image, int x, int y, Rgba color) { std::copy(color.begin(), color.end(), image.pixel(x, y)); }
 
 // Everything a case draws with.
-struct Scene {
+struct Drawing {
   TextureStore textures;
   FontLibrary fonts;
   GlyphAtlas atlas{textures};
@@ -102,7 +102,7 @@ struct Scene {
 struct ReferenceCase {
   const char* name;
   int width, height;
-  std::function<void(Scene&)> draw;
+  std::function<void(Drawing&)> draw;
 };
 
 void PrintTo(const ReferenceCase& c, std::ostream* out) { *out << c.name; }
@@ -111,7 +111,7 @@ const Color kTeal{0.1f, 0.6f, 0.6f, 1};
 
 const ReferenceCase kCases[] = {
     {"quads", 64, 64,
-     [](Scene& s) {
+     [](Drawing& s) {
        addSprite(s.list, {4, 4, 24, 16}, {}, kTeal, {});
        addSprite(s.list, {36, 4, 24, 24}, {}, Color::white(), s.checker());
        TextureRegion wide = s.gradient();
@@ -120,7 +120,7 @@ const ReferenceCase kCases[] = {
                  s.checker());
      }},
     {"sliced", 96, 64,
-     [](Scene& s) {
+     [](Drawing& s) {
        TextureRegion frame = s.frame();
        addSlicedSprite(s.list, {2, 2, 60, 40}, {}, Color::white(), frame);
        addSlicedSprite(s.list, {66, 2, 28, 14}, {}, Color::white(), frame);
@@ -128,7 +128,7 @@ const ReferenceCase kCases[] = {
        addSlicedSprite(s.list, {2, 46, 92, 16}, {}, Color{1, 0.5f, 0.5f, 1}, frame);
      }},
     {"linear_fills", 64, 64,
-     [](Scene& s) {
+     [](Drawing& s) {
        TextureRegion g = s.gradient();
        addLinearFill(s.list, {2, 2, 28, 14}, {}, Color::white(), g, FillOrigin::left, 0.3f);
        addLinearFill(s.list, {34, 2, 28, 14}, {}, Color::white(), g, FillOrigin::right, 0.6f);
@@ -136,7 +136,7 @@ const ReferenceCase kCases[] = {
        addLinearFill(s.list, {34, 20, 28, 40}, {}, Color::white(), g, FillOrigin::top, 0.75f);
      }},
     {"radial_fills", 96, 64,
-     [](Scene& s) {
+     [](Drawing& s) {
        TextureRegion c = s.checker();
        addRadialFill(s.list, {2, 34, 28, 28}, {}, Color::white(), c, FillOrigin::bottom, true, 0.25f);
        addRadialFill(s.list, {34, 34, 28, 28}, {}, Color::white(), c, FillOrigin::right, false, 0.4f);
@@ -145,21 +145,21 @@ const ReferenceCase kCases[] = {
        addRadialFill(s.list, {34, 2, 60, 28}, {}, Color::white(), c, FillOrigin::top, false, 1.0f);
      }},
     {"rich_text", 160, 64,
-     [](Scene& s) {
+     [](Drawing& s) {
        addSprite(s.list, {0, 0, 160, 64}, {}, Color{0.15f, 0.15f, 0.2f, 1}, {});
        s.text("Currently <color='green'>Valid</color>\n<color=#FF4040>red</color> <b>bold</b> <i>slanted</i> "
               "<size=20>big</size>",
               {4, 4, 152, 56}, 14);
      }},
     {"text_alignment", 128, 96,
-     [](Scene& s) {
+     [](Drawing& s) {
        addSprite(s.list, {0, 0, 128, 96}, {}, Color{0.9f, 0.9f, 0.85f, 1}, {});
        s.text("Upper left", {2, 2, 124, 92}, 11, TextAlignment::upperLeft, Color::black());
        s.text("Middle center wraps onto lines", {24, 2, 80, 92}, 11, TextAlignment::middleCenter, Color::black());
        s.text("Lower right", {2, 2, 124, 92}, 11, TextAlignment::lowerRight, Color::black());
      }},
     {"clip", 64, 64,
-     [](Scene& s) {
+     [](Drawing& s) {
        s.list.pushClip({8, 8, 40, 40});
        addSprite(s.list, {0, 0, 64, 64}, {}, kTeal, {});
        s.list.pushClip({24, 24, 40, 40});  // intersects with the outer clip: 24..48
@@ -170,14 +170,14 @@ const ReferenceCase kCases[] = {
        addSprite(s.list, {52, 52, 10, 10}, {}, Color{1, 0, 0, 1}, {});
      }},
     {"alpha_blending", 64, 64,
-     [](Scene& s) {
+     [](Drawing& s) {
        addSprite(s.list, {0, 0, 64, 64}, {}, Color::white(), s.checker());
        addSprite(s.list, {4, 4, 40, 40}, {}, Color{1, 0, 0, 0.5f}, {});
        addSprite(s.list, {20, 20, 40, 40}, {}, Color{0, 0, 1, 0.25f}, {});
        addSprite(s.list, {12, 28, 12, 32}, {}, Color{0, 0, 0, 0}, {});  // fully transparent: no mark
      }},
     {"fractional_shapes", 96, 64,
-     [](Scene& s) {
+     [](Drawing& s) {
        TextureRegion ring = s.ring(), box = s.roundedBox();
        // Larger, smaller and cut, all off the pixel grid.
        addSprite(s.list, {0, 0, 32, 32}, Affine2::translation({2.3f, 30.6f}) * Affine2::scaling({0.97f, 0.97f}),
@@ -192,7 +192,7 @@ const ReferenceCase kCases[] = {
        addSprite(s.list, {-6, -6, 12, 12}, Affine2::translation({40.6f, 14.3f}) * Affine2::rotation(27), kTeal, {});
      }},
     {"world", 96, 96,
-     [](Scene& s) {
+     [](Drawing& s) {
        CameraView camera;
        camera.screenSize = {96, 96};
        camera.rotation = Quat::euler({0, 20, 0});
@@ -208,7 +208,7 @@ class RenderReference : public ::testing::TestWithParam<ReferenceCase> {};
 
 TEST_P(RenderReference, MatchesItsPicture) {
   const ReferenceCase& c = GetParam();
-  Scene scene;
+  Drawing scene;
   c.draw(scene);
   auto backend = makeOffscreenBackend(c.width, c.height);
   ASSERT_TRUE(backend);

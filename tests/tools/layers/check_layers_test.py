@@ -27,7 +27,7 @@ def tree(files):
 HEADERS = {p: "#pragma once\n" for p in [
     "platform/core/Object.h", "platform/core/detail/Queue.h", "platform/scene/Loader.h", "platform/ui/Image.h",
     "platform/render/Painter.h", "tween/Tween.h", "ui/foundation/Menu.h", "ui/lists/List.h", "ui/pages/Page.h",
-    "game/Craft.h", "examples/Apple.h", "apps/All.h", "tests/support/Fixture.h"]}
+    "ui/toolkit/Toolkit.h", "game/Craft.h", "examples/Apple.h", "apps/All.h", "tests/support/Fixture.h"]}
 
 # name, folder, links: as the configure step writes them (outside libraries such as SQLite included).
 LINKS = """platform_core platform/core SQLite::SQLite3
@@ -38,8 +38,9 @@ tween tween platform_ui
 ui_foundation ui/foundation tween
 ui_lists ui/lists ui_foundation
 ui_pages ui/pages ui_foundation
+ui_toolkit ui/toolkit ui_lists ui_pages
 game game platform_render
-examples examples ui_lists ui_pages
+examples examples ui_toolkit
 test_support tests/support platform_core""".splitlines()
 
 
@@ -59,6 +60,8 @@ class CheckLayers(unittest.TestCase):
             ("ui/lists/List.cpp", "ui/lists/List.h"),
             ("ui/pages/Page.cpp", "ui/foundation/Menu.h"),
             ("examples/Demo.cpp", "ui/pages/Page.h"),
+            ("ui/toolkit/Toolkit.cpp", "ui/lists/List.h"),
+            ("examples/Demo.cpp", "ui/toolkit/Toolkit.h"),
             ("apps/main.cpp", "game/Craft.h"),
             ("tests/ui/ListTest.cpp", "apps/All.h"),
             ("tests/platform/core/QueueTest.cpp", "platform/core/detail/Queue.h"),
@@ -75,6 +78,8 @@ class CheckLayers(unittest.TestCase):
             ("tween/Tween.cpp", "ui/foundation/Menu.h", "ui/foundation is not below tween"),
             ("ui/foundation/Menu.cpp", "ui/lists/List.h", "ui/lists is not below ui/foundation"),
             ("ui/pages/Page.cpp", "ui/lists/List.h", "ui/lists is not below ui/pages"),
+            ("ui/lists/List.cpp", "ui/toolkit/Toolkit.h", "ui/toolkit is not below ui/lists"),
+            ("game/Craft.cpp", "ui/toolkit/Toolkit.h", "the game stands on platform/ only"),
             ("game/Craft.cpp", "tween/Tween.h", "the game stands on platform/ only"),
             ("game/Craft.cpp", "examples/Apple.h", "the game stands on platform/ only"),
             ("examples/Apple.cpp", "apps/All.h", "apps is not below examples"),

@@ -1,0 +1,86 @@
+// Scenes that use the templates of other files ("templateFiles"), as a game uses the toolkit's.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/core/Assets.h"
+#include "platform/scene/Registry.h"
+#include "platform/scene/SceneLoader.h"
+#include "tests/support/SceneTextFixture.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace {
+
+using engine::SceneObject;
+
+struct Emblem : engine::Component {
+  static void describe(engine::scene::TypeBuilder<Emblem>& t) {
+    t.field("model", &Emblem::model);
+    t.field("word", &Emblem::word);
+  }
+  engine::Ref<SceneObject> model;
+  std::string word;
+};
+
+// Template files in a scratch folder, which is the first asset root while the test runs.
+class TemplateFiles : public testing_support::SceneTextFixture {
+ protected:
+  TemplateFiles() : saved_(engine::assets::roots()) {
+    engine::scene::ComponentRegistry::instance().add<Emblem>();
+    std::vector<std::filesystem::path> roots = saved_;
+    roots.insert(roots.begin(), folder_.path());
+    engine::assets::setRoots(roots);
+  }
+  ~TemplateFiles() override { engine::assets::setRoots(saved_); }
+
+  void write(const std::string& name, const std::string& text) { std::ofstream(folder_ / name) << text; }
+
+ private:
+  ScratchFolder folder_;
+  std::vector<std::filesystem::path> saved_;
+};
+
+TEST_F(TemplateFiles, TheirTemplatesJoinTheSceneAndTheirObjectsDoNot) {
+  write("Base.json", R"({"templates": [{"name": "Badge", "components": [{"type": "Emblem", "word": "base"}]}]})");
+  write("Cards.json", R"({"templateFiles": ["Base.json"],
+    "templates": [{"name": "Card", "children": [{"name": "Face"}],
+                   "components": [{"type": "Emblem", "model": "$Card/Face", "word": "card"}]}],
+    "objects": [{"name": "Showcase"}]})");
+  auto fault = load(R"({"templateFiles": ["Cards.json"],
+    "objects": [{"name": "Deck", "components": [{"type": "Emblem", "model": "$Card"}]},
+                {"name": "Pin", "components": [{"type": "Emblem", "model": "$Badge"}]}]})");
+  ASSERT_FALSE(fault) << *fault;
+
+  SceneObject* card = f.scene().find("$Card");
+  ASSERT_TRUE(card);
+  EXPECT_EQ(f.scene().find("Deck")->getComponent<Emblem>()->model.get(), card);
+  EXPECT_EQ(card->getComponent<Emblem>()->model.get(), f.scene().find("$Card/Face"));
+  EXPECT_EQ(f.scene().find("Pin")->getComponent<Emblem>()->model.get(), f.scene().find("$Badge"));
+  EXPECT_FALSE(f.scene().find("Showcase"));
+}
+
+TEST_F(TemplateFiles, AFaultInOneIsNamedWithTheFileAndThePlaceThatListsIt) {
+  write("Flyers.json", R"({"templates": [{"name": "Flyer", "components": [{"type": "Flyer"}]}]})");
+  write("Loop.json", R"({"templateFiles": ["Loop.json"]})");
+  write("Ring.json", R"({"templateFiles": ["Ring2.json"]})");
+  write("Ring2.json", R"({"templateFiles": ["Ring.json"]})");
+  const struct {
+    const char* scene;
+    const char* message;
+  } cases[] = {
+      {R"({"templateFiles": ["Nowhere.json"]})", "test.json: /templateFiles/0: Nowhere.json: cannot be read"},
+      {R"({"templateFiles": ["Flyers.json"]})",
+       "Flyers.json: /templates/0/components/0/type: unknown component type 'Flyer'"},
+      {R"({"templateFiles": "Flyers.json"})", "test.json: /templateFiles: expected an array"},
+      {R"({"templateFiles": ["Loop.json"]})", "Loop.json is listed inside itself"},
+      {R"({"templateFiles": ["Ring.json"]})", "Ring.json is listed inside itself"},
+  };
+  for (const auto& c : cases) {
+    auto fault = load(c.scene);
+    ASSERT_TRUE(fault) << c.scene;
+    EXPECT_NE(fault->find(c.message), std::string::npos) << "got: " << *fault;
+    EXPECT_EQ(fault->find('\n'), std::string::npos);
+  }
+}
+
+}  // namespace
