@@ -12,6 +12,10 @@
 #include <optional>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
@@ -21,6 +25,7 @@
 #include "platform/app/Systems.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Utf8.h"
 #include "platform/core/store/DataDirectory.h"
 #include "platform/core/store/KeyValueStore.h"
 #include "platform/scene/SceneLoader.h"
@@ -44,11 +49,12 @@ namespace {
 // Keeps the log going to a file as well, for as long as the program runs. Unlike the other files
 // the programs write, the log is not replaced whole at the end: it grows line by line, each line
 // flushed, so that it can be followed while the program runs and keeps what led up to a crash.
-// Every write is checked; the first failure is told and the rest of the file is given up.
+// Every write is checked; the first failure is told and the rest of the file is given up. Only a
+// regular file is taken: a pipe would block the program, and a device is no log.
 class LogFile {
  public:
   explicit LogFile(const std::filesystem::path& file) : name_(file.string()) {
-    out_ = std::fopen(name_.c_str(), "a");
+    out_ = openRegular(name_);
     if (!out_) {
       fail("cannot open");
       return;
@@ -74,7 +80,32 @@ class LogFile {
  private:
   void fail(const char* what) {
     failed_ = true;  // first, so that the line below is not written to this file again
-    log(std::string("log: ") + what + " " + name_ + ": " + std::strerror(errno));
+    const char* why = errno == kNotRegular ? "it is not a regular file" : std::strerror(errno);
+    log(std::string("log: ") + what + " " + name_ + ": " + why);
+  }
+
+  // A value of errno that no call sets.
+  static constexpr int kNotRegular = -1;
+
+  // Looked at before it is opened, since opening a device may already do something, and again
+  // once open; the open itself never waits.
+  static std::FILE* openRegular(const std::string& name) {
+    struct stat status {};
+    if (::stat(name.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+      errno = kNotRegular;
+      return nullptr;
+    }
+    const int descriptor = ::open(name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (descriptor < 0) return nullptr;
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+      ::close(descriptor);
+      errno = kNotRegular;
+      return nullptr;
+    }
+    ::fcntl(descriptor, F_SETFL, O_WRONLY | O_APPEND);
+    std::FILE* out = ::fdopen(descriptor, "a");
+    if (!out) ::close(descriptor);
+    return out;
   }
 
   std::string name_;
@@ -119,7 +150,8 @@ const BuildEntry* firstScene(Engine& engine, const AppOptions& options, const Ap
   const BuildEntry* entry = name.empty() ? engine.scenes().entry(0) : engine.scenes().entry(name);
   if (!entry) {
     log("Scene '" + name + "' is not in the build list; the scenes are: " + sceneNames(engine.scenes()));
-    status = kBadCommandLine;
+    // A name from a recording is the recording's fault, not the command line's.
+    status = options.replay ? kFailed : kBadCommandLine;
   }
   return entry;
 }
@@ -339,7 +371,8 @@ int runApp(int argc, const char* const* argv, const AppDefinition& app) {
     if (auto fault = unfit(*parsed, app)) error = *fault;
   }
   if (!error.empty()) {
-    std::fprintf(stderr, "%s: %s (see %s --help)\n", app.program.c_str(), error.c_str(), app.program.c_str());
+    const std::string line = utf8::oneLine(error);  // it may quote anything the command line holds
+    std::fprintf(stderr, "%s: %s (see %s --help)\n", app.program.c_str(), line.c_str(), app.program.c_str());
     return kBadCommandLine;
   }
   AppOptions options = *parsed;

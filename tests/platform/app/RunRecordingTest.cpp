@@ -133,7 +133,7 @@ TEST_F(RunRecordingTest, ARecordingThisProgramCannotReplayIsRefusedWithOneLine) 
   EXPECT_EQ(replay(), name + " was recorded on a 720x1280 screen; this program's is 1080x1920");
 
   std::filesystem::remove(file_);
-  EXPECT_EQ(replay(), "Cannot read the recording " + name);
+  EXPECT_EQ(replay(), name + " cannot be read");
 }
 
 }  // namespace
