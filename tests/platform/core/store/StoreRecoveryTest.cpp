@@ -164,9 +164,8 @@ TEST(ReadOnlyFolder, TheStoreIsReadAndItsChangesWait) {
     store.flush();
     EXPECT_TRUE(store.dirty());
     EXPECT_TRUE(store.reportUnsaved());
-    ASSERT_EQ(log.lines().size(), 2u);
+    ASSERT_EQ(log.lines().size(), 1u) << "the failure is told once";
     EXPECT_THAT(log.lines()[0], HasSubstr("store: cannot save to " + file.string()));
-    EXPECT_EQ(log.lines()[1], "store: the last changes were not saved to " + file.string());
     store = KeyValueStore::inMemory();
     EXPECT_EQ(KeyValueStore::open(file).getInt("best"), 95);
   }
