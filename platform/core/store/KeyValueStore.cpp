@@ -196,7 +196,7 @@ void KeyValueStore::write(std::chrono::milliseconds lockWait) {
 }
 
 bool KeyValueStore::reportUnsaved() const {
-  if (!dirty()) return false;
+  if (!failing_ && !dirty()) return false;
   if (!failing_) log("store: the last changes were not saved to " + path_.string());
   return true;
 }

@@ -67,8 +67,9 @@ class KeyValueStore {
   // flush(), when something changed since the last attempt. While saving fails it does not wait
   // for locks, so that a frame never stalls on a file that stays locked.
   void saveNewChanges();
-  // True when changes are left that never reached the file; logs one line saying so unless the
-  // failure that keeps them was told already.
+  // True when changes are left that never reached the file, or when the file could not be
+  // written at the last attempt even with nothing to write; logs one line saying so unless the
+  // failure was told already.
   bool reportUnsaved() const;
   // How many writes have reached the file; a file system that keeps files elsewhere (the
   // browser's) copies them out when this grows.
