@@ -81,6 +81,11 @@ bool ReadContext::resolveDeferred() {
 namespace engine::scene {
 
 std::optional<Json> parseDocument(std::string_view text, const std::string& label, std::string& fault) {
+  if (text.size() > kLargestDocument) {
+    fault = label + ": is larger than " + std::to_string(kLargestDocument >> 20) + " MiB (" + std::to_string(text.size()) +
+            " bytes)";
+    return std::nullopt;
+  }
   try {
     return Json::parse(text.begin(), text.end());
   } catch (const Json::exception& e) {

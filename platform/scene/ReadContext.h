@@ -25,8 +25,12 @@ namespace engine::scene {
 // What a value of the document is, for messages: a number, "fast", an object, ...
 std::string describeJson(const Json& value);
 
+// The largest JSON document parsed (a scene, a build list, settings): the largest scene of the
+// game is some 110 KB, and parsing takes up to 25 bytes of memory for each byte of a document.
+constexpr std::size_t kLargestDocument = std::size_t{4} << 20;
+
 // Parses a JSON document; on a syntax fault returns nothing and sets `fault` to one printable line
-// "label: parse error at line L, column C: ...".
+// "label: parse error at line L, column C: ..."; a document above kLargestDocument is refused unparsed.
 std::optional<Json> parseDocument(std::string_view text, const std::string& label, std::string& fault);
 
 class ReadContext {

@@ -208,6 +208,13 @@ const std::vector<Case>& cases() {
        "$S/font.json: /objects/0/children/0/components/0/fontSize: number 2000000000 is out of range (-1000000 to "
        "1000000)",
        true},
+      {"a scene file of millions of empty arrays",
+       [](const fs::path& s) {
+         std::string arrays = R"({"objects": [[])";
+         for (int i = 0; i < 2'000'000; ++i) arrays += ",[]";
+         write(s / "arrays.json", arrays + "]}");
+       },
+       "scenecheck $S/arrays.json", 1, "$S/arrays.json: is larger than 4 MiB (6000017 bytes)", true},
       {"a scale of 3e38",
        [](const fs::path& s) { write(s / "scale.json", sceneWith(R"(Image")", R"(, "scale": [3e38, 3e38, 1])")); },
        "scenecheck $S/scale.json", 1,
