@@ -6,6 +6,7 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
+#include "platform/scene/ReadContext.h"
 #include "platform/ui/PngSize.h"
 
 namespace engine::ui {
@@ -29,7 +30,9 @@ std::string sidecarPath(std::string_view path) {
 SpriteBorder readBorder(const std::string& sidecar) {
   auto text = assets::read(sidecar);
   if (!text) return {};
-  auto json = scene::Json::parse(*text, nullptr, false);
+  std::string fault;
+  auto parsed = scene::parseDocument(*text, sidecar, fault);  // refuses a document too large to parse
+  const scene::Json json = parsed ? std::move(*parsed) : scene::Json();
   const scene::Json* border = json.is_object() && json.contains("border") ? &json["border"] : nullptr;
   if (!border || !border->is_array() || border->size() != 4 ||
       !std::all_of(border->begin(), border->end(),

@@ -60,6 +60,17 @@ void removeJournals(const fs::path& file) {
   for (const char* suffix : kJournalSuffixes) fs::remove(withSuffix(file, suffix), error);
 }
 
+// A store holds a few values; a file far larger is no store of ours, and loading it could fill the
+// memory.
+constexpr std::uintmax_t kLargestStore = std::uintmax_t{64} << 20;
+
+std::optional<std::string> tooLarge(const fs::path& file) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(file, error);
+  if (error || size <= kLargestStore) return std::nullopt;
+  return "it is larger than " + std::to_string(kLargestStore >> 20) + " MiB (" + std::to_string(size) + " bytes)";
+}
+
 // Names the first of the store's files that is there but not a regular file.
 std::optional<std::string> irregular(const fs::path& file) {
   std::vector<fs::path> files = {file};
@@ -161,6 +172,7 @@ StoreFile::Opened StoreFile::open(const fs::path& file, Access access, std::chro
   // SQLite would wait for ever on a pipe, in the store's place or a journal's.
   if (std::optional<std::string> problem = irregular(file)) return {nullptr, {}, *problem};
   if (access == Access::ReadOnly) {
+    if (std::optional<std::string> problem = tooLarge(file)) return {nullptr, {}, *problem};
     Attempt reading = connect(file, Access::ReadOnly, lockWait);
     return {nullptr, std::move(reading.entries), "opened to read only"};
   }
@@ -183,6 +195,7 @@ StoreFile::Attempt StoreFile::openOrCreate(const fs::path& file, std::chrono::mi
   if (!fs::exists(file, error)) {
     if (std::string problem = createEmpty(file); !problem.empty()) return problem;
   }
+  if (std::optional<std::string> problem = tooLarge(file)) return {*problem, true};
   return connect(file, Access::ReadWrite, lockWait);
 }
 

@@ -232,4 +232,22 @@ TEST(KeyValueStore, AKeyKeptHighestReplacesAValueOfAnotherKind) {
   EXPECT_EQ(KeyValueStore::open(file).getInt("best", 7), -5);
 }
 
+// A file removed (or set aside by another copy) while a store has it open would swallow every
+// later write: the store makes the file again and writes there.
+TEST(KeyValueStore, AFileRemovedWhileOpenIsMadeAgainRatherThanWrittenIntoTheVoid) {
+  ScratchFolder folder;
+  const auto file = folder / "store.db";
+  KeyValueStore store = KeyValueStore::open(file);
+  store.setInt("best", 12);
+  store.flush();
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+  store.setString("name", "Ada");
+  store.flush();
+  EXPECT_FALSE(store.dirty());
+  store = KeyValueStore::inMemory();
+  const KeyValueStore reopened = KeyValueStore::open(file);
+  EXPECT_EQ(reopened.getString("name"), "Ada");
+  EXPECT_FALSE(reopened.has("best")) << "what the removed file held went with it";
+}
+
 }  // namespace

@@ -67,6 +67,11 @@ const Damage kDamages[] = {
        }
        fs::resize_file(file, fs::file_size(file) / 2);
      }},
+    {"LargerThanAStoreMayBe",  // sparse: it takes no disk
+     [](const fs::path& file) {
+       KeyValueStore::open(file).setInt("best", 7);
+       fs::resize_file(file, (std::uintmax_t{64} << 20) + 1);
+     }},
 };
 
 class DamagedStore : public ::testing::TestWithParam<Damage> {};
