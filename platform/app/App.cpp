@@ -1,5 +1,9 @@
 #include "platform/app/App.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -11,10 +15,6 @@
 #include <memory>
 #include <optional>
 #include <utility>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -54,15 +54,16 @@ namespace {
 class LogFile {
  public:
   explicit LogFile(const std::filesystem::path& file) : name_(file.string()) {
-    out_ = openRegular(name_);
+    std::string why;
+    out_ = openRegular(name_, why);
     if (!out_) {
-      fail("cannot open");
+      fail("cannot open", why);
       return;
     }
     previous_ = setLogCapture([this](std::string_view line) {
       if (!failed_ && (std::fwrite(line.data(), 1, line.size(), out_) != line.size() || std::fputc('\n', out_) == EOF ||
                        std::fflush(out_) != 0)) {
-        fail("cannot write");
+        fail("cannot write", std::strerror(errno));
       }
       if (previous_) previous_(line);
     });
@@ -73,38 +74,32 @@ class LogFile {
   bool finish() {
     if (!out_) return !failed_;
     setLogCapture(std::move(previous_));
-    if (std::fclose(std::exchange(out_, nullptr)) != 0 && !failed_) fail("cannot write");
+    if (std::fclose(std::exchange(out_, nullptr)) != 0 && !failed_) fail("cannot write", std::strerror(errno));
     return !failed_;
   }
 
  private:
-  void fail(const char* what) {
+  void fail(const char* what, const std::string& why) {
     failed_ = true;  // first, so that the line below is not written to this file again
-    const char* why = errno == kNotRegular ? "it is not a regular file" : std::strerror(errno);
     log(std::string("log: ") + what + " " + name_ + ": " + why);
   }
 
-  // A value of errno that no call sets.
-  static constexpr int kNotRegular = -1;
-
   // Looked at before it is opened, since opening a device may already do something, and again
-  // once open; the open itself never waits.
-  static std::FILE* openRegular(const std::string& name) {
+  // once open; the open itself never waits. Null, with `why`, when it cannot be.
+  static std::FILE* openRegular(const std::string& name, std::string& why) {
+    const std::string notRegular = "it is not a regular file";
     struct stat status {};
     if (::stat(name.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
-      errno = kNotRegular;
+      why = notRegular;
       return nullptr;
     }
     const int descriptor = ::open(name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-    if (descriptor < 0) return nullptr;
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-      ::close(descriptor);
-      errno = kNotRegular;
-      return nullptr;
-    }
-    ::fcntl(descriptor, F_SETFL, O_WRONLY | O_APPEND);
-    std::FILE* out = ::fdopen(descriptor, "a");
-    if (!out) ::close(descriptor);
+    std::FILE* out = nullptr;
+    if (descriptor < 0) why = std::strerror(errno);
+    else if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) why = notRegular;
+    else if (::fcntl(descriptor, F_SETFL, O_WRONLY | O_APPEND) != 0 || !(out = ::fdopen(descriptor, "a")))
+      why = std::strerror(errno);
+    if (!out && descriptor >= 0) ::close(descriptor);
     return out;
   }
 
