@@ -13,7 +13,6 @@
 //   string: varint length, bytes.
 #include "platform/core/Recording.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -30,7 +29,7 @@ using Limits = RecordingLimits;
 // NaN fails both tests; -0.0 passes, and is written and read as itself.
 bool validFrameTime(double dt) { return dt >= 0 && dt < Limits::kLongestFrame; }
 
-bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 bool hasPosition(InputEvent::Kind kind) {
   using K = InputEvent::Kind;
