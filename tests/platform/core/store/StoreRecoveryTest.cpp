@@ -18,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::KeyValueStore;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 void writeBytes(const fs::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary) << bytes;
@@ -174,6 +175,20 @@ TEST(ReadOnlyFolder, TheStoreIsReadAndItsChangesWait) {
     store = KeyValueStore::inMemory();
     EXPECT_EQ(KeyValueStore::open(file).getInt("best"), 95);
   }
+}
+
+// In a read-only folder where no store was ever kept, the line says why the lock file could not
+// be made, not why a second way of opening it failed.
+TEST(ReadOnlyFolder, ALockFileThatCannotBeMadeIsToldWithItsOwnReason) {
+  ScratchFolder folder;
+  const auto file = folder / "store.db";
+  testing_support::LogCapture log;
+  testing_support::ReadOnlyFolder readOnly(folder.path());
+  if (!readOnly.made()) GTEST_SKIP() << "this file system cannot make a folder read-only";
+  KeyValueStore store = KeyValueStore::open(file);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_THAT(log.lines()[0], HasSubstr("cannot make " + (folder / "rebound.lock").string() + ": "));
+  EXPECT_THAT(log.lines()[0], Not(HasSubstr("No such file or directory")));
 }
 
 }  // namespace
