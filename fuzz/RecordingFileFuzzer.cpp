@@ -35,8 +35,9 @@ bool sameValue(const engine::StoreValue& a, const engine::StoreValue& b) {
 }
 
 bool sameHeader(const engine::RecordingHeader& a, const engine::RecordingHeader& b) {
-  if (a.program != b.program || a.firstScene != b.firstScene || a.seed != b.seed || a.buildIdentity != b.buildIdentity ||
-      !sameBits(a.screenSize, b.screenSize) || a.windowed != b.windowed || a.store.size() != b.store.size())
+  if (a.program != b.program || a.firstScene != b.firstScene || a.seed != b.seed ||
+      a.buildIdentity != b.buildIdentity || !sameBits(a.screenSize, b.screenSize) || a.windowed != b.windowed ||
+      a.store.size() != b.store.size())
     return false;
   for (std::size_t i = 0; i < a.store.size(); ++i)
     if (a.store[i].key != b.store[i].key || !sameValue(a.store[i].value, b.store[i].value)) return false;
@@ -74,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!std::holds_alternative<engine::Recording>(again)) fault("what was read, written again, does not read");
   const engine::Recording& second = std::get<engine::Recording>(again);
   if (second.frames.size() != first.frames.size() || second.events.size() != first.events.size() ||
-      second.text != first.text || second.digests != first.digests || second.checkpoints.size() != first.checkpoints.size())
+      second.text != first.text || second.digests != first.digests ||
+      second.checkpoints.size() != first.checkpoints.size())
     fault("a recording written again reads differently");
   if (!sameHeader(first.header, second.header)) fault("a header written again reads differently");
   for (std::size_t i = 0; i < first.frames.size(); ++i) {

@@ -34,8 +34,9 @@ std::string everyKind() {
 
 std::string edges() {
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  engine::RecordingWriter w({"rebound", "Game", ~0ull, "", {nan, -0.0f}, false,
-                             {{"Best", INT32_MIN}, {"Volume", -0.0f}, {"Odd", nan}, {"Note", std::string(70000, 'n')}}});
+  engine::RecordingWriter w(
+      {"rebound", "Game", ~0ull, "", {nan, -0.0f}, false,
+       {{"Best", INT32_MIN}, {"Volume", -0.0f}, {"Odd", nan}, {"Note", std::string(70000, 'n')}}});
   using K = InputEvent::Kind;
   w.frame(-0.0, {{K::KeyDown, INT32_MAX, {}}, {K::MouseMove, INT32_MIN, {nan, -0.0f}}}, std::string("\0\x1b[2J", 5));
   w.frame(0.0, {}, "");

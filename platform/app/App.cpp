@@ -93,7 +93,8 @@ class LogFile {
       why = notRegular;
       return nullptr;
     }
-    const int descriptor = ::open(name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const int descriptor = ::open(name.c_str(), kFlags, 0666);
     std::FILE* out = nullptr;
     if (descriptor < 0) why = std::strerror(errno);
     else if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) why = notRegular;

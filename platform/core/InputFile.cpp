@@ -14,7 +14,8 @@ std::string refusal(const struct stat& status, std::uintmax_t limit) {
   if (S_ISDIR(status.st_mode)) return "is a folder, not a file";
   if (!S_ISREG(status.st_mode)) return "is not a regular file";
   const auto size = static_cast<std::uintmax_t>(status.st_size);
-  if (size > limit) return "is larger than " + std::to_string(limit >> 20) + " MiB (" + std::to_string(size) + " bytes)";
+  if (size > limit)
+    return "is larger than " + std::to_string(limit >> 20) + " MiB (" + std::to_string(size) + " bytes)";
   return {};
 }
 

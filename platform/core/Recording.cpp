@@ -208,7 +208,8 @@ class Reader {
   }
 
   bool frame(std::uint8_t tag) {
-    if (recording_.frames.size() == Limits::kFrames) return damaged("it holds more than " + std::to_string(Limits::kFrames) + " frames");
+    if (recording_.frames.size() == Limits::kFrames)
+      return damaged("it holds more than " + std::to_string(Limits::kFrames) + " frames");
     Recording::Frame f;
     f.dt = lastDt_;
     if ((tag & 3) == kMicroseconds) {
@@ -322,18 +323,18 @@ RecordingWriter::RecordingWriter(const RecordingHeader& h) {
   }
 }
 
-bool RecordingWriter::refuse(std::string why) {
+void RecordingWriter::refuse(std::string why) {
   if (fault_.empty()) fault_ = "cannot record the run: " + std::move(why);
-  return false;
 }
 
 void RecordingWriter::frame(double dt, const std::vector<InputEvent>& events, std::string_view text) {
   if (!fault_.empty()) return;
-  if (!validFrameTime(dt)) return (void)refuse("frame " + std::to_string(frames_ + 1) + " has the frame time " + std::to_string(dt));
+  if (!validFrameTime(dt))
+    return refuse("frame " + std::to_string(frames_ + 1) + " has the frame time " + std::to_string(dt));
   if (static_cast<std::size_t>(frames_) == Limits::kFrames)
-    return (void)refuse("it is longer than the " + std::to_string(Limits::kFrames) + " frames a recording may hold");
+    return refuse("it is longer than the " + std::to_string(Limits::kFrames) + " frames a recording may hold");
   if (events.size() > Limits::kEvents - events_)
-    return (void)refuse("it has more than the " + std::to_string(Limits::kEvents) + " input events a recording may hold");
+    return refuse("it has more than the " + std::to_string(Limits::kEvents) + " input events a recording may hold");
   events_ += events.size();
   checkpointed_ = false;
   Out out(bytes_);
@@ -360,9 +361,9 @@ void RecordingWriter::frame(double dt, const std::vector<InputEvent>& events, st
 
 void RecordingWriter::checkpoint(const std::vector<std::uint32_t>& digests) {
   if (!fault_.empty()) return;
-  if (frames_ == 0 || checkpointed_) return (void)refuse("digests that follow no frame of their own");
+  if (frames_ == 0 || checkpointed_) return refuse("digests that follow no frame of their own");
   if (digests.size() > Limits::kDigestsAtOnce || digests.size() > Limits::kDigests - digests_)
-    return (void)refuse("it has more digests of the scene than a recording may hold");
+    return refuse("it has more digests of the scene than a recording may hold");
   digests_ += digests.size();
   checkpointed_ = true;
   Out out(bytes_);

@@ -60,7 +60,7 @@ class RecordingWriter {
   const std::string& fault() const { return fault_; }
 
  private:
-  bool refuse(std::string why);
+  void refuse(std::string why);
 
   std::string bytes_;
   long frames_ = 0;

@@ -37,7 +37,8 @@ bool ReadContext::outOfRange(const Json& number, double lowest, double highest) 
   const std::string what = "number " + number.dump() + " is out of range";
   if (largestNumber_ == std::numeric_limits<double>::infinity()) return fail(what);
   auto text = [](double bound) { return std::to_string(static_cast<long long>(bound)); };
-  return fail(what + " (" + text(std::max(lowest, -largestNumber_)) + " to " + text(std::min(highest, largestNumber_)) + ")");
+  const std::string range = text(std::max(lowest, -largestNumber_)) + " to " + text(std::min(highest, largestNumber_));
+  return fail(what + " (" + range + ")");
 }
 
 namespace {
@@ -82,8 +83,8 @@ namespace engine::scene {
 
 std::optional<Json> parseDocument(std::string_view text, const std::string& label, std::string& fault) {
   if (text.size() > kLargestDocument) {
-    fault = label + ": is larger than " + std::to_string(kLargestDocument >> 20) + " MiB (" + std::to_string(text.size()) +
-            " bytes)";
+    fault = label + ": is larger than " + std::to_string(kLargestDocument >> 20) + " MiB (" +
+            std::to_string(text.size()) + " bytes)";
     return std::nullopt;
   }
   try {

@@ -108,10 +108,13 @@ const std::vector<Case>& cases() {
        "rebound --headless --replay $S/pipe.rec", 1, "$S/pipe.rec is not a regular file", true},
       {"an endless device as the recording", nullptr, "gallery --headless --replay /dev/zero", 1,
        "/dev/zero is not a regular file", true},
-      {"a recording cut inside its header", [](const fs::path& s) { write(s / "cut.rec", openRecording(0).substr(0, 20)); },
+      {"a recording cut inside its header",
+       [](const fs::path& s) { write(s / "cut.rec", openRecording(0).substr(0, 20)); },
        "rebound --headless --replay $S/cut.rec", 1, "$S/cut.rec is truncated: it ends inside its header", true},
       {"a recording claiming a name of 2^62 bytes",
-       [](const fs::path& s) { write(s / "long.rec", openRecording(0).substr(0, 10) + varint(std::uint64_t{1} << 62)); },
+       [](const fs::path& s) {
+         write(s / "long.rec", openRecording(0).substr(0, 10) + varint(std::uint64_t{1} << 62));
+       },
        "rebound --headless --replay $S/long.rec", 1, "$S/long.rec is truncated: it ends inside its header", true},
       {"a recording whose digests claim more objects than a scene has",
        [](const fs::path& s) {
@@ -130,11 +133,13 @@ const std::vector<Case>& cases() {
                     std::string(RecordingLimits::kDigestsAtOnce / 8, '\0') + '\x00';
          write(s / "again.rec", bytes);
        },
-       "rebound --headless --replay $S/again.rec", 1, "$S/again.rec is damaged at byte *: it holds more than 16777216 digests",
+       "rebound --headless --replay $S/again.rec", 1,
+       "$S/again.rec is damaged at byte *: it holds more than 16777216 digests",
        true},
       {"a recording of megabytes of zeros after its header",
        [](const fs::path& s) { write(s / "zeros.rec", openRecording(0) + std::string(8 << 20, '\0')); },
-       "rebound --headless --replay $S/zeros.rec", 1, "$S/zeros.rec is damaged at byte *: it holds more than 4194304 frames",
+       "rebound --headless --replay $S/zeros.rec", 1,
+       "$S/zeros.rec is damaged at byte *: it holds more than 4194304 frames",
        true},
       {"a recording of 200 MB",
        [](const fs::path& s) {
@@ -159,7 +164,8 @@ const std::vector<Case>& cases() {
        "gallery --headless --frames 1 --data-dir $S/data", 1,
        "store: cannot save to $S/data/store.db (it is not a regular file)*", false},
       {"a pipe as the store's log of changes",
-       [](const fs::path& s) { pipeAt(s / "data/store.db-wal"); }, "rebound --headless --frames 1 --data-dir $S/data", 1,
+       [](const fs::path& s) { pipeAt(s / "data/store.db-wal"); },
+       "rebound --headless --frames 1 --data-dir $S/data", 1,
        "store: cannot save to $S/data/store.db ($S/data/store.db-wal is not a regular file)*", false},
       {"a dangling link as the store's lock file",
        [](const fs::path& s) {
@@ -172,14 +178,15 @@ const std::vector<Case>& cases() {
       // Scenes, build lists and pictures.
       {"a pipe as a scene file", [](const fs::path& s) { pipeAt(s / "pipe.json"); }, "scenecheck $S/pipe.json", 1,
        "$S/pipe.json: is not a regular file", true},
-      {"an endless device as a scene file", nullptr, "scenecheck /dev/zero", 1, "/dev/zero: is not a regular file", true},
+      {"an endless device as a scene file", nullptr, "scenecheck /dev/zero", 1, "/dev/zero: is not a regular file",
+       true},
       {"a pipe as a scene of the build list",
        [](const fs::path& s) {
          write(s / "assets/scenes/build.json", R"({"scenes": ["Pipe"]})");
          pipeAt(s / "assets/scenes/Pipe.json");
        },
-       "gallery --headless --frames 1 --data-dir $S/data --scene Pipe", 1, "$S/assets/scenes/Pipe.json: is not a regular file",
-       true},
+       "gallery --headless --frames 1 --data-dir $S/data --scene Pipe", 1,
+       "$S/assets/scenes/Pipe.json: is not a regular file", true},
       {"a build list naming a scene out of the assets",
        [](const fs::path& s) { write(s / "assets/scenes/build.json", R"({"scenes": ["../../../../etc/passwd"]})"); },
        "gallery --headless --frames 1 --data-dir $S/data", 1,

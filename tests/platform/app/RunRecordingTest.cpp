@@ -154,7 +154,8 @@ TEST(RunRecordingLimits, AStoreTextOfSeventyThousandBytesRecordsAndReplays) {
     ASSERT_TRUE(recorder.save());
   }
   Harness h;
-  EXPECT_EQ(replayInto(h, file, "tester", [&] { return buildFollower(h); }), "Replay matched: 120 frames, 2 checks of the scene");
+  EXPECT_EQ(replayInto(h, file, "tester", [&] { return buildFollower(h); }),
+            "Replay matched: 120 frames, 2 checks of the scene");
   EXPECT_EQ(h.engine().store().getString("Note"), note);
   EXPECT_EQ(h.engine().store().getInt("Letters"), 5000);
   std::filesystem::remove(file);
