@@ -10,6 +10,7 @@
 #include "platform/app/App.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/store/KeyValueStore.h"
 #include "platform/scene/Registry.h"
 
 using rebound::AutoplayBot;
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
   app.defaultScene = "Game";
   app.defaultHeadlessFrames = 3600;
   app.onStart = [session](engine::Engine& engine, const engine::AppOptions& options) {
+    // Copies playing at once on one folder each keep their best: the store keeps the highest.
+    engine.store().keepHighest(GameController::Bestscore);
     session->runLog.start(engine);
     if (options.headless) session->bot = std::make_unique<AutoplayBot>(options.seed);
     // A person at the window closes advertisements with their close button.

@@ -1,4 +1,5 @@
-// Checks scene files: every scene of the build list, or the files given. Exits 2 on a fault.
+// Checks scene files: every scene of the build list, or the files given. Exits 1 when a file has a
+// fault, 2 when the command line has one.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "platform/app/CommandLine.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Utf8.h"
 #include "platform/scene/Registry.h"
 #include "platform/scene/SceneLoader.h"
 
@@ -15,7 +17,7 @@ int main(int argc, char** argv) {
   std::string error;
   auto options = engine::parseCommandLine(argc, argv, error);
   if (!options || options->help) {
-    if (!options) std::fprintf(stderr, "scenecheck: %s\n", error.c_str());
+    if (!options) std::fprintf(stderr, "scenecheck: %s\n", engine::utf8::oneLine(error).c_str());
     std::printf("usage: scenecheck [FILE...]\nChecks scene files; with no file, every scene of the build list.\n");
     return options ? 0 : 2;
   }
@@ -30,8 +32,9 @@ int main(int argc, char** argv) {
   }
   for (const auto& file : files)
     if (auto fault = engine::scene::checkSceneFile(file)) faults.push_back(*fault);
-  for (const auto& f : faults) std::fprintf(stderr, "%s\n", f.c_str());
-  if (!faults.empty()) return 2;
+  // A file's name from the command line may hold anything; each fault stays one line.
+  for (const auto& f : faults) std::fprintf(stderr, "%s\n", engine::utf8::oneLine(f).c_str());
+  if (!faults.empty()) return 1;
   std::printf("%zu scene file%s checked, no faults\n", files.size(), files.size() == 1 ? "" : "s");
   return 0;
 }

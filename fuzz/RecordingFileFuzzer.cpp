@@ -1,5 +1,6 @@
 // A recording read from arbitrary bytes: it is refused with one line naming the file, or it reads,
-// and then writing what was read and reading that again gives the same frames, input and digests.
+// and then the writer takes what was read, and reading that again gives the same header, store,
+// frames, input, text and digests, bit for bit.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -18,8 +19,29 @@ void fault(const char* what) {
   std::abort();
 }
 
+template <class T>
+bool sameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 bool sameEvent(const engine::InputEvent& a, const engine::InputEvent& b) {
-  return a.kind == b.kind && a.code == b.code && std::memcmp(&a.position, &b.position, sizeof a.position) == 0;
+  return a.kind == b.kind && a.code == b.code && sameBits(a.position, b.position);
+}
+
+bool sameValue(const engine::StoreValue& a, const engine::StoreValue& b) {
+  if (a.index() != b.index()) return false;
+  if (const float* f = std::get_if<float>(&a)) return sameBits(*f, std::get<float>(b));
+  return a == b;
+}
+
+bool sameHeader(const engine::RecordingHeader& a, const engine::RecordingHeader& b) {
+  if (a.program != b.program || a.firstScene != b.firstScene || a.seed != b.seed ||
+      a.buildIdentity != b.buildIdentity || !sameBits(a.screenSize, b.screenSize) || a.windowed != b.windowed ||
+      a.store.size() != b.store.size())
+    return false;
+  for (std::size_t i = 0; i < a.store.size(); ++i)
+    if (a.store[i].key != b.store[i].key || !sameValue(a.store[i].value, b.store[i].value)) return false;
+  return true;
 }
 
 std::string rewritten(const engine::Recording& r) {
@@ -34,7 +56,9 @@ std::string rewritten(const engine::Recording& r) {
     digests.assign(r.digests.begin() + c.first, r.digests.begin() + c.first + c.count);
     writer.checkpoint(digests);
   }
-  return writer.finish();
+  std::string bytes = writer.finish();
+  if (!writer.fault().empty()) fault("the writer refuses what the reader took");
+  return bytes;
 }
 
 }  // namespace
@@ -51,11 +75,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!std::holds_alternative<engine::Recording>(again)) fault("what was read, written again, does not read");
   const engine::Recording& second = std::get<engine::Recording>(again);
   if (second.frames.size() != first.frames.size() || second.events.size() != first.events.size() ||
-      second.text != first.text || second.digests != first.digests || second.header.program != first.header.program ||
-      second.header.store.size() != first.header.store.size())
+      second.text != first.text || second.digests != first.digests ||
+      second.checkpoints.size() != first.checkpoints.size())
     fault("a recording written again reads differently");
-  for (std::size_t i = 0; i < first.frames.size(); ++i)
-    if (std::memcmp(&first.frames[i].dt, &second.frames[i].dt, sizeof(double)) != 0) fault("a frame time changed");
+  if (!sameHeader(first.header, second.header)) fault("a header written again reads differently");
+  for (std::size_t i = 0; i < first.frames.size(); ++i) {
+    const engine::Recording::Frame &a = first.frames[i], &b = second.frames[i];
+    if (!sameBits(a.dt, b.dt)) fault("a frame time changed");
+    if (a.eventCount != b.eventCount || a.textLength != b.textLength || a.checkpoint != b.checkpoint)
+      fault("a frame changed");
+  }
   for (std::size_t i = 0; i < first.events.size(); ++i)
     if (!sameEvent(first.events[i], second.events[i])) fault("an input event changed");
   return 0;

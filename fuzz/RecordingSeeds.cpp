@@ -1,7 +1,13 @@
 // fuzz_recording_seeds FOLDER: writes the recording fuzzer's first inputs into FOLDER: recordings
-// written by the recorder's writer, empty and holding every kind of input, frame time and digest.
+// written by the recorder's writer, empty and holding every kind of input, frame time and digest,
+// and the edges of what a recording holds: the sign of zero, NaN, the longest frame time, a store
+// text longer than any line.
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "platform/core/AtomicFile.h"
@@ -26,6 +32,23 @@ std::string everyKind() {
   return w.finish();
 }
 
+std::string edges() {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  engine::RecordingWriter w(
+      {"rebound", "Game", ~0ull, "", {nan, -0.0f}, false,
+       {{"Best", INT32_MIN}, {"Volume", -0.0f}, {"Odd", nan}, {"Note", std::string(70000, 'n')}}});
+  using K = InputEvent::Kind;
+  w.frame(-0.0, {{K::KeyDown, INT32_MAX, {}}, {K::MouseMove, INT32_MIN, {nan, -0.0f}}}, std::string("\0\x1b[2J", 5));
+  w.frame(0.0, {}, "");
+  w.frame(-0.0, {}, "");
+  w.frame(std::nextafter(engine::RecordingLimits::kLongestFrame, 0.0), {}, "");
+  w.frame(std::numeric_limits<double>::denorm_min(), {}, "");
+  w.checkpoint({});
+  w.frame(999999.999999, {}, "");
+  w.checkpoint({0xFFFFFFFFu, 0});
+  return w.finish();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,7 +58,8 @@ int main(int argc, char** argv) {
   }
   std::filesystem::path folder = argv[1];
   std::filesystem::create_directories(folder);
-  for (auto [name, bytes] : {std::pair{"empty.rec", empty()}, std::pair{"every-kind.rec", everyKind()}}) {
+  for (auto [name, bytes] :
+       {std::pair{"empty.rec", empty()}, std::pair{"every-kind.rec", everyKind()}, std::pair{"edges.rec", edges()}}) {
     if (std::string error = engine::writeFileAtomically((folder / name).string(), bytes); !error.empty()) {
       std::fprintf(stderr, "%s\n", error.c_str());
       return 1;

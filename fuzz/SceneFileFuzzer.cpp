@@ -13,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Utf8.h"
 #include "platform/scene/CoreComponents.h"
 #include "platform/scene/Registry.h"
 #include "platform/scene/SceneLoader.h"
@@ -170,9 +171,9 @@ void Tracker::describe(engine::scene::TypeBuilder<Tracker>& t) {
 
 constexpr std::string_view kLabel = "fuzz.json";
 
-// A refusal is one line of text (which printable() leaves as it is) that names the file.
+// A refusal is one line of text (which oneLine() leaves as it is) that names the file.
 bool isOneLineNamingTheFile(const std::string& message) {
-  return message.rfind(std::string(kLabel) + ": ", 0) == 0 && scene::printable(message) == message;
+  return message.rfind(std::string(kLabel) + ": ", 0) == 0 && utf8::oneLine(message) == message;
 }
 
 // What a game does with a loaded scene: copies its templates and raises its events.

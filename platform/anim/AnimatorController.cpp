@@ -71,8 +71,9 @@ bool ValueCodec<std::shared_ptr<const AnimatorController>>::read(const Json& j,
     return true;
   }
   if (j.is_string()) {
-    std::string fault;
-    out = loadAnimatorController(j.get<std::string>(), &fault);
+    std::string path, fault;
+    if (!readAssetPath(j, path, "a controller path", ctx)) return false;
+    out = loadAnimatorController(path, &fault);
     return out ? true : ctx.fail(fault);
   }
   if (!j.is_object()) return ctx.expected("a controller (an asset path or a controller document)", j);

@@ -1,5 +1,9 @@
 #include "platform/app/App.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -21,6 +25,7 @@
 #include "platform/app/Systems.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Utf8.h"
 #include "platform/core/store/DataDirectory.h"
 #include "platform/core/store/KeyValueStore.h"
 #include "platform/scene/SceneLoader.h"
@@ -44,19 +49,21 @@ namespace {
 // Keeps the log going to a file as well, for as long as the program runs. Unlike the other files
 // the programs write, the log is not replaced whole at the end: it grows line by line, each line
 // flushed, so that it can be followed while the program runs and keeps what led up to a crash.
-// Every write is checked; the first failure is told and the rest of the file is given up.
+// Every write is checked; the first failure is told and the rest of the file is given up. Only a
+// regular file is taken: a pipe would block the program, and a device is no log.
 class LogFile {
  public:
   explicit LogFile(const std::filesystem::path& file) : name_(file.string()) {
-    out_ = std::fopen(name_.c_str(), "a");
+    std::string why;
+    out_ = openRegular(name_, why);
     if (!out_) {
-      fail("cannot open");
+      fail("cannot open", why);
       return;
     }
     previous_ = setLogCapture([this](std::string_view line) {
       if (!failed_ && (std::fwrite(line.data(), 1, line.size(), out_) != line.size() || std::fputc('\n', out_) == EOF ||
                        std::fflush(out_) != 0)) {
-        fail("cannot write");
+        fail("cannot write", std::strerror(errno));
       }
       if (previous_) previous_(line);
     });
@@ -67,14 +74,34 @@ class LogFile {
   bool finish() {
     if (!out_) return !failed_;
     setLogCapture(std::move(previous_));
-    if (std::fclose(std::exchange(out_, nullptr)) != 0 && !failed_) fail("cannot write");
+    if (std::fclose(std::exchange(out_, nullptr)) != 0 && !failed_) fail("cannot write", std::strerror(errno));
     return !failed_;
   }
 
  private:
-  void fail(const char* what) {
+  void fail(const char* what, const std::string& why) {
     failed_ = true;  // first, so that the line below is not written to this file again
-    log(std::string("log: ") + what + " " + name_ + ": " + std::strerror(errno));
+    log(std::string("log: ") + what + " " + name_ + ": " + why);
+  }
+
+  // Looked at before it is opened, since opening a device may already do something, and again
+  // once open; the open itself never waits. Null, with `why`, when it cannot be.
+  static std::FILE* openRegular(const std::string& name, std::string& why) {
+    const std::string notRegular = "it is not a regular file";
+    struct stat status {};
+    if (::stat(name.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+      why = notRegular;
+      return nullptr;
+    }
+    constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const int descriptor = ::open(name.c_str(), kFlags, 0666);
+    std::FILE* out = nullptr;
+    if (descriptor < 0) why = std::strerror(errno);
+    else if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) why = notRegular;
+    else if (::fcntl(descriptor, F_SETFL, O_WRONLY | O_APPEND) != 0 || !(out = ::fdopen(descriptor, "a")))
+      why = std::strerror(errno);
+    if (!out && descriptor >= 0) ::close(descriptor);
+    return out;
   }
 
   std::string name_;
@@ -119,7 +146,8 @@ const BuildEntry* firstScene(Engine& engine, const AppOptions& options, const Ap
   const BuildEntry* entry = name.empty() ? engine.scenes().entry(0) : engine.scenes().entry(name);
   if (!entry) {
     log("Scene '" + name + "' is not in the build list; the scenes are: " + sceneNames(engine.scenes()));
-    status = kBadCommandLine;
+    // A name from a recording is the recording's fault, not the command line's.
+    status = options.replay ? kFailed : kBadCommandLine;
   }
   return entry;
 }
@@ -339,7 +367,8 @@ int runApp(int argc, const char* const* argv, const AppDefinition& app) {
     if (auto fault = unfit(*parsed, app)) error = *fault;
   }
   if (!error.empty()) {
-    std::fprintf(stderr, "%s: %s (see %s --help)\n", app.program.c_str(), error.c_str(), app.program.c_str());
+    const std::string line = utf8::oneLine(error);  // it may quote anything the command line holds
+    std::fprintf(stderr, "%s: %s (see %s --help)\n", app.program.c_str(), line.c_str(), app.program.c_str());
     return kBadCommandLine;
   }
   AppOptions options = *parsed;

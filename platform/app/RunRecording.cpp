@@ -1,10 +1,10 @@
 #include "platform/app/RunRecording.h"
 
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/InputFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneDigest.h"
 #include "platform/core/store/KeyValueStore.h"
@@ -17,13 +17,8 @@ RecordingHeader withStore(RecordingHeader header, const KeyValueStore& store) {
   return header;
 }
 
-// Text from a file, fit for a line of the log.
-std::string shown(std::string_view text) {
-  std::string line(text.substr(0, 80));
-  for (char& c : line)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-  return line;
-}
+// Text from a file, short enough for a line of the log (which writes out its control characters).
+std::string shown(std::string_view text) { return std::string(text.substr(0, 80)); }
 
 std::string screenText(Vec2 size) {
   std::ostringstream s;
@@ -50,6 +45,10 @@ void RunRecorder::afterFrame() {
 bool RunRecorder::save() {
   long frames = writer_.frames();
   std::string bytes = writer_.finish();
+  if (!writer_.fault().empty()) {
+    log(file_.string() + ": " + writer_.fault());
+    return false;
+  }
   if (std::string error = writeFileAtomically(file_.string(), bytes); !error.empty()) {
     log(error);
     return false;
@@ -61,13 +60,13 @@ bool RunRecorder::save() {
 
 std::unique_ptr<RunReplayer> RunReplayer::open(const std::filesystem::path& file, const std::string& program,
                                                Vec2 screenSize, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "Cannot read the recording " + file.string();
+  std::string problem;
+  const std::optional<std::string> bytes = readInputFile(file, RecordingLimits::kBytes, problem);
+  if (!bytes) {
+    error = file.string() + " " + problem;
     return nullptr;
   }
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto read = readRecording(bytes, file.string());
+  auto read = readRecording(*bytes, file.string());
   if (std::string* fault = std::get_if<std::string>(&read)) {
     error = *fault;
     return nullptr;

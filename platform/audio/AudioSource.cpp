@@ -85,11 +85,12 @@ bool ValueCodec<std::shared_ptr<const AudioClip>>::read(const Json& j, std::shar
     out.reset();
     return true;
   }
-  if (!j.is_string()) return ctx.expected("a sound file path", j);
+  std::string path;
+  if (!readAssetPath(j, path, "a sound file path", ctx)) return false;
   // One clip per file, shared by every source that names it.
   static std::unordered_map<std::string, std::shared_ptr<const AudioClip>> cache;
-  auto& slot = cache[j.get<std::string>()];
-  if (!slot) slot = AudioClip::load(j.get<std::string>());
+  auto& slot = cache[path];
+  if (!slot) slot = AudioClip::load(path);
   out = slot;
   return true;
 }

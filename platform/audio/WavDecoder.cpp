@@ -12,6 +12,9 @@ constexpr std::uint16_t kFormatPcm = 1;
 constexpr std::uint16_t kFormatFloat = 3;
 constexpr std::uint16_t kFormatExtensible = 0xFFFE;
 constexpr int kMaxSampleRate = 768000;
+// The longest sound: the game's music is some 15 s, and a clip of this length resampled for the
+// mixer takes 115 MB. A file at a low rate would otherwise grow without bound when resampled.
+constexpr std::uint64_t kLongestClipSeconds = 300;
 
 std::uint32_t readU32(std::string_view bytes, std::size_t at) {
   auto b = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
@@ -109,7 +112,11 @@ WavDecoding decodeWav(std::string_view bytes) {
 
   // A trailing partial frame is dropped.
   std::string_view data = *chunks.data;
-  std::size_t sampleCount = data.size() / static_cast<std::size_t>(blockAlign) * static_cast<std::size_t>(channels);
+  const std::size_t frames = data.size() / static_cast<std::size_t>(blockAlign);
+  if (frames > kLongestClipSeconds * sampleRate)
+    return {{}, "it lasts " + std::to_string(frames / sampleRate) + " s, longer than the " +
+                    std::to_string(kLongestClipSeconds) + " s a sound may last"};
+  std::size_t sampleCount = frames * static_cast<std::size_t>(channels);
   result.wav.channels = channels;
   result.wav.sampleRate = static_cast<int>(sampleRate);
   result.wav.samples.resize(sampleCount);

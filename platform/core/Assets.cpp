@@ -1,8 +1,9 @@
 #include "platform/core/Assets.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <string>
+
+#include "platform/core/InputFile.h"
 
 namespace engine::assets {
 namespace {
@@ -41,8 +42,25 @@ const std::vector<std::filesystem::path>& roots() { return rootList(); }
 
 void setRoots(std::vector<std::filesystem::path> roots) { rootList() = std::move(roots); }
 
+namespace {
+
+// Judged by the text alone: a link inside a root is the installation's own business.
+bool climbsOut(const std::filesystem::path& path) {
+  const std::filesystem::path normal = path.lexically_normal();
+  return !normal.empty() && *normal.begin() == "..";
+}
+
+}  // namespace
+
+std::optional<std::string> outsideRoots(std::string_view relative) {
+  const std::filesystem::path path{std::string(relative)};
+  if (!path.has_root_path() && !climbsOut(path)) return std::nullopt;
+  return "'" + std::string(relative) + "' leaves the asset folders";
+}
+
 std::optional<std::filesystem::path> find(std::string_view relative) {
   std::filesystem::path rel{std::string(relative)};
+  if (!rel.is_absolute() && climbsOut(rel)) return std::nullopt;
   // Any file but a folder counts, so that reading it can tell why a device or a pipe is refused.
   auto isFile = [](const std::filesystem::path& path) {
     std::error_code ec;
@@ -64,28 +82,7 @@ std::optional<std::string> read(std::string_view relative) {
 }
 
 std::optional<std::string> readFile(const std::filesystem::path& path, std::string& problem) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::file_status status = fs::status(path, ec);
-  const std::uintmax_t size = fs::is_regular_file(status) ? fs::file_size(path, ec) : 0;
-  if (ec || !fs::exists(status)) {
-    problem = "cannot be read";
-  } else if (fs::is_directory(status)) {
-    problem = "is a folder, not a file";
-  } else if (!fs::is_regular_file(status)) {
-    problem = "is not a regular file";
-  } else if (size > kFileSizeLimit) {
-    problem = "is larger than 64 MiB (" + std::to_string(size) + " bytes)";
-  } else {
-    // No more than the size found above, even if the file grows meanwhile.
-    std::string text(size, '\0');
-    std::ifstream in(path, std::ios::binary);
-    if (in.read(text.data(), static_cast<std::streamsize>(size)) && in.gcount() == static_cast<std::streamsize>(size)) {
-      return text;
-    }
-    problem = "cannot be read";
-  }
-  return std::nullopt;
+  return readInputFile(path, kFileSizeLimit, problem);
 }
 
 }  // namespace engine::assets

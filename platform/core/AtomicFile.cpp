@@ -1,13 +1,55 @@
 #include "platform/core/AtomicFile.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <string_view>
 
 namespace engine {
+namespace {
+
+constexpr std::string_view kTemporaryPrefix = ".rebound-tmp-";
+
+std::string folderOf(const std::string& path) {
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  return parent.empty() ? std::string(".") : parent.string();
+}
+
+// Removes the temporary files in `folder` whose process is gone: a kill between making one and
+// renaming it leaves it behind. A number that a new process took again keeps its file till later.
+void removeStaleTemporaries(const std::string& folder) {
+  DIR* entries = ::opendir(folder.c_str());
+  if (!entries) return;
+  while (const dirent* entry = ::readdir(entries)) {
+    const std::string_view name = entry->d_name;
+    if (!name.starts_with(kTemporaryPrefix)) continue;
+    const long process = std::strtol(name.data() + kTemporaryPrefix.size(), nullptr, 10);
+    if (process <= 0 || ::kill(static_cast<pid_t>(process), 0) == 0 || errno != ESRCH) continue;
+    struct stat status {};
+    const std::string file = folder + "/" + std::string(name);
+    if (::lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode)) ::unlink(file.c_str());
+  }
+  ::closedir(entries);
+}
+
+// A rename lasts only once the folder that holds it reaches the disk. Folders that cannot be
+// synced (some file systems refuse) keep what the system gives them.
+bool syncFolder(const std::string& folder) {
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return true;
+  const bool synced = ::fsync(descriptor) == 0 || errno == EINVAL || errno == EROFS;
+  ::close(descriptor);
+  return synced;
+}
+
+}  // namespace
 
 AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {
   if (path_.empty()) {
@@ -19,7 +61,9 @@ AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {
     error_ = "cannot replace " + path_ + ": it is not a regular file";
     return;
   }
-  temporary_ = path_ + ".XXXXXX";
+  const std::string folder = folderOf(path_);
+  removeStaleTemporaries(folder);
+  temporary_ = folder + "/" + std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-XXXXXX";
   int fd = mkstemp(temporary_.data());
   if (fd < 0) {
     temporary_.clear();
@@ -61,6 +105,7 @@ bool AtomicFile::commit() {
   file_ = nullptr;
   if (error_.empty() && std::rename(temporary_.c_str(), path_.c_str()) != 0) fail("cannot replace");
   if (error_.empty()) temporary_.clear();
+  if (error_.empty() && !syncFolder(folderOf(path_))) fail("cannot write");
   return error_.empty();
 }
 

@@ -1,7 +1,9 @@
 // A file that readers see whole or not at all: the bytes go to a temporary file in the target's
-// folder, and commit() flushes them to the disk, checks them and renames the temporary file over
-// the target. A file dropped without commit() leaves the target as it was. Only a regular file (or
-// nothing) is replaced: a device or a folder at the target is refused.
+// folder, and commit() flushes them to the disk, checks them, renames the temporary file over the
+// target and flushes the folder. A file dropped without commit() leaves the target as it was. Only
+// a regular file (or nothing) is replaced: a device or a folder at the target is refused.
+// Temporary files are named ".rebound-tmp-<process>-XXXXXX", short whatever the target's name, and
+// those a killed process left in the folder are removed when the next file is made there.
 //
 //   AtomicFile out("shot.png");
 //   out.write(bytes);

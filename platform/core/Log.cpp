@@ -1,6 +1,9 @@
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
+
+#include "platform/core/Utf8.h"
 
 namespace engine {
 namespace {
@@ -14,7 +17,12 @@ bool& toStderr() {
 }
 }  // namespace
 
-void log(std::string_view line) {
+void log(std::string_view text) {
+  // Whatever a line quotes (a file's name, a value read from it), it stays one line of plain
+  // text: no line break splits it and no escape sequence reaches the terminal.
+  const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+  const std::string cleaned = plain ? std::string() : utf8::oneLine(text);
+  const std::string_view line = plain ? text : std::string_view(cleaned);
   if (toStderr()) {
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputc('\n', stderr);

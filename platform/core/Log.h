@@ -7,6 +7,7 @@
 
 namespace engine {
 
+// Control characters and bytes that are not UTF-8 are written out (utf8::oneLine).
 void log(std::string_view line);
 
 // While a capture is installed every line also goes to it (tests read the log this way).

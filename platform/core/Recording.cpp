@@ -14,6 +14,7 @@
 #include "platform/core/Recording.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -23,7 +24,12 @@ namespace {
 constexpr char kMagic[8] = {'R', 'B', 'R', 'E', 'P', 'L', 'A', 'Y'};
 constexpr std::uint8_t kFrameTag = 0x00, kCheckpointTag = 0x40, kEndTag = 0xFF;
 constexpr std::uint8_t kSameTime = 0, kMicroseconds = 1, kExactTime = 2, kHasEvents = 4, kHasText = 8;
-constexpr std::size_t kLongestString = 1 << 16;
+using Limits = RecordingLimits;
+
+// NaN fails both tests; -0.0 passes, and is written and read as itself.
+bool validFrameTime(double dt) { return dt >= 0 && dt < Limits::kLongestFrame; }
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 bool hasPosition(InputEvent::Kind kind) {
   using K = InputEvent::Kind;
@@ -58,9 +64,11 @@ class Out {
   std::string& bytes_;
 };
 
+// Only a time that reads back bit for bit from whole microseconds: not -0.0, which reads as 0.
 std::optional<std::uint64_t> wholeMicroseconds(double dt) {
   double us = std::round(dt * 1e6);
-  if (us < 0 || us > 1e12 || static_cast<double>(static_cast<std::uint64_t>(us)) / 1e6 != dt) return std::nullopt;
+  if (std::signbit(dt) || !(us <= 1e12) || !sameBits(static_cast<double>(static_cast<std::uint64_t>(us)) / 1e6, dt))
+    return std::nullopt;
   return static_cast<std::uint64_t>(us);
 }
 
@@ -106,7 +114,7 @@ class In {
   }
   bool text(std::string& s) {
     std::uint64_t size = 0;
-    if (!varint(size) || size > left() || size > kLongestString) return false;
+    if (!varint(size) || size > left()) return false;
     s.assign(bytes_.substr(at_, size));
     at_ += size;
     return true;
@@ -157,6 +165,8 @@ class Reader {
     if (windowed > 1) return damaged("the window flag is " + std::to_string(windowed));
     h.windowed = windowed == 1;
     if (count > in_.left()) return false;
+    if (count > Limits::kStoreValues) return damaged("it holds " + std::to_string(count) + " store values, above the " +
+                                                     std::to_string(Limits::kStoreValues) + " a recording may hold");
     for (std::uint64_t i = 1; i <= count; ++i) {
       StoreEntry entry;
       std::uint8_t kind = 0;
@@ -164,6 +174,7 @@ class Reader {
       if (kind == 1) {
         std::int64_t v = 0;
         if (!in_.signedVarint(v)) return false;
+        if (v < INT32_MIN || v > INT32_MAX) return damaged("store value " + std::to_string(i) + " is out of range");
         entry.value = static_cast<int>(v);
       } else if (kind == 2) {
         float v = 0;
@@ -197,6 +208,8 @@ class Reader {
   }
 
   bool frame(std::uint8_t tag) {
+    if (recording_.frames.size() == Limits::kFrames)
+      return damaged("it holds more than " + std::to_string(Limits::kFrames) + " frames");
     Recording::Frame f;
     f.dt = lastDt_;
     if ((tag & 3) == kMicroseconds) {
@@ -206,12 +219,14 @@ class Reader {
     } else if ((tag & 3) == kExactTime) {
       if (!in_.fixed(f.dt)) return false;
     }
-    if (!(f.dt >= 0 && f.dt < 1e6)) return damaged("frame time " + std::to_string(f.dt));
+    if (!validFrameTime(f.dt)) return damaged("frame time " + std::to_string(f.dt));
     lastDt_ = f.dt;
     if (tag & kHasEvents) {
       std::uint64_t count = 0;
       if (!in_.varint(count)) return false;
       if (count > in_.left()) return false;
+      if (count > Limits::kEvents - recording_.events.size())
+        return damaged("it holds more than " + std::to_string(Limits::kEvents) + " input events");
       f.firstEvent = static_cast<std::uint32_t>(recording_.events.size());
       f.eventCount = static_cast<std::uint32_t>(count);
       for (std::uint64_t i = 0; i < count; ++i)
@@ -234,7 +249,7 @@ class Reader {
     if (!in_.byte(kind)) return false;
     if (kind >= InputEvent::kKindCount) return damaged("unknown input event kind " + std::to_string(kind));
     if (!in_.signedVarint(code)) return false;
-    if (code < -(1 << 30) || code > (1 << 30)) return damaged("input event code " + std::to_string(code));
+    if (code < INT32_MIN || code > INT32_MAX) return damaged("input event code " + std::to_string(code));
     InputEvent e{static_cast<InputEvent::Kind>(kind), static_cast<int>(code), {}};
     if (hasPosition(e.kind) && (!in_.fixed(e.position.x) || !in_.fixed(e.position.y))) return false;
     recording_.events.push_back(e);
@@ -247,6 +262,11 @@ class Reader {
     std::uint64_t count = 0;
     if (!in_.varint(count)) return false;
     if (count / 8 > in_.left()) return false;
+    if (count > Limits::kDigestsAtOnce)
+      return damaged("digests of " + std::to_string(count) + " objects, above the " +
+                     std::to_string(Limits::kDigestsAtOnce) + " a recording may hold at once");
+    if (count > Limits::kDigests - recording_.digests.size())
+      return damaged("it holds more than " + std::to_string(Limits::kDigests) + " digests");
     std::size_t n = static_cast<std::size_t>(count);
     std::vector<std::uint8_t> changed((n + 7) / 8);
     if (!in_.raw(changed.data(), changed.size())) return false;
@@ -283,6 +303,7 @@ class Reader {
 
 RecordingWriter::RecordingWriter(const RecordingHeader& h) {
   bytes_.reserve(1 << 18);  // a few minutes of play before the buffer first grows
+  if (h.store.size() > Limits::kStoreValues) refuse("the store holds more values than a recording may hold");
   Out out(bytes_);
   out.raw(kMagic, sizeof kMagic);
   out.fixed(kRecordingFormatVersion);
@@ -302,10 +323,24 @@ RecordingWriter::RecordingWriter(const RecordingHeader& h) {
   }
 }
 
+void RecordingWriter::refuse(std::string why) {
+  if (fault_.empty()) fault_ = "cannot record the run: " + std::move(why);
+}
+
 void RecordingWriter::frame(double dt, const std::vector<InputEvent>& events, std::string_view text) {
+  if (!fault_.empty()) return;
+  if (!validFrameTime(dt))
+    return refuse("frame " + std::to_string(frames_ + 1) + " has the frame time " + std::to_string(dt));
+  if (static_cast<std::size_t>(frames_) == Limits::kFrames)
+    return refuse("it is longer than the " + std::to_string(Limits::kFrames) + " frames a recording may hold");
+  if (events.size() > Limits::kEvents - events_)
+    return refuse("it has more than the " + std::to_string(Limits::kEvents) + " input events a recording may hold");
+  events_ += events.size();
+  checkpointed_ = false;
   Out out(bytes_);
-  std::optional<std::uint64_t> us = dt == lastDt_ && frames_ > 0 ? std::nullopt : wholeMicroseconds(dt);
-  std::uint8_t tag = kFrameTag | (dt == lastDt_ && frames_ > 0 ? kSameTime : us ? kMicroseconds : kExactTime);
+  const bool sameTime = frames_ > 0 && sameBits(dt, lastDt_);
+  std::optional<std::uint64_t> us = sameTime ? std::nullopt : wholeMicroseconds(dt);
+  std::uint8_t tag = kFrameTag | (sameTime ? kSameTime : us ? kMicroseconds : kExactTime);
   if (!events.empty()) tag |= kHasEvents;
   if (!text.empty()) tag |= kHasText;
   out.byte(tag);
@@ -325,6 +360,12 @@ void RecordingWriter::frame(double dt, const std::vector<InputEvent>& events, st
 }
 
 void RecordingWriter::checkpoint(const std::vector<std::uint32_t>& digests) {
+  if (!fault_.empty()) return;
+  if (frames_ == 0 || checkpointed_) return refuse("digests that follow no frame of their own");
+  if (digests.size() > Limits::kDigestsAtOnce || digests.size() > Limits::kDigests - digests_)
+    return refuse("it has more digests of the scene than a recording may hold");
+  digests_ += digests.size();
+  checkpointed_ = true;
   Out out(bytes_);
   out.byte(kCheckpointTag);
   out.varint(digests.size());
@@ -342,6 +383,9 @@ std::string RecordingWriter::finish() {
   Out out(bytes_);
   out.byte(kEndTag);
   out.varint(static_cast<std::uint64_t>(frames_));
+  if (bytes_.size() > Limits::kBytes)
+    refuse("it takes " + std::to_string(bytes_.size()) + " bytes, above the " + std::to_string(Limits::kBytes >> 20) +
+           " MiB a recording may take");
   return std::move(bytes_);
 }
 

@@ -4,6 +4,7 @@
 // digests (SceneDigest.h) to check a replay against. Recording.cpp describes the bytes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,6 +20,18 @@ namespace engine {
 inline constexpr std::uint16_t kRecordingFormatVersion = 1;
 inline constexpr long kCheckpointFrames = 60;
 
+// What a recording may hold. The reader refuses more and the writer will not write more, so that
+// whatever one writes the other reads, and a hostile file costs a few hundred MiB at most.
+struct RecordingLimits {
+  static constexpr std::uintmax_t kBytes = std::uintmax_t{16} << 20;  // some twenty hours of headless play
+  static constexpr std::size_t kFrames = std::size_t{1} << 22;       // nineteen hours at 60 a second
+  static constexpr std::size_t kEvents = std::size_t{1} << 22;
+  static constexpr std::size_t kStoreValues = std::size_t{1} << 16;
+  static constexpr std::size_t kDigestsAtOnce = std::size_t{1} << 20;  // a scene's objects and store values
+  static constexpr std::size_t kDigests = std::size_t{1} << 24;
+  static constexpr double kLongestFrame = 1e6;  // seconds; frame times lie from 0 up to this
+};
+
 struct RecordingHeader {
   std::string program;
   std::string firstScene;
@@ -29,6 +42,9 @@ struct RecordingHeader {
   std::vector<StoreEntry> store;  // the persistent store when the run began
 };
 
+// Writes what readRecording reads back bit for bit, frame times and floats included. What the
+// limits or the format cannot hold (a frame time that is NaN or negative, too many frames) is a
+// fault: the writer stops there, and fault() says why in one line.
 class RecordingWriter {
  public:
   explicit RecordingWriter(const RecordingHeader& header);
@@ -40,12 +56,19 @@ class RecordingWriter {
   long frames() const { return frames_; }
   // The whole file, closed with the number of frames.
   std::string finish();
+  // Why the recording cannot be read back; empty while it can.
+  const std::string& fault() const { return fault_; }
 
  private:
+  void refuse(std::string why);
+
   std::string bytes_;
   long frames_ = 0;
+  std::size_t events_ = 0, digests_ = 0;
+  bool checkpointed_ = false;  // digests follow the last frame
   double lastDt_ = 0;
   std::vector<std::uint32_t> lastDigests_;
+  std::string fault_;
 };
 
 struct Recording {

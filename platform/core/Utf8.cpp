@@ -7,6 +7,13 @@ namespace {
 // every valid sequence whole.
 bool continues(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
+std::string hexCode(const char* prefix, char32_t value, int digits) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string out = prefix;
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kDigits[(value >> shift) & 0xF];
+  return out + '>';
+}
+
 }  // namespace
 
 Decoded decodeAt(std::string_view text, std::size_t offset) {
@@ -77,6 +84,25 @@ std::string printable(std::string_view text) {
   for (std::size_t pos = 0; pos < text.size();) {
     char32_t cp;
     if (decode(text, pos, cp) && cp >= 0x20 && cp != 0x7F) append(out, cp);
+  }
+  return out;
+}
+
+std::string oneLine(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    const Decoded d = decodeAt(text, 0);
+    const char32_t code = d.codePoint;
+    const bool control = code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0x2028 || code == 0x2029;
+    if (!d.valid) {
+      for (std::size_t i = 0; i < d.length; ++i) out += hexCode("<0x", static_cast<unsigned char>(text[i]), 2);
+    } else if (control) {
+      out += hexCode("<U+", code, 4);
+    } else {
+      out.append(text.substr(0, d.length));
+    }
+    text.remove_prefix(d.length);
   }
   return out;
 }

@@ -6,7 +6,7 @@
 //   - drawn and measured text shows a broken character as U+FFFD (decodeOrReplacement);
 //   - typed, pasted and set text of input fields drops them, with control characters (printable);
 //   - validators refuse text that holds one (utf16Length gives nothing);
-//   - messages about scene files quote their bytes (the scene reader's printable, with decodeAt);
+//   - messages quote their bytes, so that a log line stays one line of plain text (oneLine);
 //   - typewriter and reveal effects step by character, a stray byte counting as one of its own
 //     (nextCharacter, previousCharacter, characterCount cut only before non-continuation bytes).
 #pragma once
@@ -36,6 +36,9 @@ void append(std::string& out, char32_t codePoint);
 
 // The valid characters of `text`, without control characters (below U+0020, and U+007F).
 std::string printable(std::string_view text);
+// Text fit for one line of a message: control characters (escape sequences' included) and line
+// breaks become <U+000A>, bytes that are not UTF-8 <0xFF>; other text stays as it is.
+std::string oneLine(std::string_view text);
 // The length in UTF-16 code units (a character past U+FFFF counts two), as text fields on the
 // phone platforms count it; nothing when the text holds a broken character.
 std::optional<std::size_t> utf16Length(std::string_view text);

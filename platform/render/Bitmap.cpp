@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/InputFile.h"
+#include "platform/ui/PngSize.h"
 
 namespace engine {
 
@@ -21,12 +23,23 @@ Bitmap Bitmap::filled(int width, int height, std::uint8_t r, std::uint8_t g, std
   return image;
 }
 
-std::optional<Bitmap> loadBitmap(const std::filesystem::path& path) {
-  SDL_Surface* loaded = IMG_Load(path.string().c_str());
-  if (!loaded) return std::nullopt;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+std::optional<Bitmap> loadBitmap(const std::filesystem::path& path, std::string* problem) {
+  std::string why;
+  std::optional<std::string> bytes = readInputFile(path, kLargestPictureFile, why);
+  // The header says how large the picture is before a pixel is decoded.
+  if (!bytes || !ui::pngPixelSize(*bytes, &why)) {
+    if (problem) *problem = why;
+    return std::nullopt;
+  }
+  SDL_RWops* memory = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  SDL_Surface* loaded = memory ? IMG_LoadPNG_RW(memory) : nullptr;
+  if (memory) SDL_RWclose(memory);
+  SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
   SDL_FreeSurface(loaded);
-  if (!rgba) return std::nullopt;
+  if (!rgba) {
+    if (problem) *problem = std::string("cannot be decoded: ") + SDL_GetError();
+    return std::nullopt;
+  }
   Bitmap image{rgba->w, rgba->h, std::vector<std::uint8_t>(static_cast<std::size_t>(rgba->w) * rgba->h * 4)};
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y)

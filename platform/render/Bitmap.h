@@ -21,8 +21,12 @@ struct Bitmap {
   }
 };
 
-// Any picture format SDL_image reads; nothing when the file is missing or unreadable.
-std::optional<Bitmap> loadBitmap(const std::filesystem::path& path);
+// The largest picture file read: a PNG of the largest picture (PngSize.h) barely compressed.
+constexpr std::uintmax_t kLargestPictureFile = std::uintmax_t{80} << 20;
+
+// A PNG picture of at most kLargestPictureSide pixels a side; nothing when the file is missing,
+// is no such picture or cannot be decoded, and then `problem`, when given, says why.
+std::optional<Bitmap> loadBitmap(const std::filesystem::path& path, std::string* problem = nullptr);
 // Writes the picture as a PNG file, whole or not at all; empty on success, else the error line.
 std::string savePng(const Bitmap& image, const std::filesystem::path& path);
 

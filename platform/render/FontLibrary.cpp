@@ -1,5 +1,6 @@
 #include "platform/render/FontLibrary.h"
 
+#include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -42,6 +43,15 @@ const Font& FontLibrary::font(std::string_view assetPath) {
     font = defaultFont();
   }
   return fonts_.emplace(std::string(assetPath), *font).first->second;
+}
+
+const Font& FontLibrary::namedByScene(std::string_view assetPath) {
+  if (auto known = fonts_.find(assetPath); known != fonts_.end()) return known->second;
+  if (auto outside = assets::outsideRoots(assetPath)) {
+    log("Font: " + *outside + "; using the default font");
+    return fonts_.emplace(std::string(assetPath), defaultFont()).first->second;
+  }
+  return font(assetPath);
 }
 
 }  // namespace engine

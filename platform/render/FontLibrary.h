@@ -22,6 +22,9 @@ class FontLibrary {
 
   // The bold face is the file named like the font with "-Bold" before the extension, when present.
   const Font& font(std::string_view assetPath);
+  // A font that a scene names: as font(), except that a path leaving the asset folders is never
+  // opened (one log line, and the default font).
+  const Font& namedByScene(std::string_view assetPath);
   const Font& defaultFont();
 
  private:

@@ -93,8 +93,8 @@ class OffscreenRenderBackend final : public RenderBackend {
   PixelBox clipBox(const std::optional<Rect>& clip) const {
     if (!clip) return {0, 0, picture_.width, picture_.height};
     Vec2 topLeft = toPixels({clip->x, clip->yMax()}), bottomRight = toPixels({clip->xMax(), clip->y});
-    return {static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
-            static_cast<int>(std::lround(bottomRight.x)), static_cast<int>(std::lround(bottomRight.y))};
+    auto whole = [](float pixel) { return static_cast<int>(std::lround(withinRaster(pixel))); };
+    return {whole(topLeft.x), whole(topLeft.y), whole(bottomRight.x), whole(bottomRight.y)};
   }
 
   void drawQuad(SoftwareRaster& raster, const UprightQuad& quad, TextureId id, TextureLevels* texture) {
@@ -114,7 +114,8 @@ class OffscreenRenderBackend final : public RenderBackend {
                                                  {0, 0, picture_.width, picture_.height});
     bool oneToOne = std::fabs(texelsX * texture->scaleOf(level) - 1) < 1e-4f &&
                     std::fabs(texelsY * texture->scaleOf(level) - 1) < 1e-4f;
-    if (oneToOne || (box.x1 - box.x0) * (box.y1 - box.y0) < ScaledLayerCache::kMinimumPixels) {
+    // An empty box may be inverted by far more than the picture's size: no area of it is taken.
+    if (oneToOne || box.empty() || (box.x1 - box.x0) * (box.y1 - box.y0) < ScaledLayerCache::kMinimumPixels) {
       raster.copyRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y, picture, source, premultiplied(quad.color));
       return;
     }

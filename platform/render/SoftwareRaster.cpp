@@ -98,15 +98,20 @@ std::int32_t fixed(float value) {
   return static_cast<std::int32_t>(std::lround(value * 65536.0f));
 }
 
-// Plain 16.16 for positions stepped pixel by pixel; those just below zero clamp anyway.
-inline std::int32_t toFixed(float value) { return static_cast<std::int32_t>(value * 65536.0f); }
+// Plain 16.16 for positions stepped pixel by pixel; those just below zero clamp anyway, and those
+// beyond what 16.16 holds (or NaN) clamp to its ends.
+inline std::int32_t toFixed(float value) {
+  constexpr float kEnd = 32767.0f;
+  value = value < kEnd ? value : kEnd;
+  return static_cast<std::int32_t>((value > -kEnd ? value : -kEnd) * 65536.0f);
+}
 
 // The texels a sampler may read for `source`: whole texels, at least one, inside the picture.
 PixelBox clampBox(const PremultipliedPicture& texture, const TexelRect& source) {
-  int x0 = std::clamp(static_cast<int>(std::floor(source.x0 + 1e-3f)), 0, texture.width - 1);
-  int y0 = std::clamp(static_cast<int>(std::floor(source.y0 + 1e-3f)), 0, texture.height - 1);
-  int x1 = std::clamp(static_cast<int>(std::ceil(source.x1 - 1e-3f)), x0 + 1, texture.width);
-  int y1 = std::clamp(static_cast<int>(std::ceil(source.y1 - 1e-3f)), y0 + 1, texture.height);
+  int x0 = std::clamp(static_cast<int>(std::floor(withinRaster(source.x0) + 1e-3f)), 0, texture.width - 1);
+  int y0 = std::clamp(static_cast<int>(std::floor(withinRaster(source.y0) + 1e-3f)), 0, texture.height - 1);
+  int x1 = std::clamp(static_cast<int>(std::ceil(withinRaster(source.x1) - 1e-3f)), x0 + 1, texture.width);
+  int y1 = std::clamp(static_cast<int>(std::ceil(withinRaster(source.y1) - 1e-3f)), y0 + 1, texture.height);
   return {x0, y0, x1, y1};
 }
 
@@ -130,9 +135,15 @@ class Sampler {
 };
 
 // First pixel whose centre lies at or past `edge`.
-int firstCentreFrom(float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); }
+int firstCentreFrom(float edge) { return static_cast<int>(std::ceil(withinRaster(edge) - 0.5f)); }
 
 }  // namespace
+
+float withinRaster(float coordinate) {
+  constexpr float kFar = 1 << 24;
+  coordinate = coordinate < kFar ? coordinate : kFar;
+  return coordinate > -kFar ? coordinate : -kFar;
+}
 
 PixelBox PixelBox::intersect(const PixelBox& o) const {
   return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};

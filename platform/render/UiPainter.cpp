@@ -44,7 +44,7 @@ TextureRegion UiPainter::spriteFor(const ui::Sprite& sprite) {
 
 const Font& UiPainter::fontFor(const ui::Text& text) {
   if (text.font().empty() || text.font() == "DejaVuSans") return fonts_.defaultFont();
-  return fonts_.font(text.font());
+  return fonts_.namedByScene(text.font());
 }
 
 TextSettings UiPainter::settingsFor(const ui::Text& text, Color color) {

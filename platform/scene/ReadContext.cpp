@@ -1,5 +1,7 @@
 #include "platform/scene/ReadContext.h"
 
+#include <algorithm>
+
 #include "platform/core/Utf8.h"
 
 namespace engine::scene {
@@ -21,42 +23,22 @@ std::string describeJson(const Json& value) {
   }
 }
 
-namespace {
-std::string hexCode(const char* prefix, char32_t value, int digits) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string out = prefix;
-  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kDigits[(value >> shift) & 0xF];
-  return out + '>';
-}
-}  // namespace
-
-std::string printable(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  while (!text.empty()) {
-    const utf8::Decoded d = utf8::decodeAt(text, 0);
-    const char32_t code = d.codePoint;
-    const bool control = code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0x2028 || code == 0x2029;
-    if (!d.valid) {
-      for (std::size_t i = 0; i < d.length; ++i) out += hexCode("<0x", static_cast<unsigned char>(text[i]), 2);
-    } else if (control) {
-      out += hexCode("<U+", code, 4);
-    } else {
-      out.append(text.substr(0, d.length));
-    }
-    text.remove_prefix(d.length);
-  }
-  return out;
-}
-
 bool ReadContext::fail(std::string message) {
   // Member names and strings of the document may hold line breaks; the message stays one line.
-  if (error_.empty()) error_ = printable((pointer_.empty() ? std::string("/") : pointer_) + ": " + message);
+  if (error_.empty()) error_ = utf8::oneLine((pointer_.empty() ? std::string("/") : pointer_) + ": " + message);
   return false;
 }
 
 bool ReadContext::expected(std::string_view what, const Json& got) {
   return fail("expected " + std::string(what) + ", got " + describeJson(got));
+}
+
+bool ReadContext::outOfRange(const Json& number, double lowest, double highest) {
+  const std::string what = "number " + number.dump() + " is out of range";
+  if (largestNumber_ == std::numeric_limits<double>::infinity()) return fail(what);
+  auto text = [](double bound) { return std::to_string(static_cast<long long>(bound)); };
+  const std::string range = text(std::max(lowest, -largestNumber_)) + " to " + text(std::min(highest, largestNumber_));
+  return fail(what + " (" + range + ")");
 }
 
 namespace {
@@ -100,13 +82,18 @@ bool ReadContext::resolveDeferred() {
 namespace engine::scene {
 
 std::optional<Json> parseDocument(std::string_view text, const std::string& label, std::string& fault) {
+  if (text.size() > kLargestDocument) {
+    fault = label + ": is larger than " + std::to_string(kLargestDocument >> 20) + " MiB (" +
+            std::to_string(text.size()) + " bytes)";
+    return std::nullopt;
+  }
   try {
     return Json::parse(text.begin(), text.end());
   } catch (const Json::exception& e) {
     // Without the library's "[json.exception.parse_error.101] " prefix; what it last read may be any bytes.
     std::string what = e.what();
     auto close = what.find("] ");
-    fault = label + ": " + printable(close == std::string::npos ? what : what.substr(close + 2));
+    fault = label + ": " + utf8::oneLine(close == std::string::npos ? what : what.substr(close + 2));
     return std::nullopt;
   }
 }

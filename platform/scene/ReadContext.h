@@ -2,7 +2,9 @@
 // the references that are resolved once every object exists.
 #pragma once
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,12 +25,12 @@ namespace engine::scene {
 // What a value of the document is, for messages: a number, "fast", an object, ...
 std::string describeJson(const Json& value);
 
-// Text fit for a one-line message: control characters and line breaks become <U+000A>, bytes
-// that are not UTF-8 <0xFF>.
-std::string printable(std::string_view text);
+// The largest JSON document parsed (a scene, a build list, settings): the largest scene of the
+// game is some 110 KB, and parsing takes up to 25 bytes of memory for each byte of a document.
+constexpr std::size_t kLargestDocument = std::size_t{4} << 20;
 
 // Parses a JSON document; on a syntax fault returns nothing and sets `fault` to one printable line
-// "label: parse error at line L, column C: ...".
+// "label: parse error at line L, column C: ..."; a document above kLargestDocument is refused unparsed.
 std::optional<Json> parseDocument(std::string_view text, const std::string& label, std::string& fault);
 
 class ReadContext {
@@ -43,6 +45,14 @@ class ReadContext {
   // Records the first fault at the current place; later ones are ignored. Returns false.
   bool fail(std::string message);
   bool expected(std::string_view what, const Json& got);
+
+  // Numbers whose magnitude is above `largest` are out of range; without a limit only those that
+  // the value's type cannot hold are (settings files check their own ranges).
+  void limitNumbers(double largest) { largestNumber_ = largest; }
+  bool withinLimit(double value) const { return !(std::fabs(value) > largestNumber_); }
+  // Records that `number` lies outside what its type holds (from `lowest` to `highest`) or the
+  // limit, naming the range when there is a limit. Returns false.
+  bool outOfRange(const Json& number, double lowest, double highest);
 
   // Enters a member or an element for the lifetime of the returned guard.
   class Step {
@@ -69,6 +79,7 @@ class ReadContext {
     Resolver resolve;
   };
   Scene* scene_;
+  double largestNumber_ = std::numeric_limits<double>::infinity();
   std::string pointer_;
   std::string error_;
   std::vector<Deferred> deferred_;

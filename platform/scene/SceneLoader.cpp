@@ -153,6 +153,8 @@ bool readObjectList(const Json& doc, std::string_view key, Scene& scene, bool is
   return true;
 }
 
+std::string sceneFileOf(const std::string& name) { return "scenes/" + name + ".json"; }
+
 std::optional<std::string> readFileText(const std::string& path, std::string& text) {
   std::filesystem::path file = path;
   if (auto found = assets::find(path)) file = *found;
@@ -179,6 +181,7 @@ bool readTemplateFiles(const Json& doc, Scene& scene, std::vector<std::string>& 
   for (std::size_t i = 0; i < files.size(); ++i) {
     ReadContext::Step item(ctx, i);
     const std::string label = displayPath(files[i]);
+    if (auto outside = assets::outsideRoots(files[i])) return ctx.fail(*outside);
     if (std::find(chain.begin(), chain.end(), label) != chain.end())
       return ctx.fail(label + " is listed inside itself");
     std::string text;
@@ -195,6 +198,7 @@ std::optional<std::string> readDocument(Scene& scene, std::string_view text, con
   if (!parsed) return fault;
   const Json& doc = *parsed;
   ReadContext ctx(&scene);
+  ctx.limitNumbers(kLargestSceneNumber);
   if (!doc.is_object()) {
     ctx.expected("a scene object {\"objects\": [...], \"templates\": [...]}", doc);
     return label + ": " + ctx.error();
@@ -249,10 +253,17 @@ std::optional<std::string> readBuildList(std::vector<BuildEntry>& out, const std
   {
     ReadContext::Step step(ctx, "scenes");
     if (!ValueCodec<std::vector<std::string>>::read(doc["scenes"], names, ctx)) return label + ": " + ctx.error();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      ReadContext::Step item(ctx, i);
+      if (auto outside = assets::outsideRoots(sceneFileOf(names[i]))) {
+        ctx.fail(*outside);
+        return label + ": " + ctx.error();
+      }
+    }
   }
   out.clear();
   for (std::size_t i = 0; i < names.size(); ++i)
-    out.push_back({static_cast<int>(i), names[i], "scenes/" + names[i] + ".json"});
+    out.push_back({static_cast<int>(i), names[i], sceneFileOf(names[i])});
   return std::nullopt;
 }
 

@@ -26,6 +26,11 @@ class Engine;
 
 namespace engine::scene {
 
+// Every number of a scene file lies from -1,000,000 to 1,000,000: positions, sizes, scales and
+// counts on a phone's screen come nowhere near, and no product of a few of them overflows the
+// arithmetic of layout and rendering.
+constexpr double kLargestSceneNumber = 1e6;
+
 // Builds the document into `scene` (which is being built). Returns the fault, if any.
 std::optional<std::string> loadSceneText(Scene& scene, std::string_view text, const std::string& label);
 // Reads the asset `assetPath` ("scenes/Game.json") or a file path.

@@ -1,5 +1,6 @@
 #include "platform/scene/ValueCodec.h"
 
+#include "platform/core/Assets.h"
 #include "platform/core/Scene.h"
 #include "platform/scene/Registry.h"
 
@@ -12,6 +13,13 @@ bool readFloats(const Json& j, float* out, std::size_t minCount, std::size_t max
     ReadContext::Step step(ctx, i);
     if (!ValueCodec<float>::read(j[i], out[i], ctx)) return false;
   }
+  return true;
+}
+
+bool readAssetPath(const Json& j, std::string& out, std::string_view what, ReadContext& ctx) {
+  if (!j.is_string()) return ctx.expected(what, j);
+  if (auto outside = assets::outsideRoots(j.get_ref<const std::string&>())) return ctx.fail(*outside);
+  out = j.get<std::string>();
   return true;
 }
 

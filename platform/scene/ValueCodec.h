@@ -63,8 +63,9 @@ struct ValueCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     // is_number_integer() holds for unsigned numbers too, which int64 would wrap above 2^63.
     if (j.is_number_integer() && !j.is_number_unsigned()) v = static_cast<long double>(j.get<std::int64_t>());
     if (v < static_cast<long double>(std::numeric_limits<T>::min()) ||
-        v > static_cast<long double>(std::numeric_limits<T>::max()))
-      return ctx.fail("number " + j.dump() + " is out of range");
+        v > static_cast<long double>(std::numeric_limits<T>::max()) || !ctx.withinLimit(static_cast<double>(v)))
+      return ctx.outOfRange(j, static_cast<double>(std::numeric_limits<T>::min()),
+                            static_cast<double>(std::numeric_limits<T>::max()));
     out = static_cast<T>(v);
     return true;
   }
@@ -75,7 +76,8 @@ struct ValueCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static bool read(const Json& j, T& out, ReadContext& ctx) {
     if (!j.is_number()) return ctx.expected("a number", j);
     double d = j.get<double>();
-    if (!std::isfinite(static_cast<T>(d))) return ctx.fail("number " + j.dump() + " is out of range");
+    if (!std::isfinite(static_cast<T>(d)) || !ctx.withinLimit(d))
+      return ctx.outOfRange(j, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max());
     out = static_cast<T>(d);
     return true;
   }
@@ -89,6 +91,10 @@ struct ValueCodec<std::string> {
     return true;
   }
 };
+
+// The path of an asset file (`what` says of which kind, for the message): a string that stays
+// inside the asset folders.
+bool readAssetPath(const Json& j, std::string& out, std::string_view what, ReadContext& ctx);
 
 // --- vectors, colours, rectangles ------------------------------------------------------------
 

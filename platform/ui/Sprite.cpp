@@ -6,6 +6,7 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
+#include "platform/scene/ReadContext.h"
 #include "platform/ui/PngSize.h"
 
 namespace engine::ui {
@@ -14,7 +15,7 @@ struct Sprite::Data {
   std::string path;
   Vec2 pixelSize;
   SpriteBorder border;
-  bool missing = false;
+  std::string problem;  // why the picture cannot be shown; empty when it can
 };
 
 namespace {
@@ -29,7 +30,9 @@ std::string sidecarPath(std::string_view path) {
 SpriteBorder readBorder(const std::string& sidecar) {
   auto text = assets::read(sidecar);
   if (!text) return {};
-  auto json = scene::Json::parse(*text, nullptr, false);
+  std::string fault;
+  auto parsed = scene::parseDocument(*text, sidecar, fault);  // refuses a document too large to parse
+  const scene::Json json = parsed ? std::move(*parsed) : scene::Json();
   const scene::Json* border = json.is_object() && json.contains("border") ? &json["border"] : nullptr;
   if (!border || !border->is_array() || border->size() != 4 ||
       !std::all_of(border->begin(), border->end(),
@@ -43,11 +46,12 @@ SpriteBorder readBorder(const std::string& sidecar) {
 std::shared_ptr<const Sprite::Data> loadData(std::string_view path) {
   auto data = std::make_shared<Sprite::Data>();
   data->path = std::string(path);
-  auto bytes = assets::read(path);
-  std::optional<Vec2> size = bytes ? pngPixelSize(*bytes) : std::nullopt;
+  std::string problem = "not found";
+  std::optional<std::filesystem::path> file = assets::find(path);
+  std::optional<std::string> bytes = file ? assets::readFile(*file, problem) : std::nullopt;
+  std::optional<Vec2> size = bytes ? pngPixelSize(*bytes, &problem) : std::nullopt;
   if (!size) {
-    log(bytes ? "Picture '" + data->path + "' is not a PNG file" : "Picture '" + data->path + "' not found");
-    data->missing = true;
+    data->problem = "Picture '" + data->path + "' " + problem;
     return data;
   }
   data->pixelSize = *size;
@@ -62,18 +66,22 @@ const Sprite::Data& noneData() {
 
 }  // namespace
 
-Sprite Sprite::load(std::string_view path) {
+Sprite Sprite::load(std::string_view path, std::string* problem) {
   static std::unordered_map<std::string, std::shared_ptr<const Data>> cache;
   std::string key(path);
   auto it = cache.find(key);
-  if (it == cache.end()) it = cache.emplace(key, loadData(path)).first;
+  const bool first = it == cache.end();
+  if (first) it = cache.emplace(key, loadData(path)).first;
+  const std::string& why = it->second->problem;
+  if (problem) *problem = why;
+  else if (first && !why.empty()) log(why);
   return Sprite(it->second);
 }
 
 const std::string& Sprite::path() const { return (data_ ? *data_ : noneData()).path; }
 Vec2 Sprite::pixelSize() const { return (data_ ? *data_ : noneData()).pixelSize; }
 const SpriteBorder& Sprite::border() const { return (data_ ? *data_ : noneData()).border; }
-bool Sprite::missing() const { return data_ && data_->missing; }
+bool Sprite::missing() const { return data_ && !data_->problem.empty(); }
 
 }  // namespace engine::ui
 
@@ -82,7 +90,8 @@ bool engine::scene::ValueCodec<engine::ui::Sprite>::read(const Json& j, engine::
     out = {};
     return true;
   }
-  if (!j.is_string()) return ctx.expected("a picture path", j);
-  out = engine::ui::Sprite::load(j.get<std::string>());
-  return true;
+  std::string path, problem;
+  if (!readAssetPath(j, path, "a picture path", ctx)) return false;
+  out = engine::ui::Sprite::load(path, &problem);
+  return problem.empty() || ctx.fail(problem);
 }

@@ -1,7 +1,8 @@
 // A picture asset by path ("pictures/craft.png"): its pixel size, read from the PNG header, and
 // its nine-slice border from an optional sidecar "pictures/craft.sprite.json" {"border":[l,b,r,t]}.
-// Sprites are loaded once per path and shared; an empty Sprite means "no picture". A missing file
-// gives one log line and a sprite marked missing, which the renderer shows as a placeholder.
+// Sprites are loaded once per path and shared; an empty Sprite means "no picture". A picture that
+// cannot be shown (missing, not a PNG file, too large) gives a sprite marked missing, which the
+// renderer shows as a placeholder, and one line saying why; a scene file naming one is refused.
 #pragma once
 
 #include <memory>
@@ -23,7 +24,9 @@ struct SpriteBorder {
 class Sprite {
  public:
   Sprite() = default;
-  static Sprite load(std::string_view path);
+  // The line saying why a picture cannot be shown goes to `problem` when given, else to the log
+  // (once for each path).
+  static Sprite load(std::string_view path, std::string* problem = nullptr);
 
   explicit operator bool() const { return data_ != nullptr; }
   bool operator==(const Sprite& other) const { return data_ == other.data_; }

@@ -115,7 +115,7 @@ TEST(BadInput, TheSceneCheckerRefusesEachSceneWithItsMessage) {
   std::string command = SCENECHECK;
   for (const Row& row : rows) appendQuoted(command, row.path());
   const ProgramRun run = runForErrors(command);
-  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.status, 1);
   ASSERT_EQ(run.errors.size(), rows.size()) << "one line for each file";
   for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(run.errors[i], rows[i].expected()) << rows[i].file;
 }
@@ -161,7 +161,7 @@ TEST(BadInput, TheSceneCheckerRefusesWhatIsNoSceneFileBeforeReadingIt) {
   std::string command = SCENECHECK;
   for (const auto& [file, message] : cases) appendQuoted(command, file);
   const ProgramRun run = runForErrors(command);
-  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.status, 1);
   ASSERT_EQ(run.errors.size(), std::size(cases)) << "one line for each file";
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(run.errors[i], scene::displayPath(cases[i].first.string()) + ": " + cases[i].second);

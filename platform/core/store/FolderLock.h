@@ -1,8 +1,11 @@
-// The claim of one process on a data folder: an advisory lock on a file in the folder, held for as
-// long as this object lives. The system drops the lock of a process that dies, however it dies, so
-// a killed copy never blocks the next one.
+// A lock on a data folder, held only for the moments in which this process opens or writes the
+// store there, so that copies of the program on one folder take turns and never shut each other
+// out: an advisory lock on a file in the folder, held for as long as this object lives. The system
+// drops the lock of a process that dies, however it dies, so a killed copy blocks no other. The
+// lock file is never removed, so that every copy locks the same file.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -10,27 +13,22 @@ namespace engine {
 
 class FolderLock {
  public:
-  enum class Outcome {
-    Owned,            // this process owns the folder
-    HeldByAnother,    // another process owns it
-    CannotLock,       // the lock file cannot be made or locked (see problem())
-  };
-
-  // Claims `folder` without waiting. The folder must exist.
-  static FolderLock claim(const std::filesystem::path& folder);
+  // Takes the lock on `folder`, which must exist, trying again every few milliseconds for up to
+  // `wait` while another process holds it.
+  static FolderLock take(const std::filesystem::path& folder, std::chrono::milliseconds wait);
 
   FolderLock() = default;
   FolderLock(FolderLock&& other) noexcept;
   FolderLock& operator=(FolderLock&& other) noexcept;
   ~FolderLock();
 
-  Outcome outcome() const { return outcome_; }
-  bool owned() const { return outcome_ == Outcome::Owned; }
+  bool held() const { return held_; }
+  // Why the lock is not held: the lock file cannot be made or locked, or the wait ran out.
   const std::string& problem() const { return problem_; }
 
  private:
   int descriptor_ = -1;
-  Outcome outcome_ = Outcome::CannotLock;
+  bool held_ = false;
   std::string problem_;
 };
 

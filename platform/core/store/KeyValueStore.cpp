@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/core/store/FolderLock.h"
 #include "platform/core/store/StoreFile.h"
 
 namespace engine {
@@ -21,9 +22,9 @@ KeyValueStore& KeyValueStore::operator=(KeyValueStore&& other) noexcept {
     newChanges_ = std::exchange(other.newChanges_, false);
     path_ = std::exchange(other.path_, {});
     lockWait_ = other.lockWait_;
+    highest_ = std::exchange(other.highest_, {});
     failing_ = std::exchange(other.failing_, false);
     file_ = std::move(other.file_);
-    folder_ = std::move(other.folder_);
     fileWrites_ = other.fileWrites_;
   }
   return *this;
@@ -35,26 +36,28 @@ KeyValueStore KeyValueStore::open(fs::path file, std::chrono::milliseconds lockW
   KeyValueStore store;
   store.path_ = std::move(file);
   store.lockWait_ = lockWait;
-  store.attach();
+  store.attach(lockWait);
   return store;
 }
 
-// Claims the folder and opens the file for writing; what the file holds and memory lacks is taken.
-void KeyValueStore::attach() {
-  const fs::path folder = path_.has_parent_path() ? path_.parent_path() : fs::path(".");
+fs::path KeyValueStore::folder() const { return path_.has_parent_path() ? path_.parent_path() : fs::path("."); }
+
+// Opens the file for writing under the folder's lock; what the file holds and memory lacks is taken.
+void KeyValueStore::attach(std::chrono::milliseconds lockWait) {
   std::error_code error;
-  fs::create_directories(folder, error);
+  fs::create_directories(folder(), error);
   if (error) return failed("cannot create its folder: " + error.message());
-  if (!folder_.owned()) folder_ = FolderLock::claim(folder);
-  if (folder_.outcome() == FolderLock::Outcome::HeldByAnother) {
-    log("another copy of Rebound uses " + folder.string() + "; this one will not save");
-    StoreFile::Opened opened = StoreFile::open(path_, StoreFile::Access::ReadOnly, lockWait_);
-    return take(opened.entries);
-  }
-  const auto access = folder_.owned() ? StoreFile::Access::ReadWrite : StoreFile::Access::ReadOnly;
-  StoreFile::Opened opened = StoreFile::open(path_, access, lockWait_);
+  FolderLock lock = FolderLock::take(folder(), lockWait);
+  if (lock.held()) return openHoldingTheLock();
+  // Without the lock nothing may be created or set aside, but what the file holds still counts.
+  StoreFile::Opened opened = StoreFile::open(path_, StoreFile::Access::ReadOnly, lockWait_);
   take(opened.entries);
-  if (!folder_.owned()) return failed(folder_.problem());
+  failed(lock.problem());
+}
+
+void KeyValueStore::openHoldingTheLock() {
+  StoreFile::Opened opened = StoreFile::open(path_, StoreFile::Access::ReadWrite, lockWait_);
+  take(opened.entries);
   if (!opened.file) return failed(opened.problem);
   file_ = std::move(opened.file);
 }
@@ -134,6 +137,10 @@ void KeyValueStore::remove(std::string_view key) {
   markPending(*found);
 }
 
+void KeyValueStore::keepHighest(std::string key) {
+  if (std::find(highest_.begin(), highest_.end(), key) == highest_.end()) highest_.push_back(std::move(key));
+}
+
 void KeyValueStore::clear() {
   values_.clear();
   pending_.clear();
@@ -160,9 +167,19 @@ void KeyValueStore::write(std::chrono::milliseconds lockWait) {
   newChanges_ = false;
   if (!dirty()) return;
   if (!path_.empty()) {
-    if (folder_.outcome() == FolderLock::Outcome::HeldByAnother) return;
-    if (!file_) attach();
+    if (!file_) attach(lockWait);
     if (!file_) return;
+    // Another copy writes between our writes, never during one; the lock is let go on return.
+    const FolderLock lock = FolderLock::take(folder(), lockWait);
+    if (!lock.held()) return failed(lock.problem());
+    // A file another copy set aside since, or one removed, would swallow the changes.
+    if (file_->replaced()) {
+      file_.reset();
+      openHoldingTheLock();
+      if (!file_) return;
+    }
+    for (StoreChange& change : pending_)
+      change.keepHighest = std::find(highest_.begin(), highest_.end(), change.key) != highest_.end();
     file_->setLockWait(lockWait);
     if (const std::string problem = file_->save(eraseAll_, pending_); !problem.empty()) return failed(problem);
     if (failing_) log("store: saving to " + path_.string() + " works again");
@@ -179,9 +196,8 @@ void KeyValueStore::write(std::chrono::milliseconds lockWait) {
 }
 
 bool KeyValueStore::reportUnsaved() const {
-  // A second copy said at its start that it will not save; keeping its changes is no failure.
-  if (!dirty() || folder_.outcome() == FolderLock::Outcome::HeldByAnother) return false;
-  log("store: the last changes were not saved to " + path_.string());
+  if (!failing_ && !dirty()) return false;
+  if (!failing_) log("store: the last changes were not saved to " + path_.string());
   return true;
 }
 

@@ -1,7 +1,10 @@
 // The persistent store: integer, float and string values by key, kept in memory and written to a
 // database file by saveNewChanges(), which the engine calls at the end of every frame, and by
 // flush(), which it calls at exit. Changes that could not be written stay pending and are tried
-// again: nothing is lost while the process lives. One process at a time writes a data folder.
+// again: nothing is lost while the process lives. Several copies of the program may use one data
+// folder at once: each writes only the keys it changed, merged into the file under the folder's
+// lock, which it holds only while it opens the file and while it writes. Each copy reads the file
+// when it opens it and keeps to its own values from then on, so that a run stays the same run.
 #pragma once
 
 #include <chrono>
@@ -15,7 +18,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/store/FolderLock.h"
 #include "platform/core/store/StoreValue.h"
 
 namespace engine {
@@ -24,14 +26,12 @@ class StoreFile;
 
 class KeyValueStore {
  public:
-  // How long a write waits for a lock that another program holds on the file.
+  // How long a write waits for the folder's lock, and then the file's, that another program holds.
   static constexpr std::chrono::milliseconds kLockWait{3000};
 
-  // Opens the store kept in `file`, creating the folder and the file when missing, and claims the
-  // folder for this process. A file that is not a valid store is renamed aside and the store
-  // starts empty. When another process owns the folder, the values are read and never written.
-  // When the file cannot be written, what can be read is read and the changes wait. Each of
-  // these is told in one log line.
+  // Opens the store kept in `file`, creating the folder and the file when missing. A file that is
+  // not a valid store is renamed aside and the store starts empty. When the file cannot be
+  // written, what can be read is read and the changes wait. Each of these is told in one line.
   static KeyValueStore open(std::filesystem::path file, std::chrono::milliseconds lockWait = kLockWait);
   // A store that never touches the disk.
   static KeyValueStore inMemory();
@@ -55,6 +55,9 @@ class KeyValueStore {
   void setString(std::string_view key, std::string_view value);
   void remove(std::string_view key);
   void clear();
+  // For `key`, the file keeps the highest integer that any copy wrote (a best score), where for
+  // other keys the last write wins.
+  void keepHighest(std::string key);
 
   // Whether any change is not in the file yet.
   bool dirty() const;
@@ -64,8 +67,9 @@ class KeyValueStore {
   // flush(), when something changed since the last attempt. While saving fails it does not wait
   // for locks, so that a frame never stalls on a file that stays locked.
   void saveNewChanges();
-  // Logs one line and returns true when changes are left that never reached the file (a second
-  // copy, which never saves, has nothing to report).
+  // True when changes are left that never reached the file, or when the file could not be
+  // written at the last attempt even with nothing to write; logs one line saying so unless the
+  // failure was told already.
   bool reportUnsaved() const;
   // How many writes have reached the file; a file system that keeps files elsewhere (the
   // browser's) copies them out when this grows.
@@ -89,7 +93,9 @@ class KeyValueStore {
   template <typename T, typename V>
   void assign(std::string_view key, const V& value);
   void markPending(Values::value_type& item);
-  void attach();
+  std::filesystem::path folder() const;
+  void attach(std::chrono::milliseconds lockWait);
+  void openHoldingTheLock();
   void take(std::vector<StoreEntry>& entries);
   void write(std::chrono::milliseconds lockWait);
   void failed(const std::string& problem);
@@ -101,7 +107,7 @@ class KeyValueStore {
   bool newChanges_ = false;  // since the last attempt to write
   std::filesystem::path path_;  // empty for a store in memory
   std::chrono::milliseconds lockWait_{0};
-  FolderLock folder_;
+  std::vector<std::string> highest_;  // keys whose highest value is kept
   bool failing_ = false;  // the last attempt to write failed, and that was told
   std::unique_ptr<StoreFile> file_;  // open for writing
   std::uint64_t fileWrites_ = 0;

@@ -1,10 +1,12 @@
 #include "platform/core/store/StoreFile.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <climits>
 #include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -56,6 +58,29 @@ bool moveWithJournals(const fs::path& from, const fs::path& to) {
 void removeJournals(const fs::path& file) {
   std::error_code error;
   for (const char* suffix : kJournalSuffixes) fs::remove(withSuffix(file, suffix), error);
+}
+
+// A store holds a few values; a file far larger is no store of ours, and loading it could fill the
+// memory.
+constexpr std::uintmax_t kLargestStore = std::uintmax_t{64} << 20;
+
+std::optional<std::string> tooLarge(const fs::path& file) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(file, error);
+  if (error || size <= kLargestStore) return std::nullopt;
+  return "it is larger than " + std::to_string(kLargestStore >> 20) + " MiB (" + std::to_string(size) + " bytes)";
+}
+
+// Names the first of the store's files that is there but not a regular file.
+std::optional<std::string> irregular(const fs::path& file) {
+  std::vector<fs::path> files = {file};
+  for (const char* suffix : kJournalSuffixes) files.push_back(withSuffix(file, suffix));
+  for (const fs::path& each : files) {
+    struct stat status {};
+    if (::stat(each.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+      return each == file ? std::string("it is not a regular file") : each.string() + " is not a regular file";
+  }
+  return std::nullopt;
 }
 
 fs::path freeAsideName(const fs::path& file) {
@@ -144,7 +169,10 @@ StoreFile::StoreFile(fs::path file, sqlite3* database) : file_(std::move(file)),
 StoreFile::~StoreFile() = default;
 
 StoreFile::Opened StoreFile::open(const fs::path& file, Access access, std::chrono::milliseconds lockWait) {
+  // SQLite would wait for ever on a pipe, in the store's place or a journal's.
+  if (std::optional<std::string> problem = irregular(file)) return {nullptr, {}, *problem};
   if (access == Access::ReadOnly) {
+    if (std::optional<std::string> problem = tooLarge(file)) return {nullptr, {}, *problem};
     Attempt reading = connect(file, Access::ReadOnly, lockWait);
     return {nullptr, std::move(reading.entries), "opened to read only"};
   }
@@ -167,6 +195,7 @@ StoreFile::Attempt StoreFile::openOrCreate(const fs::path& file, std::chrono::mi
   if (!fs::exists(file, error)) {
     if (std::string problem = createEmpty(file); !problem.empty()) return problem;
   }
+  if (std::optional<std::string> problem = tooLarge(file)) return {*problem, true};
   return connect(file, Access::ReadWrite, lockWait);
 }
 
@@ -191,12 +220,25 @@ StoreFile::Attempt StoreFile::connect(const fs::path& file, Access access, std::
                             : sqlite3_open_v2(file.c_str(), &database, mode, nullptr);
   std::unique_ptr<StoreFile> store(new StoreFile(file, database));
   if (code != SQLITE_OK) return store->failure(code);
+  store->noteIdentity();
   store->setLockWait(lockWait);
   Attempt attempt = store->recognise();
   if (attempt.problem.empty() && access == Access::ReadWrite) attempt = store->prepareWriting();
   if (attempt.problem.empty() && !store->load(attempt.entries)) attempt = store->failure(sqlite3_errcode(database));
   if (attempt.problem.empty() && access == Access::ReadWrite) attempt.file = std::move(store);
   return attempt;
+}
+
+void StoreFile::noteIdentity() {
+  struct stat status {};
+  if (::stat(file_.c_str(), &status) != 0) return;
+  device_ = status.st_dev;
+  inode_ = status.st_ino;
+}
+
+bool StoreFile::replaced() const {
+  struct stat status {};
+  return ::stat(file_.c_str(), &status) != 0 || status.st_dev != device_ || status.st_ino != inode_;
 }
 
 void StoreFile::setLockWait(std::chrono::milliseconds wait) {
@@ -208,6 +250,11 @@ StoreFile::Attempt StoreFile::prepareWriting() {
   if (!prepare(begin_, "BEGIN IMMEDIATE") || !prepare(commit_, "COMMIT") || !prepare(rollback_, "ROLLBACK") ||
       !prepare(put_, "REPLACE INTO entries (key, kind, int_value, float_value, text_value) "
                      "VALUES (?1, ?2, ?3, ?4, ?5)") ||
+      // Every value on the right is the row's old one, so the kind is tested before it changes.
+      !prepare(putHighest_, "INSERT INTO entries (key, kind, int_value, float_value, text_value) "
+                            "VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, "
+                            "int_value = CASE WHEN kind = excluded.kind THEN max(int_value, excluded.int_value) "
+                            "ELSE excluded.int_value END, float_value = NULL, text_value = NULL") ||
       !prepare(erase_, "DELETE FROM entries WHERE key = ?1") || !prepare(eraseAll_, "DELETE FROM entries")) {
     return failure(sqlite3_errcode(database_.get()));
   }
@@ -295,7 +342,9 @@ std::string StoreFile::save(bool eraseAll, std::span<const StoreChange> changes)
 }
 
 bool StoreFile::write(const StoreChange& change) {
-  const Statement& statement = std::holds_alternative<std::monostate>(*change.value) ? erase_ : put_;
+  const bool erases = std::holds_alternative<std::monostate>(*change.value);
+  const bool merges = change.keepHighest && std::holds_alternative<int>(*change.value);
+  const Statement& statement = erases ? erase_ : merges ? putHighest_ : put_;
   sqlite3_stmt* row = statement.get();
   sqlite3_bind_text(row, 1, change.key.data(), static_cast<int>(change.key.size()), SQLITE_STATIC);
   if (const int* number = std::get_if<int>(change.value)) {

@@ -1,8 +1,11 @@
 // The persistent store's SQLite file: opening or creating it, setting a damaged one aside, and
-// writing each batch of changes in one transaction so that a crash or a kill never tears it.
+// writing each batch of changes in one transaction so that a crash or a kill never tears it. A
+// batch holds only the keys that changed, merged into what the file holds then, so that several
+// copies of the program writing one file keep each other's changes.
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -29,8 +32,10 @@ class StoreFile {
   // With ReadWrite, opens `file` for writing, creating an empty store when it is missing; a file
   // that is not a valid store is renamed aside (`<file>.damaged-N`, told in one log line) and
   // replaced by an empty store. When the file cannot be written it is still read if it can be.
-  // With ReadOnly the file is only read: nothing is created, set aside or written.
-  // `lockWait` is how long to wait for another connection's lock.
+  // With ReadOnly the file is only read: nothing is created, set aside or written. Anything but a
+  // regular file in its place (a folder, a pipe, a device) is neither read nor written.
+  // `lockWait` is how long to wait for another connection's lock. Creating and setting aside are
+  // for one process at a time: the caller holds the folder's lock for ReadWrite.
   static Opened open(const std::filesystem::path& file, Access access, std::chrono::milliseconds lockWait);
 
   ~StoreFile();
@@ -40,6 +45,9 @@ class StoreFile {
   // Applies one batch atomically: everything is erased first when `eraseAll`, then each change is
   // written. On a failure nothing of the batch lands and the result says why; empty on success.
   std::string save(bool eraseAll, std::span<const StoreChange> changes);
+  // Whether another file now lies at this file's path, or none: another copy set it aside as
+  // damaged, or someone removed it. Writes to this one would be lost.
+  bool replaced() const;
 
  private:
   struct Attempt;
@@ -52,6 +60,7 @@ class StoreFile {
   using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
   StoreFile(std::filesystem::path file, sqlite3* database);
+  void noteIdentity();
   static Attempt connect(const std::filesystem::path& file, Access access, std::chrono::milliseconds lockWait);
   static Attempt connect(const std::filesystem::path& file, Access access, std::chrono::milliseconds lockWait,
                          bool asItLies);
@@ -66,9 +75,10 @@ class StoreFile {
   static bool run(const Statement& statement);
 
   std::filesystem::path file_;
+  std::uint64_t device_ = 0, inode_ = 0;  // of the file opened
   std::unique_ptr<sqlite3, CloseDatabase> database_;
   // Declared after the database so that they are finalized before it closes.
-  Statement begin_, commit_, rollback_, select_, put_, erase_, eraseAll_;
+  Statement begin_, commit_, rollback_, select_, put_, putHighest_, erase_, eraseAll_;
 };
 
 }  // namespace engine

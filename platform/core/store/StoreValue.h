@@ -16,10 +16,12 @@ struct StoreEntry {
   StoreValue value;
 };
 
-// One key changed since the last flush; a value holding std::monostate erases the key.
+// One key changed since the last flush; a value holding std::monostate erases the key. With
+// `keepHighest`, an integer is merged with the file's: the higher of the two is kept.
 struct StoreChange {
   std::string_view key;
   const StoreValue* value;
+  bool keepHighest = false;
 };
 
 }  // namespace engine

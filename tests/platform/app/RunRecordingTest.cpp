@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -12,6 +13,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/store/KeyValueStore.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/RecordedRun.h"
 
 namespace engine {
@@ -133,7 +135,48 @@ TEST_F(RunRecordingTest, ARecordingThisProgramCannotReplayIsRefusedWithOneLine) 
   EXPECT_EQ(replay(), name + " was recorded on a 720x1280 screen; this program's is 1080x1920");
 
   std::filesystem::remove(file_);
-  EXPECT_EQ(replay(), "Cannot read the recording " + name);
+  EXPECT_EQ(replay(), name + " cannot be read");
+}
+
+// The writer and the reader agree on what a recording may hold: a store text far longer than
+// any line, and the longest names and typed texts, record and replay.
+TEST(RunRecordingLimits, AStoreTextOfSeventyThousandBytesRecordsAndReplays) {
+  const std::filesystem::path file = recordingFile("long-store-text");
+  const std::string note(70000, 'n');
+  {
+    Harness h;
+    h.engine().store().setString("Note", note);
+    RunRecorder recorder(h.engine(), testing_support::recordingHeader(h, "tester", "Built"), file);
+    buildFollower(h);
+    recordFrames(h, recorder, 120, [&](int frame) {
+      if (frame == 30) h.engine().input().typeText(std::string(5000, 'x'));
+    });
+    ASSERT_TRUE(recorder.save());
+  }
+  Harness h;
+  EXPECT_EQ(replayInto(h, file, "tester", [&] { return buildFollower(h); }),
+            "Replay matched: 120 frames, 2 checks of the scene");
+  EXPECT_EQ(h.engine().store().getString("Note"), note);
+  EXPECT_EQ(h.engine().store().getInt("Letters"), 5000);
+  std::filesystem::remove(file);
+}
+
+// A frame time that no recording holds (NaN) is refused when the run is saved, in one line and
+// with no file, rather than written into a recording that could not be read.
+TEST(RunRecordingLimits, WhatTheReaderWouldRefuseIsNeverWritten) {
+  const std::filesystem::path file = recordingFile("refused");
+  Harness h;
+  RunRecorder recorder(h.engine(), testing_support::recordingHeader(h, "tester", "Built"), file);
+  buildFollower(h);
+  recorder.beforeFrame(1.0 / 60.0);
+  h.step();
+  recorder.beforeFrame(std::nan(""));
+  h.step();
+  testing_support::LogCapture log;
+  EXPECT_FALSE(recorder.save());
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0], file.string() + ": cannot record the run: frame 2 has the frame time nan");
+  EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST(WriteFaults, EachIsToldOnceTheExitSaysSoAndNoFileIsTorn) {
       }
       std::error_code missing;
       for (const auto& entry : fs::directory_iterator(file.parent_path(), missing)) {
-        EXPECT_FALSE(entry.path().filename().string().starts_with(file.filename().string() + "."))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".rebound-tmp-"))
             << entry.path() << " is left behind";
       }
     }

@@ -127,6 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"ThreeChannels", wavFile({.channels = 3}, std::string(6, '\0')), "channel count 3"},
         MalformedCase{"NoChannels", wavFile({.channels = 0}, kOneSample), "channel count 0"},
         MalformedCase{"RateZero", wavFile({.sampleRate = 0}, kOneSample), "sample rate 0"},
+        // At one sample a second, a few kilobytes would last hours, and days once resampled.
+        MalformedCase{"LastsLongerThanASoundMay", wavFile({.sampleRate = 1, .bits = 8}, std::string(4000, '\x80')),
+                      "it lasts 4000 s, longer than the 300 s a sound may last"},
         MalformedCase{"ExtensibleTooShort",
                       riff(chunk("fmt ", fmtChunk({.tag = 0xFFFE}).substr(8, 18)) + chunk("data", kOneSample)),
                       "extensible"}),

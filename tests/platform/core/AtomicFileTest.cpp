@@ -1,7 +1,10 @@
 #include "platform/core/AtomicFile.h"
 
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -59,6 +62,33 @@ TEST(AtomicFile, FailuresNameTheFileAndWhy) {
   EXPECT_EQ(writeFileAtomically(folder.path.string(), "x"),
             "cannot replace " + folder.path.string() + ": it is not a regular file");
   EXPECT_TRUE(fs::is_empty(folder.path));
+}
+
+// Any name the system takes can be written: the temporary file's name does not grow with it.
+TEST(AtomicFile, WritesANameAsLongAsTheSystemTakes) {
+  Folder folder;
+  const std::string name(NAME_MAX, 'n');
+  EXPECT_EQ(writeFileAtomically((folder.path / name).string(), "long"), "");
+  EXPECT_EQ(folder.contents(name.c_str()), "long");
+}
+
+// A kill between making the temporary file and renaming it leaves the file; the next file made in
+// that folder removes it, but not one that a running process is still writing.
+TEST(AtomicFile, TemporaryFilesOfProcessesThatAreGoneAreRemoved) {
+  Folder folder;
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  ASSERT_GT(gone, 0);
+  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+  const std::string left = ".rebound-tmp-" + std::to_string(gone) + "-Ab3dEf";
+  const std::string writing = ".rebound-tmp-" + std::to_string(getpid()) + "-Xy7zWv";
+  std::ofstream(folder.path / left) << "half";
+  std::ofstream(folder.path / writing) << "half";
+  std::ofstream(folder.path / ".rebound-tmp-notes") << "not ours";
+  EXPECT_EQ(writeFileAtomically((folder.path / "out.bin").string(), "whole"), "");
+  EXPECT_FALSE(fs::exists(folder.path / left));
+  EXPECT_TRUE(fs::exists(folder.path / writing));
+  EXPECT_TRUE(fs::exists(folder.path / ".rebound-tmp-notes"));
 }
 
 }  // namespace

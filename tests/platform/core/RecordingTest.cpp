@@ -6,7 +6,12 @@
 
 #include "platform/core/SceneDigest.h"
 
+#include <bit>
+#include <cmath>
 #include <cstring>
+#include <functional>
+#include <limits>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -74,6 +79,59 @@ TEST(Recording, ReadsTheDigestsOfAnEmptyScene) {
   ASSERT_TRUE(std::holds_alternative<Recording>(read)) << std::get<std::string>(read);
   ASSERT_EQ(std::get<Recording>(read).checkpoints.size(), 1u);
   EXPECT_EQ(std::get<Recording>(read).checkpoints[0].count, 0u);
+}
+
+// Every frame time the reader takes comes back bit for bit, the sign of zero included.
+TEST(Recording, FrameTimesReadBackBitForBit) {
+  const double times[] = {-0.0, 0.0, -0.0, 1.0 / 60, 0.016667, std::numeric_limits<double>::denorm_min(),
+                          std::nextafter(RecordingLimits::kLongestFrame, 0.0), 999999.999999, 1e-7};
+  RecordingWriter w(sampleHeader());
+  for (double dt : times) w.frame(dt, {}, "");
+  const std::string bytes = w.finish();
+  ASSERT_EQ(w.fault(), "");
+  auto read = readRecording(bytes, "run.rec");
+  ASSERT_TRUE(std::holds_alternative<Recording>(read)) << std::get<std::string>(read);
+  const Recording& r = std::get<Recording>(read);
+  ASSERT_EQ(r.frames.size(), std::size(times));
+  for (std::size_t i = 0; i < std::size(times); ++i)
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(r.frames[i].dt), std::bit_cast<std::uint64_t>(times[i])) << times[i];
+}
+
+// What the reader refuses the writer does not write: it stops at the first such thing and says why.
+TEST(Recording, TheWriterRefusesWhatTheReaderWould) {
+  struct Case {
+    const char* what;
+    std::function<void(RecordingWriter&)> write;
+    std::string fault;
+  };
+  const Case cases[] = {
+      {"a NaN frame time", [](RecordingWriter& w) { w.frame(std::nan(""), {}, ""); },
+       "cannot record the run: frame 1 has the frame time nan"},
+      {"a negative frame time",
+       [](RecordingWriter& w) {
+         w.frame(1.0 / 60, {}, "");
+         w.frame(-0.5, {}, "");
+       },
+       "cannot record the run: frame 2 has the frame time -0.500000"},
+      {"a frame time of a million seconds", [](RecordingWriter& w) { w.frame(RecordingLimits::kLongestFrame, {}, ""); },
+       "cannot record the run: frame 1 has the frame time 1000000.000000"},
+      {"digests before the first frame", [](RecordingWriter& w) { w.checkpoint({1, 2}); },
+       "cannot record the run: digests that follow no frame of their own"},
+      {"digests of more objects than a recording holds at once",
+       [](RecordingWriter& w) {
+         w.frame(1.0 / 60, {}, "");
+         w.checkpoint(std::vector<std::uint32_t>(RecordingLimits::kDigestsAtOnce + 1, 7));
+       },
+       "cannot record the run: it has more digests of the scene than a recording may hold"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordingWriter w(sampleHeader());
+    c.write(w);
+    w.frame(1.0 / 60, {}, "");  // nothing more is written after a fault
+    w.finish();
+    EXPECT_EQ(w.fault(), c.fault);
+  }
 }
 
 std::string withVersion(std::string bytes, std::uint16_t version) {

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/scene/ReadContext.h"
 #include "platform/scene/Registry.h"
 #include "platform/scene/SceneLoader.h"
 #include "tests/support/SceneTextFixture.h"
@@ -73,21 +76,45 @@ TEST_F(FieldReading, PropertiesGetTheirReferencesResolved) {
   EXPECT_EQ(guide->route().place.get(), f.scene().find("Goal/Door"));
 }
 
-TEST_F(FieldReading, WholeNumbersBeyondSixtyThreeBitsAreReadExactlyOrRefused) {
+// The fault of reading `number` as a T without a scene's limit, as settings files are read.
+template <class T>
+std::optional<std::string> readUnlimited(const char* number, T& out) {
+  scene::ReadContext ctx(nullptr);
+  scene::ValueCodec<T>::read(scene::Json::parse(number), out, ctx);
+  return ctx.failed() ? std::optional(ctx.error()) : std::nullopt;
+}
+
+TEST(WholeNumbers, BeyondSixtyThreeBitsAreReadExactlyOrRefused) {
+  std::uint64_t huge = 0;
+  std::int64_t wide = 0;
+  int small = 0;
+  std::uint32_t index = 0;
+  EXPECT_FALSE(readUnlimited("18446744073709551615", huge));
+  EXPECT_EQ(huge, std::numeric_limits<std::uint64_t>::max());
+  EXPECT_FALSE(readUnlimited("-9223372036854775808", wide));
+  EXPECT_EQ(wide, std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(readUnlimited("9223372036854775808", wide), "/: number 9223372036854775808 is out of range");
+  EXPECT_EQ(readUnlimited("18446744073709551615", wide), "/: number 18446744073709551615 is out of range");
+  EXPECT_EQ(readUnlimited("18446744073709551615", small), "/: number 18446744073709551615 is out of range");
+  EXPECT_EQ(readUnlimited("4294967295", small), "/: number 4294967295 is out of range");
+  EXPECT_EQ(readUnlimited("18446744073709551614", index), "/: number 18446744073709551614 is out of range");
+  EXPECT_EQ(readUnlimited("-1", index), "/: number -1 is out of range");
+}
+
+// A scene's numbers lie within a million of zero, whatever their type could hold.
+TEST_F(FieldReading, SceneNumbersBeyondAMillionAreRefused) {
   struct Case {
     const char* field;
     const char* number;
     const char* fault;  // nullptr: accepted
   };
   const Case cases[] = {
-      {"huge", "18446744073709551615", nullptr},
-      {"wide", "-9223372036854775808", nullptr},
-      {"wide", "9223372036854775808", "number 9223372036854775808 is out of range"},
-      {"wide", "18446744073709551615", "number 18446744073709551615 is out of range"},
-      {"small", "18446744073709551615", "number 18446744073709551615 is out of range"},
-      {"small", "4294967295", "number 4294967295 is out of range"},
-      {"index", "18446744073709551614", "number 18446744073709551614 is out of range"},
-      {"index", "-1", "number -1 is out of range"},
+      {"small", "1000000", nullptr},
+      {"wide", "-1000000", nullptr},
+      {"small", "1000001", "number 1000001 is out of range (-1000000 to 1000000)"},
+      {"small", "2000000000", "number 2000000000 is out of range (-1000000 to 1000000)"},
+      {"wide", "-9223372036854775808", "number -9223372036854775808 is out of range (-1000000 to 1000000)"},
+      {"huge", "18446744073709551615", "number 18446744073709551615 is out of range (0 to 1000000)"},
   };
   for (const Case& c : cases) {
     auto fault = load(std::string(R"({"objects": [{"name": "A", "components": [{"type": "Counter", ")") + c.field +
@@ -99,11 +126,9 @@ TEST_F(FieldReading, WholeNumbersBeyondSixtyThreeBitsAreReadExactlyOrRefused) {
     ASSERT_TRUE(fault) << c.field << " " << c.number << " was accepted";
     EXPECT_EQ(*fault, std::string("test.json: /objects/0/components/0/") + c.field + ": " + c.fault);
   }
-  ASSERT_FALSE(load(R"({"objects": [{"name": "A", "components": [
-      {"type": "Counter", "huge": 18446744073709551615, "wide": -9223372036854775808}]}]})"));
-  auto* counter = f.scene().find("A")->getComponent<Counter>();
-  EXPECT_EQ(counter->huge, std::numeric_limits<std::uint64_t>::max());
-  EXPECT_EQ(counter->wide, std::numeric_limits<std::int64_t>::min());
+  auto fault = load(R"({"objects": [{"name": "A", "scale": [3e38, 1, 1]}]})");
+  ASSERT_TRUE(fault);
+  EXPECT_EQ(*fault, "test.json: /objects/0/scale/0: number 3e+38 is out of range (-1000000 to 1000000)");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // This test program started again in one of its child roles (see StoreChildMain.cpp), with its
-// standard output coming back through a pipe.
+// standard input and output through pipes.
 #pragma once
 
 #include <sys/types.h>
@@ -17,6 +17,8 @@ class ChildProcess {
 
   // The next number the child reported; false once the child has closed its output.
   bool readNumber(int& number);
+  // Sends the child a number on its standard input.
+  bool tell(int number);
   void kill();
   // The exit status as a shell tells it: the exit code, or 128 plus the signal that ended it.
   int wait();
@@ -24,4 +26,5 @@ class ChildProcess {
  private:
   pid_t pid_ = -1;
   int output_ = -1;
+  int input_ = -1;
 };

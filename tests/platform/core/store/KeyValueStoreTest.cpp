@@ -187,25 +187,67 @@ TEST(KeyValueStore, AFailedWriteKeepsTheChangesUntilAWriteWorks) {
   EXPECT_EQ(reopened.getString("name"), "Ada");
 }
 
-TEST(KeyValueStore, AStoreOfTheSameFolderInTheSameProcessIsASecondCopy) {
+// Two copies on one file each write only what they changed: a key only one changes keeps its
+// change, a key both change keeps the last write, and the best keeps the higher of the two.
+TEST(KeyValueStore, TwoCopiesOnOneFileKeepEachOthersChanges) {
   ScratchFolder folder;
   const auto file = folder / "store.db";
-  KeyValueStore first = KeyValueStore::open(file);
-  first.setInt("best", 95);
-  first.flush();
+  KeyValueStore::open(file).setInt("best", 40);
   testing_support::LogCapture log;
-  {
-    KeyValueStore second = KeyValueStore::open(file);
-    EXPECT_EQ(second.getInt("best"), 95);
-    second.setInt("best", 6);
-    second.flush();
-    EXPECT_TRUE(second.dirty());
-    EXPECT_FALSE(second.reportUnsaved()) << "it said so at its start";
-  }
-  ASSERT_EQ(log.lines().size(), 1u);
-  EXPECT_EQ(log.lines()[0], "another copy of Rebound uses " + file.parent_path().string() + "; this one will not save");
+  KeyValueStore first = KeyValueStore::open(file), second = KeyValueStore::open(file);
+  first.keepHighest("best");
+  second.keepHighest("best");
+  EXPECT_EQ(second.getInt("best"), 40);
+  first.setInt("best", 95);
+  first.setString("name", "Ada");
+  first.setFloat("volume", 0.5f);
+  first.flush();
+  second.setInt("best", 41);  // it never saw 95
+  second.setInt("launches", 3);
+  second.setFloat("volume", 0.25f);
+  second.flush();
+  EXPECT_FALSE(first.dirty());
+  EXPECT_FALSE(second.dirty());
+  EXPECT_EQ(second.getInt("best"), 41) << "a copy keeps to its own values while it runs";
   first = KeyValueStore::inMemory();
-  EXPECT_EQ(KeyValueStore::open(file).getInt("best"), 95);
+  second = KeyValueStore::inMemory();
+  const KeyValueStore merged = KeyValueStore::open(file);
+  EXPECT_EQ(merged.getInt("best"), 95);
+  EXPECT_EQ(merged.getString("name"), "Ada");
+  EXPECT_EQ(merged.getInt("launches"), 3);
+  EXPECT_EQ(merged.getFloat("volume"), 0.25f);
+  EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+}
+
+// A key kept highest takes an integer over another kind of value, and loses it to nothing else.
+TEST(KeyValueStore, AKeyKeptHighestReplacesAValueOfAnotherKind) {
+  ScratchFolder folder;
+  const auto file = folder / "store.db";
+  KeyValueStore::open(file).setString("best", "ninety");
+  KeyValueStore store = KeyValueStore::open(file);
+  store.keepHighest("best");
+  store.setInt("best", -5);
+  store.flush();
+  store = KeyValueStore::inMemory();
+  EXPECT_EQ(KeyValueStore::open(file).getInt("best", 7), -5);
+}
+
+// A file removed (or set aside by another copy) while a store has it open would swallow every
+// later write: the store makes the file again and writes there.
+TEST(KeyValueStore, AFileRemovedWhileOpenIsMadeAgainRatherThanWrittenIntoTheVoid) {
+  ScratchFolder folder;
+  const auto file = folder / "store.db";
+  KeyValueStore store = KeyValueStore::open(file);
+  store.setInt("best", 12);
+  store.flush();
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+  store.setString("name", "Ada");
+  store.flush();
+  EXPECT_FALSE(store.dirty());
+  store = KeyValueStore::inMemory();
+  const KeyValueStore reopened = KeyValueStore::open(file);
+  EXPECT_EQ(reopened.getString("name"), "Ada");
+  EXPECT_FALSE(reopened.has("best")) << "what the removed file held went with it";
 }
 
 }  // namespace

@@ -44,22 +44,26 @@ int climb(const fs::path& file) {
   }
 }
 
-// A second copy of the program: reports the best it read and whether its first log line said that
-// it will not save, after trying to write a lower best.
-int lower(const fs::path& file) {
-  std::vector<std::string> lines;
-  engine::setLogCapture([&](std::string_view line) { lines.emplace_back(line); });
-  engine::setLogToStderr(false);
-  int best = 0;
-  {
-    engine::KeyValueStore store = engine::KeyValueStore::open(file);
-    best = store.getInt("best");
-    store.setInt("best", 1);
-    store.flush();
+// Copy `copy` (1 to 3) of the game on a shared folder. It opens the store, reports the best it
+// read and waits for a word on its standard input, so that every copy has read the store before
+// any plays. Then its score climbs to a peak of its own over frames of its own, the lowest peak
+// over the most frames, so that it likely writes last. Like the game it keeps its best (a higher
+// score replaces it, saved at the end of the frame) and counts under a key of its own; it reports
+// its best once everything is saved.
+int play(const fs::path& file, int copy) {
+  engine::KeyValueStore store = engine::KeyValueStore::open(file);
+  store.keepHighest("best");
+  int go = 0;
+  if (!report(store.getInt("best")) || read(STDIN_FILENO, &go, sizeof go) != sizeof go) return 1;
+  const int peak = 400 - 100 * copy, frames = copy * copy * 100;
+  for (int frame = 1; frame <= frames; ++frame) {
+    const int score = peak * frame / frames;
+    if (score > store.getInt("best")) store.setInt("best", score);
+    store.setInt("frames of copy " + std::to_string(copy), frame);
+    store.saveNewChanges();
   }
-  const std::string refusal =
-      "another copy of Rebound uses " + file.parent_path().string() + "; this one will not save";
-  return report(best) && report(!lines.empty() && lines[0] == refusal) ? 0 : 1;
+  store.flush();
+  return report(store.getInt("best")) && !store.dirty() ? 0 : 1;
 }
 
 // Another program that holds the file's write lock for a moment, reporting once it holds it.
@@ -81,7 +85,7 @@ int main(int argc, char** argv) {
     const fs::path file = argv[3];
     if (role == "count") return countLaunch(file);
     if (role == "climb") return climb(file);
-    if (role == "lower") return lower(file);
+    if (role.starts_with("play-")) return play(file, role.back() - '0');
     if (role == "hold-lock") return holdLock(file);
     return 2;
   }

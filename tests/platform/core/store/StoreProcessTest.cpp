@@ -52,30 +52,32 @@ TEST(StoreAcrossProcesses, AWriteWaitsForALockHeldForAMoment) {
   EXPECT_EQ(KeyValueStore::open(file).getInt("best"), 178);
 }
 
-// A copy started while another one runs reads the stored values, says it will not save, and its
-// lower best never reaches the file.
-TEST(StoreAcrossProcesses, ASecondCopyReadsTheStoreButNeverLowersTheBest) {
+// Three copies of the game at once on one folder: the stored best is the highest any reached, even
+// though the copy with the lowest best writes last, and what each copy alone changed is kept.
+TEST(StoreAcrossProcesses, ThreeCopiesOnOneFolderKeepTheBestOfTheThree) {
   ScratchFolder folder;
   const auto file = folder / "store.db";
-  KeyValueStore::open(file).setInt("best", 133);
-  int committed = 0;
+  KeyValueStore::open(file).setInt("best", 50);
+  int bests[3] = {};
   {
-    ChildProcess owner("climb", file);
-    ASSERT_TRUE(owner.readNumber(committed));  // it owns the folder from here on
-    ChildProcess second("lower", file);
-    int read = 0;
-    int refused = 0;
-    ASSERT_TRUE(second.readNumber(read));
-    ASSERT_TRUE(second.readNumber(refused));
-    EXPECT_EQ(second.wait(), 0);
-    EXPECT_GE(read, 134);
-    EXPECT_EQ(refused, 1) << "the second copy did not say that it will not save";
-    owner.kill();
-    owner.wait();
-    while (owner.readNumber(committed)) {
+    ChildProcess copies[] = {{"play-1", file}, {"play-2", file}, {"play-3", file}};
+    for (ChildProcess& copy : copies) {
+      int read = 0;
+      ASSERT_TRUE(copy.readNumber(read));
+      EXPECT_EQ(read, 50);
+    }
+    for (ChildProcess& copy : copies) ASSERT_TRUE(copy.tell(1));
+    for (int copy = 0; copy < 3; ++copy) {
+      ASSERT_TRUE(copies[copy].readNumber(bests[copy])) << "copy " << copy + 1 << " did not end";
+      EXPECT_EQ(copies[copy].wait(), 0) << "copy " << copy + 1 << " could not save";
     }
   }
-  EXPECT_GE(KeyValueStore::open(file).getInt("best"), committed);
+  EXPECT_EQ(bests[0], 300);
+  EXPECT_EQ(bests[2], 100) << "a copy keeps to its own best while it runs";
+  const KeyValueStore store = KeyValueStore::open(file);
+  EXPECT_EQ(store.getInt("best"), 300);
+  for (int copy = 1; copy <= 3; ++copy)
+    EXPECT_EQ(store.getInt("frames of copy " + std::to_string(copy)), copy * copy * 100);
 }
 
 // A writer killed at any moment leaves the last value it reported as committed, or the one it was

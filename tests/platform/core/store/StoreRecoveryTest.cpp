@@ -18,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::KeyValueStore;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 void writeBytes(const fs::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary) << bytes;
@@ -66,6 +67,11 @@ const Damage kDamages[] = {
          for (int i = 0; i < 300; ++i) store.setString("filler " + std::to_string(i), std::string(200, 'f'));
        }
        fs::resize_file(file, fs::file_size(file) / 2);
+     }},
+    {"LargerThanAStoreMayBe",  // sparse: it takes no disk
+     [](const fs::path& file) {
+       KeyValueStore::open(file).setInt("best", 7);
+       fs::resize_file(file, (std::uintmax_t{64} << 20) + 1);
      }},
 };
 
@@ -164,12 +170,25 @@ TEST(ReadOnlyFolder, TheStoreIsReadAndItsChangesWait) {
     store.flush();
     EXPECT_TRUE(store.dirty());
     EXPECT_TRUE(store.reportUnsaved());
-    ASSERT_EQ(log.lines().size(), 2u);
+    ASSERT_EQ(log.lines().size(), 1u) << "the failure is told once";
     EXPECT_THAT(log.lines()[0], HasSubstr("store: cannot save to " + file.string()));
-    EXPECT_EQ(log.lines()[1], "store: the last changes were not saved to " + file.string());
     store = KeyValueStore::inMemory();
     EXPECT_EQ(KeyValueStore::open(file).getInt("best"), 95);
   }
+}
+
+// In a read-only folder where no store was ever kept, the line says why the lock file could not
+// be made, not why a second way of opening it failed.
+TEST(ReadOnlyFolder, ALockFileThatCannotBeMadeIsToldWithItsOwnReason) {
+  ScratchFolder folder;
+  const auto file = folder / "store.db";
+  testing_support::LogCapture log;
+  testing_support::ReadOnlyFolder readOnly(folder.path());
+  if (!readOnly.made()) GTEST_SKIP() << "this file system cannot make a folder read-only";
+  KeyValueStore store = KeyValueStore::open(file);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_THAT(log.lines()[0], HasSubstr("cannot make " + (folder / "rebound.lock").string() + ": "));
+  EXPECT_THAT(log.lines()[0], Not(HasSubstr("No such file or directory")));
 }
 
 }  // namespace
