@@ -200,6 +200,9 @@ const std::vector<Case>& cases() {
        "scenecheck $S/passwd.json", 1,
        "$S/passwd.json: /objects/0/children/0/components/0/sprite: '../../../../etc/passwd' leaves the asset folders",
        true},
+      {"a scene taking its templates from a file out of the assets",
+       [](const fs::path& s) { write(s / "borrow.json", R"({"templateFiles": ["/etc/passwd"], "objects": []})"); },
+       "scenecheck $S/borrow.json", 1, "$S/borrow.json: /templateFiles/0: '/etc/passwd' leaves the asset folders", true},
       {"a picture bomb of 20000 x 20000 pixels",
        [](const fs::path& s) {
          write(s / "assets/pictures/bomb.png", pngHeader(20000, 20000));
