@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   app.defaultHeadlessFrames = 3600;
   app.onStart = [session](engine::Engine& engine, const engine::AppOptions& options) {
     session->runLog.start(engine);
-    if (options.headless) session->bot = std::make_unique<AutoplayBot>(options.seed);
+    if (options.headless) session->bot = std::make_unique<AutoplayBot>(*options.seed);
     // A person at the window closes advertisements with their close button.
     else engine::ads::AdNetwork::current().setUser({engine::ads::UserBehaviour::None, 0});
   };

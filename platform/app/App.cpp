@@ -203,11 +203,12 @@ class RunningProgram {
     int status = 0;
     const BuildEntry* first = firstScene(engine_, options_, app_, status);
     if (!first) return status;
+    log("Seed: " + std::to_string(*options_.seed));
     if (replayer_) replayer_->restoreStore(engine_);
     if (options_.record)
       recorder_ = std::make_unique<RunRecorder>(
           engine_,
-          RecordingHeader{app_.program, first->name, options_.seed, buildIdentity(), engine_.screenSize(),
+          RecordingHeader{app_.program, first->name, *options_.seed, buildIdentity(), engine_.screenSize(),
                           !options_.headless, {}},
           *options_.record);
     if (options_.movie) {
@@ -288,9 +289,12 @@ class RunningProgram {
  private:
   static EngineSettings settingsFor(const AppOptions& options, bool replaying) {
     EngineSettings settings;
-    settings.seed = options.seed;
+    settings.seed = *options.seed;
     // A replay keeps its store in memory: it starts from the recorded values and changes nothing.
-    if (!replaying) settings.storeFile = storeFileIn(options.dataDir ? *options.dataDir : defaultDataDirectory());
+    // So does a headless run not given a folder: the player's store is for the player's own runs.
+    if (replaying) return settings;
+    if (options.dataDir) settings.storeFile = storeFileIn(*options.dataDir);
+    else if (!options.headless) settings.storeFile = storeFileIn(defaultDataDirectory());
     return settings;
   }
 
@@ -364,6 +368,7 @@ int runApp(int argc, const char* const* argv, const AppDefinition& app) {
     options.seed = replayer->header().seed;
     options.scene = replayer->header().firstScene;
   }
+  if (!options.seed) options.seed = freshSeed();
 
   auto program = std::make_unique<RunningProgram>(app, options, std::move(logFile), std::move(replayer));
   if (auto status = program->begin()) return *status;
