@@ -7,6 +7,7 @@
 #include "game/EnemyController.h"
 #include "game/GameController.h"
 #include "game/GameOverCard.h"
+#include "game/MutePreference.h"
 #include "game/PlayerAudioController.h"
 #include "game/PlayerController.h"
 #include "game/RewardedVideoButton.h"
@@ -33,6 +34,7 @@ void registerGameComponents(engine::scene::ComponentRegistry& registry) {
   registry.add<EnemyController>();
   registry.add<GameController>();
   registry.add<GameOverCard>();
+  registry.add<MutePreference>();
   registry.add<PlayerAudioController>();
   registry.add<PlayerController>();
   registry.add<RewardedVideoButton>();

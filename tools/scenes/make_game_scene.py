@@ -103,18 +103,7 @@ def watch_ad_button(parent):
 
 
 def screens():
-    game_screen = obj("GameScreen", stretch(), children=top_bar() + [
-        obj("MusicToggle", rect((1, 0, 1, 0), (-70, 110), (110, 110)), [
-            image("pictures/buttonRound.png", VIOLET),
-            {"type": "Toggle", "targetGraphic": "/Canvas/GameScreen/MusicToggle:Image", "isOn": False,
-             "graphic": "/Canvas/GameScreen/MusicToggle/Muted:Image",
-             "onValueChanged": [{"target": "/GameController:GameController", "method": "OnToggleValueChange"}]},
-        ], [
-            obj("Icon", rect(size=(64, 64)), [image("pictures/iconMusicOn.png", CLOUD, raycast=False, aspect=True)]),
-            # Shown while the music is off: the slashed note over the note.
-            obj("Muted", rect(size=(64, 64)), [image("pictures/iconMusicOff.png", CORAL, raycast=False, aspect=True)]),
-        ]),
-    ])
+    game_screen = obj("GameScreen", stretch(), children=top_bar())
     main_screen = obj("MainScreen", stretch(), [image("pictures/gradientBackground.png", "#1B1E3CDD")], [
         obj("Badge", rect((0.5, 0.5, 0.5, 0.5), (0, 430), (940, 410)), [image("pictures/title.png", raycast=False, aspect=True)]),
         obj("Title", rect((0.5, 0.5, 0.5, 0.5), (0, 428), (900, 200)), [text("REBOUND", 116, CLOUD, bold=True)]),
@@ -146,6 +135,27 @@ def screens():
         ]),
     ], active=False)
     return [game_screen, main_screen, game_over]
+
+
+def controls():
+    """The sound switch on a canvas of its own above every screen, advertisements included, so
+    that it can be reached whatever shows."""
+    toggle = "/Controls/MusicToggle"
+    return obj("Controls", components=[
+        {"type": "Canvas", "sortingOrder": 32100},
+        {"type": "CanvasScaler", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5},
+    ], children=[
+        obj("MusicToggle", rect((1, 0, 1, 0), (-70, 110), (110, 110)), [
+            image("pictures/buttonRound.png", VIOLET),
+            {"type": "Toggle", "targetGraphic": toggle + ":Image", "isOn": False, "graphic": toggle + "/Muted:Image",
+             "onValueChanged": [{"target": "/GameController:GameController", "method": "OnToggleValueChange"}]},
+            {"type": "MutePreference", "toggle": toggle + ":Toggle"},
+        ], [
+            obj("Icon", rect(size=(64, 64)), [image("pictures/iconMusicOn.png", CLOUD, raycast=False, aspect=True)]),
+            # Shown while the music is off: the slashed note over the note.
+            obj("Muted", rect(size=(64, 64)), [image("pictures/iconMusicOff.png", CORAL, raycast=False, aspect=True)]),
+        ]),
+    ])
 
 
 def blast():
@@ -228,9 +238,10 @@ def scene():
                                        "runScoreText": "/Canvas/GameOverScreen/Panel/RunScore:Text",
                                        "newBest": "/Canvas/GameOverScreen/Panel/NewBest"}],
                 children=playfield() + screens()),
-            obj("MusicMenu", components=[{"type": "AudioSource", "clip": "sounds/MusicMenu.wav", "loop": True, "volume": 0.55}]),
+            controls(),
+            obj("MusicMenu", components=[{"type": "AudioSource", "clip": "sounds/MusicMenu.wav", "loop": True, "volume": 0.8}]),
             obj("MusicRun", active=False,
-                components=[{"type": "AudioSource", "clip": "sounds/MusicRun.wav", "loop": True, "volume": 0.6}]),
+                components=[{"type": "AudioSource", "clip": "sounds/MusicRun.wav", "loop": True, "volume": 0.8}]),
             obj("Ads", components=[{"type": "AdsController"}]),
             obj("LevelUpSound", components=[{"type": "AudioSource", "clip": "sounds/LevelUp.wav", "playOnAwake": False}]),
             obj("GameController", components=[{
@@ -242,7 +253,7 @@ def scene():
                 "bestScore_text": "/Canvas/GameOverScreen/Panel/BestScore:Text",
                 "ScoreText": "/Canvas/GameScreen/Score:Text",
                 "_GameScreenBestScoreText": "/Canvas/GameScreen/BestRegion/BestLabel:Text",
-                "toggleMusic": "/Canvas/GameScreen/MusicToggle:Toggle",
+                "toggleMusic": "/Controls/MusicToggle:Toggle",
                 "audioGO_1": "/MusicMenu", "audioGO_2": "/MusicRun",
                 "levelText": "/Canvas/GameScreen/LevelRow/LevelRegion/LevelLabel:Text",
                 "levelSlider": "/Canvas/GameScreen/LevelRow/LevelSlider:Slider",
