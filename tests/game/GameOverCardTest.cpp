@@ -83,4 +83,32 @@ TEST(GameOverCard, ContinueIsDisabledWhileTheVideoLoadsActiveWhenReadyAndSaysWhe
   }
 }
 
+// A video skipped after a long look: the next one loads, and the button says so for its whole
+// wait rather than giving up at once.
+TEST(GameOverCard, AfterASkippedVideoContinueSaysLoadingWhileTheNextOneLoads) {
+  ads::AdNetworkSettings network;
+  network.loadLatency = {2, 2};
+  network.rewardDuration = 30;
+  network.videoPlacements = {"rewardedVideo"};
+  network.defaultPlacement = "rewardedVideo";
+  network.user = {ads::UserBehaviour::CloseEarly, 10};  // looks for ten seconds, then skips
+  GameScene g;
+  installAdNetwork(g.harness.engine(), network);
+  ASSERT_TRUE(g.harness.load("Game"));
+  g.game = g.harness.scene().findFirstObjectByType<GameController>();
+  g.game->StartGame();
+  g.harness.step();
+  g.game->GameOver();
+  auto* video = g.harness.scene().findFirstObjectByType<RewardedVideoButton>();
+  ASSERT_NE(video, nullptr);
+  ASSERT_TRUE(g.harness.stepUntil([&] { return video->label->text() == "CONTINUE"; }, 60 * 4));
+  g.game->showAdRewarded();
+  ASSERT_TRUE(g.harness.stepUntil([&] { return g.harness.logContains("player did not see the ad"); }, 60 * 12));
+  g.harness.step();
+  EXPECT_EQ(video->label->text(), "LOADING");
+  EXPECT_FALSE(video->button->interactable());
+  EXPECT_TRUE(g.harness.stepUntil([&] { return video->label->text() == "CONTINUE"; }, 60 * 3))
+      << "and the next video is offered once it has loaded";
+}
+
 }  // namespace
