@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
       "dodge the enemies. Headless, the autoplay bot plays and a summary is printed at the end.";
   app.defaultScene = "Game";
   app.defaultHeadlessFrames = 3600;
+  app.fillWindow = true;  // the playfield and its background reach every edge of a phone
   app.onStart = [session](engine::Engine& engine, const engine::AppOptions& options) {
     session->runLog.start(engine);
     if (options.headless) session->bot = std::make_unique<AutoplayBot>(*options.seed);

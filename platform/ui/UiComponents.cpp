@@ -24,6 +24,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectOffset.h"
+#include "platform/ui/ScreenFrame.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
@@ -55,6 +56,7 @@ void registerUiComponents(engine::scene::ComponentRegistry& registry) {
   registry.add<MeshGraphic>();
   registry.add<RawImage>();
   registry.add<RectMask2D>();
+  registry.add<ScreenFrame>();
   registry.add<ScrollRect>();
   engine::scene::registerStruct<ColorBlock>();
   engine::scene::registerStruct<Navigation>();

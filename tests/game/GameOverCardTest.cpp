@@ -10,9 +10,9 @@ using game_testing::GameScene;
 
 namespace {
 
-SceneObject& newBestBadge(GameScene& g) { return *g.find("Canvas/GameOverScreen/Panel/NewBest"); }
+SceneObject& newBestBadge(GameScene& g) { return *g.find("Canvas/GameOverScreen/Content/Panel/NewBest"); }
 const std::string& runScoreShown(GameScene& g) {
-  return g.find("Canvas/GameOverScreen/Panel/RunScore")->getComponent<ui::Text>()->text();
+  return g.find("Canvas/GameOverScreen/Content/Panel/RunScore")->getComponent<ui::Text>()->text();
 }
 
 TEST(GameOverCard, ShowsTheRunsScoreBesideTheBestAndPopsNewBestOnlyWhenTheRunBeatIt) {
