@@ -21,6 +21,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/MeshGraphic.h"
 #include "platform/ui/Navigation.h"
+#include "platform/ui/ParticleBurst.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectOffset.h"
@@ -54,6 +55,7 @@ void registerUiComponents(engine::scene::ComponentRegistry& registry) {
   registry.add<LayoutGroup>();
   registry.add<Mask>();
   registry.add<MeshGraphic>();
+  registry.add<ParticleBurst>();
   registry.add<RawImage>();
   registry.add<RectMask2D>();
   registry.add<ScreenFrame>();
