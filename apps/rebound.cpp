@@ -47,10 +47,13 @@ int main(int argc, char** argv) {
   app.beforeFrame = [session](engine::Engine& engine) {
     session->runLog.observe(engine);
     if (session->bot) return session->bot->beforeFrame(engine);
-    // Escape leaves the game from its main screen.
+#ifndef __EMSCRIPTEN__
+    // Escape leaves the game from its main screen (during a run it pauses). A page is left by
+    // the browser's own means: there, the program never ends.
     auto* game = engine.scene().findFirstObjectByType<GameController>();
     bool onMainScreen = game && game->MainScreen && game->MainScreen->activeInHierarchy();
     if (onMainScreen && engine::Input::getKeyDown(engine::KeyCode::Escape)) engine.requestQuit();
+#endif
   };
   app.onFinish = [session](engine::Engine& engine, const engine::AppOptions& options) {
     // A replay feeds the recorded input, not the bot's: the bot has nothing to report.

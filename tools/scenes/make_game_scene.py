@@ -99,10 +99,20 @@ def pickup(name, sprite, tag):
 
 
 def boundary(name, r, color):
-    """A boundary with its untinted light rim, which keeps it visible at any random colour."""
+    """A boundary with its untinted light rim, which keeps it visible at any random colour, and a
+    white face that flashes when the craft bounces off it."""
     return Node(name, r, [image("pictures/boundary.png", color, "Sliced", raycast=False), {"type": "BoxCollider2D"}],
-                [Node("Rim", stretch(), [image("pictures/boundaryRim.png", "#FFFFFF", "Sliced", raycast=False)])],
+                [Node("Rim", stretch(), [image("pictures/boundaryRim.png", "#FFFFFF", "Sliced", raycast=False)]),
+                 Node("Flash", stretch(), [image("pictures/boundary.png", "#FFFFFF00", "Sliced", raycast=False)])],
                 tag="LIMIT")
+
+
+def burst_of(name, color, count, speed, lifetime, size, gravity=0, spread=360):
+    return Node(name, rect(size=(10, 10)), [{
+        "type": "ParticleBurst", "sprite": "pictures/spark.png", "color": "#FFFFFF", "raycastTarget": False,
+        "count": count, "capacity": count * 3, "spread": spread, "speedMin": speed * 0.45, "speedMax": speed,
+        "gravity": gravity, "lifetime": lifetime, "startSize": size, "endSize": size * 0.2,
+        "startColor": color, "endColor": color[:7] + "00"}])
 
 
 def top_bar():
@@ -122,7 +132,17 @@ def top_bar():
     ]
     level_row.add(level_region, slider)
     labels = {"score": score, "best": best, "level": level, "slider": slider}
-    return [score, best_region, level_row], labels
+    bar = Node("TopBar", stretch(), [{"type": "CanvasGroup"}], [score, best_region, level_row])
+    bar.components.append({"type": "TopBarReveal", "game": GAME + ":GameController", "bar": bar.ref("CanvasGroup")})
+    return bar, labels
+
+
+def round_button(name, r, icon, color, on_click, active=True):
+    node = Node(name, r, active=active)
+    node.components = [image("pictures/buttonRound.png", color),
+                       {"type": "Button", "targetGraphic": node.ref("Image"), "onClick": on_click}]
+    node.add(Node("Icon", rect(size=(60, 60)), [image(icon, CLOUD, raycast=False, aspect=True)]))
+    return node
 
 
 def blast():
@@ -130,7 +150,8 @@ def blast():
     pieces = [node.add(Node(f"Piece{i + 1}", rect(size=(56, 56)),
                             [image("pictures/blastPiece.png", [SUN, CORAL, MINT][i % 3], raycast=False, aspect=True)],
                             rotation=[0, 0, i * 36])) for i in range(10)]
-    label = node.add(Node("BlastText", rect(size=(300, 140)), [text("+8", 90, SUN, bold=True)]))
+    # Beside the burst, on the side the enemy came from: clear of the craft and its flame.
+    label = node.add(Node("BlastText", rect(pos=(270, 60), size=(300, 140)), [text("+8", 90, CLOUD, bold=True)]))
     node.components = [{"type": "Blast", "AllObjects": [p.ref() for p in pieces], "scoreText": label.ref("Text")}]
     return node
 
@@ -152,6 +173,7 @@ def playfield(music_run):
     player = field.add(Node("Player", rect((0, 0.5, 0, 0.5), (300, 0), (150, 150)), rotation=[0, 0, 180]))
     glow = player.add(Node("PowerOuter", rect(size=(250, 250)), [image("pictures/craftGlow.png", raycast=False, aspect=True)],
                            active=False))
+    glow.components.append({"type": "PowerRingBlink", "ring": glow.ref("Image")})
     audio = {"type": "PlayerAudioController", "audioClips": [f"sounds/{s}.wav" for s in SOUNDS]}
     player.components = [
         image("pictures/craft.png", raycast=False, aspect=True),
@@ -163,9 +185,25 @@ def playfield(music_run):
          "bgSound": music_run.ref("AudioSource"), "blastObject": burst.ref(), "PowerOuter": glow.ref()},
     ]
     field.add(burst)
+    sparks = field.add(burst_of("Sparks", SUN, 14, 800, 0.4, 38, spread=150))
+    crash = [field.add(burst_of("CrashDebris", CORAL, 30, 900, 0.75, 64, gravity=1400)),
+             field.add(burst_of("CrashSparks", "#FFF6D5", 40, 1700, 0.45, 34))]
+    coin = field.add(Node("CoinPop", rect(size=(240, 120)), [text("+5", 84, SUN, bold=True)], active=False))
+    coin.components.append({"type": "FloatingPop", "label": coin.ref("Text")})
+    ready = field.add(Node("ReadyLabel", rect(size=(700, 200)), [text("READY", 120, CLOUD, bold=True)], active=False))
     bar, labels = top_bar()
-    game_screen = field.add(Node("GameScreen", stretch(), children=bar))
-    return field, {"player": player, "upper": upper, "lower": lower, "points": points, "screen": game_screen, **labels}
+    game_screen = field.add(Node("GameScreen", stretch(), children=[bar]))
+    pause = game_screen.add(round_button("PauseButton", rect((0, 1, 0, 1), (95, -90), (110, 110)), "pictures/iconPause.png",
+                                         VIOLET, calls("Pause", GAME + ":PauseControl"), active=False))
+    player.components += [
+        {"type": "CraftHeading", "player": player.ref("PlayerController"), "image": player.ref("Image"),
+         "forward": "pictures/craft.png", "turned": "pictures/craftTurned.png"},
+        {"type": "RunFeedback", "game": GAME + ":GameController", "scoreLabel": labels["score"].ref("Text"),
+         "coinPop": coin.ref("FloatingPop"), "sparks": sparks.ref("ParticleBurst"), "crashBursts": [b.ref("ParticleBurst") for b in crash],
+         "shaken": field.ref()},
+    ]
+    return field, {"player": player, "upper": upper, "lower": lower, "points": points, "screen": game_screen,
+                   "pause": pause, "ready": ready, **labels}
 
 
 # ---- The screens ---------------------------------------------------------------------------
@@ -198,7 +236,8 @@ def watch_ad_button():
 
 def game_over_screen():
     grey = "#6B6F99"
-    screen = Node("GameOverScreen", stretch(), [image("pictures/gradientBackground.png", "#0D0F22CC")], active=False)
+    screen = Node("GameOverScreen", stretch(), [image("pictures/gradientBackground.png", "#0D0F22CC"), {"type": "CanvasGroup"}],
+                  active=False)
     panel = screen.add(frame()).add(Node("Panel", rect(size=(860, 1020)), [image("pictures/panel.png", "#FFFFFF", "Sliced")]))
     panel.add(Node("Title", rect((0.5, 1, 0.5, 1), (0, -110), (760, 140)), [text("GAME OVER", 100, CORAL, bold=True)]))
     panel.add(Node("ScoreCaption", rect((0.5, 1, 0.5, 1), (-200, -230), (380, 70)), [text("SCORE", 46, grey, bold=True)]))
@@ -216,7 +255,26 @@ def game_over_screen():
     ads.add(watch_ad_button())
     ads.add(fitted(button("AdButton", rect((1, 0.5, 1, 0.5), (-160, 0), (320, 120), (0.5, 0.5)), "AD", VIOLET,
                           calls("ShowAd"), "pictures/iconAd.png", 34), 48, 56, 86, 18))
-    return screen, {"best": best, "runScore": run_score, "newBest": new_best}
+    return screen, {"best": best, "runScore": run_score, "newBest": new_best, "panel": panel}
+
+
+def paused_screen():
+    screen = Node("PausedScreen", stretch(), [image("pictures/gradientBackground.png", "#0D0F22B8")], active=False)
+    panel = screen.add(frame()).add(Node("Panel", rect(size=(760, 560)), [image("pictures/panel.png", "#FFFFFF", "Sliced")]))
+    panel.add(Node("Title", rect((0.5, 1, 0.5, 1), (0, -130), (680, 140)), [text("PAUSED", 100, VIOLET, bold=True)]))
+    panel.add(button("ResumeButton", rect(pos=(0, -80), size=(560, 140)), "RESUME", MINT,
+                     calls("Resume", GAME + ":PauseControl"), "pictures/iconResume.png"))
+    return screen
+
+
+def turn_screen():
+    """Over everything while a phone lies on its side: the game is made to be held upright."""
+    screen = Node("TurnScreen", stretch(), [image(None, "#111330F4")], active=False)
+    content = screen.add(frame())
+    content.add(Node("Icon", rect(pos=(0, 150), size=(220, 220)), [image("pictures/iconTurn.png", SUN, raycast=False, aspect=True)]))
+    content.add(Node("Text", rect(pos=(0, -110), size=(1100, 200)),
+                     [text("Turn your phone upright\nto play", 64, CLOUD, bold=True)]))
+    return screen
 
 
 def controls():
@@ -263,10 +321,12 @@ def scene():
     field, parts = playfield(music_run)
     title = main_screen()
     over, card = game_over_screen()
+    paused, turn = paused_screen(), turn_screen()
     game_canvas = canvas("Canvas", [Node("Vignette", stretch(), [image("pictures/vignette.png", "#FFFFFFB0", "Sliced", raycast=False)]),
-                                    field, title, over])
+                                    field, title, over, paused, turn])
     game_canvas.components.append({"type": "GameOverCard", "game": GAME + ":GameController",
-                                   "runScoreText": card["runScore"].ref("Text"), "newBest": card["newBest"].ref()})
+                                   "runScoreText": card["runScore"].ref("Text"), "newBest": card["newBest"].ref(),
+                                   "screenGroup": over.ref("CanvasGroup"), "panel": card["panel"].ref()})
     layer, toggle = controls()
     controller = Node("GameController", components=[{
         "type": "GameController",
@@ -283,6 +343,9 @@ def scene():
         "levelSlider": parts["slider"].ref("Slider"),
         "scorepoint": score_pickup.ref(), "power": power_pickup.ref(),
         "levelUPAudio": level_up.ref("AudioSource"),
+    }, {
+        "type": "PauseControl", "game": GAME + ":GameController", "pauseButton": parts["pause"].ref(),
+        "pausedCard": paused.ref(), "turnCard": turn.ref(), "readyLabel": parts["ready"].ref("Text"),
     }])
     camera = Node("Main Camera", tag="MainCamera", rotation=[-45, 0, 0],
                   components=[{"type": "Camera", "fieldOfView": 60, "background": "#111330"}])
