@@ -75,7 +75,10 @@ void PauseControl::onUpdate() {
   wasRunning_ = running;
 
   bool turned = sideways();
-  show(turnCard, turned);
+  if (turnCard && turnCard->activeSelf() != turned) {
+    turnCard->setActive(turned);
+    log(turned ? "Turned on its side: the game waits for the phone upright" : "Upright again");
+  }
   if (running && !paused_ && (turned || Input::focusLost())) Pause();
   else if (Input::getKeyDown(KeyCode::Escape) && running) paused_ ? Resume() : Pause();
 

@@ -61,9 +61,15 @@ ScreenShape Window::screenShape(Vec2 design) const {
 #ifdef __EMSCRIPTEN__
   // The page measures its safe area and whether it is on a phone or a tablet (Module.screenShape).
   auto side = [](int i) {
+    // No commas inside: the macro would split its code at them.
     return static_cast<float>(EM_ASM_DOUBLE({
       var s = Module.screenShape;
-      return s ? [s.left, s.bottom, s.right, s.top, s.handheld ? 1 : 0][$0] || 0 : 0;
+      if (!s) return 0;
+      if ($0 == 0) return s.left;
+      if ($0 == 1) return s.bottom;
+      if ($0 == 2) return s.right;
+      if ($0 == 3) return s.top;
+      return s.handheld ? 1 : 0;
     }, i));
   };
   insets = {side(0), side(1), side(2), side(3)};

@@ -1,5 +1,7 @@
 #include "platform/app/WindowRun.h"
 
+#include <cmath>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -7,6 +9,7 @@
 #include <emscripten.h>
 #endif
 
+#include "platform/core/Log.h"
 #include "platform/core/store/KeyValueStore.h"
 #include "platform/render/SdlRenderBackend.h"
 
@@ -33,6 +36,10 @@ void WindowRun::followWindowShape() {
   engine_.setScreen(shape);
   window_->showScreen(shape.size);
   backend_->setScreenSize(shape.size);
+  const Rect& safe = shape.safeArea;
+  auto whole = [](float v) { return std::to_string(std::lround(v)); };
+  log("Screen: " + whole(shape.size.x) + " x " + whole(shape.size.y) + ", safe from " + whole(safe.x) + ", " +
+      whole(safe.y) + " to " + whole(safe.xMax()) + ", " + whole(safe.yMax()) + (shape.handheld ? ", held in the hand" : ""));
 }
 
 bool WindowRun::step() {

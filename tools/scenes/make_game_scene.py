@@ -308,8 +308,8 @@ def world():
     enemies, and high enough (38 to 43 degrees up, where the camera looks 45) to pass between the
     boundaries on a screen of any shape."""
     shapes = []
-    for i, (angle, height, size, color) in enumerate([(20, 320, 40, VIOLET), (110, 340, 55, SKY), (200, 310, 30, CORAL),
-                                                         (290, 360, 48, MINT), (160, 330, 26, SUN)]):
+    for i, (angle, height, size, color) in enumerate([(20, 320, 30, VIOLET), (110, 340, 38, SKY), (200, 310, 24, CORAL),
+                                                         (290, 360, 34, MINT), (160, 330, 22, SUN)]):
         a = math.radians(angle)
         shapes.append(Node(f"Rock{i + 1}", position=[round(400 * math.sin(a), 1), height, round(400 * math.cos(a), 1)],
                            rotation=[angle * 0.7, angle, angle * 0.3],
