@@ -121,7 +121,10 @@ async function testGame(page) {
   await page.tap(...fromMiddle(-40));
   await started;
   check(true, 'tapping Play where it is drawn starts a run');
-  check(await soundState(page) === 'running', `the sound starts on the first touch (${soundBefore}, then running)`);
+  // The browser resumes the sound a moment after the touch.
+  let soundAfter = await soundState(page);
+  for (let wait = 0; wait < 20 && soundAfter !== 'running'; ++wait, await sleep(100)) soundAfter = await soundState(page);
+  check(soundAfter === 'running', `the sound starts on the first touch (${soundBefore}, then ${soundAfter})`);
 
   // Two fingers are two touches: the hold lasts while either is down; at the very top of the
   // screen, where a letterbox would have left a band, a finger holds too.
