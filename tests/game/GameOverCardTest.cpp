@@ -86,16 +86,10 @@ TEST(GameOverCard, ContinueIsDisabledWhileTheVideoLoadsActiveWhenReadyAndSaysWhe
 // A video skipped after a long look: the next one loads, and the button says so for its whole
 // wait rather than giving up at once.
 TEST(GameOverCard, AfterASkippedVideoContinueSaysLoadingWhileTheNextOneLoads) {
-  ads::AdNetworkSettings network;
-  network.loadLatency = {2, 2};
-  network.rewardDuration = 30;
-  network.videoPlacements = {"rewardedVideo"};
-  network.defaultPlacement = "rewardedVideo";
-  network.user = {ads::UserBehaviour::CloseEarly, 10};  // looks for ten seconds, then skips
-  GameScene g;
-  installAdNetwork(g.harness.engine(), network);
-  ASSERT_TRUE(g.harness.load("Game"));
-  g.game = g.harness.scene().findFirstObjectByType<GameController>();
+  GameScene::Options options;
+  options.network = game_testing::videoNetwork(2, 30, {ads::UserBehaviour::CloseEarly, 10});  // skips after 10 s
+  GameScene g(options);
+  ASSERT_TRUE(g.loaded);
   g.game->StartGame();
   g.harness.step();
   g.game->GameOver();

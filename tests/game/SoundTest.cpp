@@ -11,7 +11,6 @@
 
 #include "game/MutePreference.h"
 #include "game/PlayerAudioController.h"
-#include "platform/ads/AdNetwork.h"
 #include "platform/audio/AudioFormat.h"
 #include "platform/audio/AudioService.h"
 #include "platform/audio/AudioSource.h"
@@ -88,16 +87,10 @@ TEST(Sound, AMuteHoldsAcrossARestartAndARelaunchAndTheButtonShowsIt) {
 }
 
 TEST(Sound, TheButtonCanBeReachedOnEveryScreen) {
-  ads::AdNetworkSettings network;
-  network.loadLatency = {0.2f, 0.2f};
-  network.rewardDuration = 30;
-  network.videoPlacements = {"rewardedVideo"};
-  network.defaultPlacement = "rewardedVideo";
-  network.user = {ads::UserBehaviour::None, 0};
-  GameScene g;
-  installAdNetwork(g.harness.engine(), network);
-  ASSERT_TRUE(g.harness.load("Game"));
-  g.game = g.harness.scene().findFirstObjectByType<GameController>();
+  GameScene::Options options;
+  options.network = game_testing::videoNetwork(0.2f, 30, {ads::UserBehaviour::None, 0});
+  GameScene g(options);
+  ASSERT_TRUE(g.loaded);
   auto flipsWhenTapped = [&](const char* screen) {
     SCOPED_TRACE(screen);
     bool before = soundSwitch(g).isOn();
