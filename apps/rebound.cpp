@@ -38,21 +38,25 @@ int main(int argc, char** argv) {
       "dodge the enemies. Headless, the autoplay bot plays and a summary is printed at the end.";
   app.defaultScene = "Game";
   app.defaultHeadlessFrames = 3600;
+  app.fillWindow = true;  // the playfield and its background reach every edge of a phone
   app.onStart = [session](engine::Engine& engine, const engine::AppOptions& options) {
     // Copies playing at once on one folder each keep their best: the store keeps the highest.
     engine.store().keepHighest(GameController::Bestscore);
     session->runLog.start(engine);
-    if (options.headless) session->bot = std::make_unique<AutoplayBot>(options.seed);
+    if (options.headless) session->bot = std::make_unique<AutoplayBot>(*options.seed);
     // A person at the window closes advertisements with their close button.
     else engine::ads::AdNetwork::current().setUser({engine::ads::UserBehaviour::None, 0});
   };
   app.beforeFrame = [session](engine::Engine& engine) {
     session->runLog.observe(engine);
     if (session->bot) return session->bot->beforeFrame(engine);
-    // Escape leaves the game from its main screen.
+#ifndef __EMSCRIPTEN__
+    // Escape leaves the game from its main screen (during a run it pauses). A page is left by
+    // the browser's own means: there, the program never ends.
     auto* game = engine.scene().findFirstObjectByType<GameController>();
     bool onMainScreen = game && game->MainScreen && game->MainScreen->activeInHierarchy();
     if (onMainScreen && engine::Input::getKeyDown(engine::KeyCode::Escape)) engine.requestQuit();
+#endif
   };
   app.onFinish = [session](engine::Engine& engine, const engine::AppOptions& options) {
     // A replay feeds the recorded input, not the bot's: the bot has nothing to report.

@@ -1,6 +1,10 @@
-// screenpoint SCENE PATH...: the engine screen point at the middle of each object, one "x y" line
-// per path, once the scene has laid itself out. The window tests (tools/e2e) click there.
+// screenpoint [--window WxH] SCENE PATH...: the engine screen point at the middle of each object,
+// one "x y" line per path, once the scene has laid itself out. With --window, the scene is laid out
+// on the screen of a program that fills a window of that many points, and the point is the
+// window's (y down). The window tests (tools/e2e) click there.
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "apps/AllComponents.h"
 #include "platform/app/Harness.h"
@@ -10,23 +14,35 @@
 
 int main(int argc, char** argv) {
   registerAllComponents(engine::scene::ComponentRegistry::instance());
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: screenpoint SCENE PATH...\n");
+  int first = 1;
+  engine::Vec2 window;
+  if (argc > 2 && std::strcmp(argv[1], "--window") == 0) {
+    if (std::sscanf(argv[2], "%fx%f", &window.x, &window.y) != 2 || window.x < 1 || window.y < 1) {
+      std::fprintf(stderr, "screenpoint: --window needs WIDTHxHEIGHT, got '%s'\n", argv[2]);
+      return 2;
+    }
+    first = 3;
+  }
+  if (argc < first + 2) {
+    std::fprintf(stderr, "usage: screenpoint [--window WxH] SCENE PATH...\n");
     return 2;
   }
   engine::Harness h;
-  if (!h.load(argv[1])) {
+  if (window.x > 0) h.setWindow(window);
+  if (!h.load(argv[first])) {
     std::fprintf(stderr, "screenpoint: %s\n", h.logLines().empty() ? "the scene did not load" : h.logLines().back().c_str());
     return 1;
   }
   h.steps(2);  // layout groups place their children in the first frames
-  for (int i = 2; i < argc; ++i) {
+  const engine::Vec2 screen = h.engine().screenSize();
+  for (int i = first + 1; i < argc; ++i) {
     const engine::SceneObject* object = h.scene().find(argv[i]);
     if (!object) {
-      std::fprintf(stderr, "screenpoint: no object '%s' in %s\n", argv[i], argv[1]);
+      std::fprintf(stderr, "screenpoint: no object '%s' in %s\n", argv[i], argv[first]);
       return 1;
     }
     engine::Vec2 p = engine::screenCenterOf(*object);
+    if (window.x > 0) p = {p.x * window.x / screen.x, (screen.y - p.y) * window.y / screen.y};
     std::printf("%.1f %.1f\n", p.x, p.y);
   }
   return 0;

@@ -37,15 +37,17 @@ int main(int argc, char** argv) {
   const long frames = options->frames.value_or(1'000'000);
   const long warmUp = std::min(frames, 10'000L);
 
+  const std::uint64_t seed = options->seed.value_or(engine::freshSeed());
+  std::printf("seed: %llu\n", static_cast<unsigned long long>(seed));
   engine::Harness::Options harnessOptions;
-  harnessOptions.seed = options->seed;
+  harnessOptions.seed = seed;
   harnessOptions.keepLog = false;
   engine::Harness h(harnessOptions);
   if (!h.load("Game")) {
     std::fprintf(stderr, "soak: the game scene did not load\n");
     return 1;
   }
-  rebound::AutoplayBot bot(options->seed, true);
+  rebound::AutoplayBot bot(seed, true);
   long memoryAfterWarmUp = 0;
   std::size_t objectsAfterWarmUp = 0, peakObjects = 0;
   for (long frame = 1; frame <= frames; ++frame) {

@@ -13,7 +13,10 @@ using namespace engine;
 
 namespace rebound {
 
-void GameOverCard::onStart() { bestBefore_ = persistentStore().getInt(GameController::Bestscore, 0); }
+void GameOverCard::onStart() {
+  bestBefore_ = persistentStore().getInt(GameController::Bestscore, 0);
+  if (panel) panelRest_ = panel->transform().localPosition();
+}
 
 void GameOverCard::onUpdate() {
   bool shown = game && game->gameoverScreen && game->gameoverScreen->activeInHierarchy();
@@ -21,7 +24,31 @@ void GameOverCard::onUpdate() {
   cardShown_ = shown;
 }
 
+void GameOverCard::arrive() {
+  if (!screenGroup || !panel) return;
+  Ref<ui::CanvasGroup> group = screenGroup;
+  Ref<SceneObject> card = panel;
+  Tweens::cancel(screenGroup->object());
+  group->setBlocksRaycasts(false);
+  group->setAlpha(0);
+  // The crash shows alone for a moment; then the screen fades in as the card rises into place.
+  Vec3 rest = panelRest_;
+  float rise = riseDistance;
+  Tweens::value(group, [group, card, rest, rise](float t) {
+    float u = clamp01((t - 0.25f) / 0.75f);
+    float settle = eased(Ease::OutBack, u);
+    if (group) group->setAlpha(eased(Ease::OutQuad, u));
+    if (!card) return;
+    card->transform().setLocalPosition(rest - Vec3{0, rise * (1 - settle), 0});
+    float scale = 0.85f + 0.15f * settle;
+    card->transform().setLocalScale({scale, scale, 1});
+  }, 0, 1, arrivalSeconds).setEase(Ease::Linear).setOnComplete([group] {
+    if (group) group->setBlocksRaycasts(true);
+  });
+}
+
 void GameOverCard::present() {
+  arrive();
   if (runScoreText) runScoreText->setText(std::to_string(game->score));
   if (!newBest) return;
   bool beaten = game->score > bestBefore_;
@@ -42,6 +69,10 @@ void GameOverCard::describe(scene::TypeBuilder<GameOverCard>& t) {
   t.field("runScoreText", &GameOverCard::runScoreText);
   t.field("newBest", &GameOverCard::newBest);
   t.field("popSeconds", &GameOverCard::popSeconds);
+  t.field("screenGroup", &GameOverCard::screenGroup);
+  t.field("panel", &GameOverCard::panel);
+  t.field("arrivalSeconds", &GameOverCard::arrivalSeconds);
+  t.field("riseDistance", &GameOverCard::riseDistance);
 }
 
 }  // namespace rebound

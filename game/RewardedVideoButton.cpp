@@ -1,5 +1,6 @@
 #include "game/RewardedVideoButton.h"
 
+#include "platform/ads/AdNetwork.h"
 #include "platform/ads/Advertisement.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -31,8 +32,11 @@ void RewardedVideoButton::show(State state) {
 }
 
 void RewardedVideoButton::onUpdate() {
-  // Real time: the wait and the spinner go on whatever the game's clock does.
-  waited_ += Time::unscaledDeltaTime();
+  // Real time: the wait and the spinner go on whatever the game's clock does. The wait counts
+  // from the last moment a video was ready or on the screen, so that a new one, loading after a
+  // video was watched or skipped, gets its whole wait.
+  bool videoThere = ads::Advertisement::IsReady() || ads::AdNetwork::current().fullScreen();
+  waited_ = videoThere ? 0 : waited_ + Time::unscaledDeltaTime();
   show(current());
   if (spinner && shown_ == State::Loading) {
     Vec3 angles = spinner->transform().localEulerAngles();

@@ -22,7 +22,7 @@ class RewardedVideoButton : public engine::Component {
   std::string readyText = "CONTINUE";
   std::string loadingText = "LOADING";
   std::string unavailableText = "NO VIDEO";
-  float giveUpSeconds = 8;       // of waiting on the card before it says that no video comes
+  float giveUpSeconds = 8;  // of waiting for a video before the card says that none comes
   float spinnerTurnsPerSecond = 1;
 
   void onEnable() override;

@@ -222,7 +222,7 @@ class RunningProgram {
         options_(options),
         logFile_(std::move(logFile)),
         replayer_(std::move(replayer)),
-        engine_(settingsFor(options_, replayer_ != nullptr)),
+        engine_(settingsFor(app_, options_, replayer_.get())),
         systems_(engine_, options_) {}
 
   // Loads the first scene and sets up the recording, the movie and the program's own start; the
@@ -231,11 +231,12 @@ class RunningProgram {
     int status = 0;
     const BuildEntry* first = firstScene(engine_, options_, app_, status);
     if (!first) return status;
+    log("Seed: " + std::to_string(*options_.seed));
     if (replayer_) replayer_->restoreStore(engine_);
     if (options_.record)
       recorder_ = std::make_unique<RunRecorder>(
           engine_,
-          RecordingHeader{app_.program, first->name, options_.seed, buildIdentity(), engine_.screenSize(),
+          RecordingHeader{app_.program, first->name, *options_.seed, buildIdentity(), engine_.screenSize(),
                           !options_.headless, {}},
           *options_.record);
     if (options_.movie) {
@@ -281,7 +282,9 @@ class RunningProgram {
 
   // False (with a log line) when no window can be opened.
   bool openWindow() {
-    window_ = systems_.openWindow(app_.title.empty() ? app_.program : app_.title, hooks_, frames());
+    // A recording and its replay keep the screen they start with: its shape is in the recording.
+    const bool fill = app_.fillWindow && !replayer_ && !options_.record;
+    window_ = systems_.openWindow(app_.title.empty() ? app_.program : app_.title, hooks_, frames(), fill);
     if (!window_) log("No window; running headless");
     return window_ != nullptr;
   }
@@ -314,11 +317,21 @@ class RunningProgram {
   }
 
  private:
-  static EngineSettings settingsFor(const AppOptions& options, bool replaying) {
+  static EngineSettings settingsFor(const AppDefinition& app, const AppOptions& options, const RunReplayer* replayer) {
     EngineSettings settings;
-    settings.seed = options.seed;
+    settings.seed = *options.seed;
+    // A replay runs on the screen it was recorded on; a headless run on the window it is given.
+    if (replayer) settings.screenSize = replayer->header().screenSize;
+    else if (app.fillWindow && options.headless && options.windowSize)
+      settings.screenSize = ScreenShape::ofWindow(
+          {static_cast<float>(options.windowSize->width), static_cast<float>(options.windowSize->height)},
+          settings.screenSize).size;
+    const bool replaying = replayer != nullptr;
     // A replay keeps its store in memory: it starts from the recorded values and changes nothing.
-    if (!replaying) settings.storeFile = storeFileIn(options.dataDir ? *options.dataDir : defaultDataDirectory());
+    // So does a headless run not given a folder: the player's store is for the player's own runs.
+    if (replaying) return settings;
+    if (options.dataDir) settings.storeFile = storeFileIn(*options.dataDir);
+    else if (!options.headless) settings.storeFile = storeFileIn(defaultDataDirectory());
     return settings;
   }
 
@@ -393,6 +406,7 @@ int runApp(int argc, const char* const* argv, const AppDefinition& app) {
     options.seed = replayer->header().seed;
     options.scene = replayer->header().firstScene;
   }
+  if (!options.seed) options.seed = freshSeed();
 
   auto program = std::make_unique<RunningProgram>(app, options, std::move(logFile), std::move(replayer));
   if (auto status = program->begin()) return *status;

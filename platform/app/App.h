@@ -16,6 +16,9 @@ struct AppDefinition {
   std::string summary;       // one paragraph for --help
   std::string defaultScene;  // when --scene is not given
   long defaultHeadlessFrames = 600;
+  // The screen takes the window's shape, its design size grown along one side, instead of
+  // showing letterboxed; headless, --window gives the shape.
+  bool fillWindow = false;
   // Called once the first scene is loaded, before the first frame.
   std::function<void(Engine&, const AppOptions&)> onStart;
   // Called before every frame (bots feed input here), except in a replay, which feeds the recorded.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <random>
 
 namespace engine {
 namespace {
@@ -32,6 +33,11 @@ bool parseSeconds(const std::string& text, double& out) {
 }
 
 }  // namespace
+
+std::uint64_t freshSeed() {
+  std::random_device entropy;
+  return (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
+}
 
 std::optional<AppOptions> parseCommandLine(int argc, const char* const* argv, std::string& error) {
   AppOptions o;
@@ -73,10 +79,12 @@ std::optional<AppOptions> parseCommandLine(int argc, const char* const* argv, st
     } else if (arg == "--seed") {
       auto v = value("--seed");
       if (!v) return std::nullopt;
-      if (!parseNumber(*v, o.seed)) {
+      std::uint64_t seed = 0;
+      if (!parseNumber(*v, seed)) {
         error = "--seed needs a whole number, got '" + *v + "'";
         return std::nullopt;
       }
+      o.seed = seed;
     } else if (arg == "--screenshot" || arg == "--data-dir" || arg == "--log" || arg == "--scene" ||
                arg == "--record" || arg == "--replay" || arg == "--movie") {
       auto v = value(arg.c_str());
@@ -139,13 +147,15 @@ std::string usage(const std::string& program, const std::string& summary) {
          "  --headless          run without a window (chosen by itself when there is no display)\n"
          "  --frames N          stop after N frames\n"
          "  --dt SECONDS        frame time of a headless run (default 1/60)\n"
-         "  --seed N            seed of the random numbers (default 1)\n"
+         "  --seed N            seed of the random numbers (default: a new one each launch, logged)\n"
          "  --screenshot FILE   write the screen to a PNG file (headless: at the last frame, or --at-frame N)\n"
          "  --at-frame N        frame of the screenshot\n"
          "  --shrink N          make the screenshot N times smaller on each side\n"
-         "  --data-dir DIR      folder of the persistent store (default $XDG_DATA_HOME/rebound)\n"
+         "  --data-dir DIR      folder of the persistent store (default: $XDG_DATA_HOME/rebound in a window;\n"
+         "                      a headless run keeps its store in memory)\n"
          "  --scene NAME        start in this scene of the build list\n"
-         "  --window WxH        open the window W points wide and H high (default: half the screen)\n"
+         "  --window WxH        open the window W points wide and H high (default: half the screen); a\n"
+         "                      program that fills its window takes that shape headless too\n"
          "  --mute              no sound\n"
          "  --log FILE          also write the log to FILE (added at its end, line by line)\n"
          "  --record FILE       record the run (its input and frame times) into FILE\n"

@@ -17,7 +17,7 @@ struct AppOptions {
   bool headless = false;
   std::optional<long> frames;  // stop after this many frames
   double dt = 1.0 / 60.0;      // frame time when headless
-  std::uint64_t seed = 1;
+  std::optional<std::uint64_t> seed;  // none: a new one from the system's entropy
   std::optional<std::filesystem::path> screenshot;
   std::optional<long> atFrame;  // frame of the screenshot (default: the last)
   int screenshotShrink = 1;     // the screenshot this many times smaller on each side
@@ -34,6 +34,9 @@ struct AppOptions {
   bool help = false;
   std::vector<std::string> arguments;  // what is not an option (files, for the checker)
 };
+
+// A seed from the system's entropy, so that every launch without --seed plays a new game.
+std::uint64_t freshSeed();
 
 // Parses argv; on a fault returns nothing and sets `error`.
 std::optional<AppOptions> parseCommandLine(int argc, const char* const* argv, std::string& error);

@@ -13,6 +13,7 @@
 #include "platform/app/Systems.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/render/Bitmap.h"
 
 namespace engine {
 
@@ -37,6 +38,13 @@ class Harness {
   bool load(std::string_view scene);
   Scene& build(const std::function<void(Scene&)>& fill, std::string name = "Built");
 
+  // The screen of a window of `points` (a phone: 390 x 844) filled by the design, as a program
+  // that fills its window shows it, with what covers the window's edges and whether it is held
+  // in the hand. Applies from the next frame's layout on.
+  void setWindow(Vec2 points, ScreenInsets insets = {}, bool handheld = false) {
+    engine_.setScreen(ScreenShape::ofWindow(points, EngineSettings{}.screenSize, insets, handheld));
+  }
+
   void step(double dt = 1.0 / 60.0) { engine_.step(dt); }
   void steps(int count, double dt = 1.0 / 60.0);
   // Steps until `done` holds or `limit` frames have run; whether it held.
@@ -57,6 +65,8 @@ class Harness {
   bool screenshot(const std::filesystem::path& file) { return systems_.screenshot(file); }
   // Draws the current frame offscreen, as a screenshot would, without writing it anywhere.
   void renderOffscreen() { systems_.renderOffscreen(); }
+  // The current frame, drawn as a screenshot would be.
+  Bitmap picture() { return systems_.offscreenPicture(); }
 
  private:
   std::vector<std::string> log_;

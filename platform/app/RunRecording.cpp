@@ -20,6 +20,11 @@ RecordingHeader withStore(RecordingHeader header, const KeyValueStore& store) {
 // Text from a file, short enough for a line of the log (which writes out its control characters).
 std::string shown(std::string_view text) { return std::string(text.substr(0, 80)); }
 
+// The screens a program of that design shows: the design grown along one side to a window's shape.
+bool grownFrom(Vec2 screen, Vec2 design) {
+  return (screen.x == design.x && screen.y >= design.y) || (screen.y == design.y && screen.x >= design.x);
+}
+
 std::string screenText(Vec2 size) {
   std::ostringstream s;
   s << size.x << "x" << size.y;
@@ -78,7 +83,7 @@ std::unique_ptr<RunReplayer> RunReplayer::open(const std::filesystem::path& file
   else if (h.buildIdentity != buildIdentity())
     error = file.string() + " was recorded by build " + shown(h.buildIdentity) + "; this is build " + buildIdentity() +
             ", and a replay needs the build that recorded it";
-  else if (h.screenSize != screenSize)
+  else if (!grownFrom(h.screenSize, screenSize))
     error = file.string() + " was recorded on a " + screenText(h.screenSize) + " screen; this program's is " +
             screenText(screenSize);
   if (!error.empty()) return nullptr;

@@ -37,8 +37,9 @@ class RunRecorder {
 
 class RunReplayer {
  public:
-  // The recording in `file`, when `program` on a screen of `screenSize` can replay it; else
-  // nothing, and `error` is one line saying why.
+  // The recording in `file`, when `program` designed for a screen of `screenSize` can replay it
+  // (on the recorded screen, that size grown along one side); else nothing, and `error` is one
+  // line saying why.
   static std::unique_ptr<RunReplayer> open(const std::filesystem::path& file, const std::string& program,
                                            Vec2 screenSize, std::string& error);
 

@@ -33,6 +33,9 @@ void Systems::paint(RenderBackend& backend) {
 }
 
 void Systems::renderOffscreen() {
+  // Made again when the screen has changed its shape.
+  if (offscreen_ && offscreen_->screenSize() != engine_.screenSize())
+    offscreen_.reset();
   if (!offscreen_) {
     Vec2 size = engine_.screenSize();
     offscreen_ = makeOffscreenBackend(static_cast<int>(size.x), static_cast<int>(size.y), options_.screenshotShrink);
@@ -62,14 +65,14 @@ bool Systems::screenshot(const std::filesystem::path& file) {
 }
 
 std::unique_ptr<WindowRun> Systems::openWindow(const std::string& title, const FrameHooks& hooks,
-                                               std::optional<long> frames) {
+                                               std::optional<long> frames, bool fillWindow) {
   auto window = Window::open(options_.scene.empty() ? title : title + ": " + options_.scene, engine_.screenSize(),
                              options_.windowSize);
   if (!window) return nullptr;
   Vec2 size = engine_.screenSize();
   auto backend = makeWindowBackend(window->handle(), static_cast<int>(size.x), static_cast<int>(size.y));
   if (!backend) return nullptr;
-  return std::make_unique<WindowRun>(engine_, std::move(window), std::move(backend), hooks, frames,
+  return std::make_unique<WindowRun>(engine_, std::move(window), std::move(backend), hooks, frames, fillWindow,
                                      [this](RenderBackend& target) { paint(target); });
 }
 

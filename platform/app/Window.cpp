@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -50,6 +54,29 @@ Vec2 Window::sizeInPoints() const {
 }
 
 ScreenFit Window::fit() const { return ScreenFit::of(sizeInPoints(), screen_); }
+
+ScreenShape Window::screenShape(Vec2 design) const {
+  ScreenInsets insets;
+  bool handheld = false;
+#ifdef __EMSCRIPTEN__
+  // The page measures its safe area and whether it is on a phone or a tablet (Module.screenShape).
+  auto side = [](int i) {
+    // No commas inside: the macro would split its code at them.
+    return static_cast<float>(EM_ASM_DOUBLE({
+      var s = Module.screenShape;
+      if (!s) return 0;
+      if ($0 == 0) return s.left;
+      if ($0 == 1) return s.bottom;
+      if ($0 == 2) return s.right;
+      if ($0 == 3) return s.top;
+      return s.handheld ? 1 : 0;
+    }, i));
+  };
+  insets = {side(0), side(1), side(2), side(3)};
+  handheld = side(4) != 0;
+#endif
+  return ScreenShape::ofWindow(sizeInPoints(), design, insets, handheld);
+}
 
 // Mouse events name a whole point; its middle is where the pointer is.
 Vec2 Window::pointToScreen(int x, int y) const {
@@ -109,7 +136,9 @@ bool Window::pumpEvents(InputState& input) {
         open = false;
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.releaseAll();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_HIDDEN ||
+            e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+          input.loseFocus();
         break;
       case SDL_KEYDOWN:
         if (!e.key.repeat)

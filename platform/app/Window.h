@@ -1,5 +1,6 @@
-// The program's window: a resizable portrait SDL window showing the engine screen with
-// letterboxing, whose keyboard, mouse, touch and text events become the engine's input.
+// The program's window: a resizable portrait SDL window showing the engine screen, letterboxed
+// or filling it at the window's shape, whose keyboard, mouse, touch, text and focus events become
+// the engine's input.
 #pragma once
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "platform/app/CommandLine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Math.h"
+#include "platform/core/Screen.h"
 #include "platform/render/ScreenFit.h"
 
 struct SDL_Window;
@@ -28,6 +30,11 @@ class Window {
   bool pumpEvents(InputState& input);
   // The engine screen inside the window as it is now, in window points.
   ScreenFit fit() const;
+  // The screen that shows `design` filling the window as it is now (in a phone's browser, with
+  // the safe area the page reports).
+  ScreenShape screenShape(Vec2 design) const;
+  // The engine screen the window shows from now on.
+  void showScreen(Vec2 size) { screen_ = size; }
 
  private:
   Window(SDL_Window* window, Vec2 screenSize) : window_(window), screen_(screenSize) {}

@@ -1,5 +1,7 @@
 #include "platform/app/WindowRun.h"
 
+#include <cmath>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -7,25 +9,43 @@
 #include <emscripten.h>
 #endif
 
+#include "platform/core/Log.h"
 #include "platform/core/store/KeyValueStore.h"
-#include "platform/render/RenderBackend.h"
+#include "platform/render/SdlRenderBackend.h"
 
 namespace engine {
 
-WindowRun::WindowRun(Engine& engine, std::unique_ptr<Window> window, std::unique_ptr<RenderBackend> backend,
-                     const FrameHooks& hooks, std::optional<long> frames, std::function<void(RenderBackend&)> paint)
+WindowRun::WindowRun(Engine& engine, std::unique_ptr<Window> window, std::unique_ptr<WindowRenderBackend> backend,
+                     const FrameHooks& hooks, std::optional<long> frames, bool fillWindow,
+                     std::function<void(RenderBackend&)> paint)
     : engine_(engine),
       window_(std::move(window)),
       backend_(std::move(backend)),
       hooks_(hooks),
       frames_(frames),
+      fillWindow_(fillWindow),
+      design_(engine.screenSize()),
       paint_(std::move(paint)),
       storeWrites_(engine.store().fileWrites()) {}
 
 WindowRun::~WindowRun() = default;
 
+void WindowRun::followWindowShape() {
+  ScreenShape shape = window_->screenShape(design_);
+  if (shape == engine_.screen()) return;
+  engine_.setScreen(shape);
+  window_->showScreen(shape.size);
+  backend_->setScreenSize(shape.size);
+  const Rect& safe = shape.safeArea;
+  auto whole = [](float v) { return std::to_string(std::lround(v)); };
+  log("Screen: " + whole(shape.size.x) + " x " + whole(shape.size.y) + ", safe from " + whole(safe.x) + ", " +
+      whole(safe.y) + " to " + whole(safe.xMax()) + ", " + whole(safe.yMax()) + (shape.handheld ? ", held in the hand" : ""));
+}
+
 bool WindowRun::step() {
   if (frames_ && ++frame_ > *frames_) return false;
+  // Before the events, whose positions are read on the screen as the window now shows it.
+  if (fillWindow_) followWindowShape();
   if (!window_->pumpEvents(engine_.input())) engine_.requestQuit();
   if (engine_.quitRequested()) return false;
   // Whole microseconds, which a recording keeps in a few bytes.

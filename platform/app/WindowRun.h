@@ -15,6 +15,7 @@
 namespace engine {
 
 class RenderBackend;
+class WindowRenderBackend;
 
 // What a program does around each frame: `before` takes the real frame time (once every input is
 // fed) and returns the one to step with; `after` returns false to end the run.
@@ -25,9 +26,12 @@ struct FrameHooks {
 
 class WindowRun {
  public:
-  // `hooks` must outlive the run; `frames`, when given, ends it after that many frames.
-  WindowRun(Engine& engine, std::unique_ptr<Window> window, std::unique_ptr<RenderBackend> backend,
-            const FrameHooks& hooks, std::optional<long> frames, std::function<void(RenderBackend&)> paint);
+  // `hooks` must outlive the run; `frames`, when given, ends it after that many frames. With
+  // `fillWindow` the engine screen takes the window's shape (its design size grown along one
+  // side) and follows it; without, it keeps its size and shows letterboxed.
+  WindowRun(Engine& engine, std::unique_ptr<Window> window, std::unique_ptr<WindowRenderBackend> backend,
+            const FrameHooks& hooks, std::optional<long> frames, bool fillWindow,
+            std::function<void(RenderBackend&)> paint);
   ~WindowRun();
   WindowRun(const WindowRun&) = delete;
   WindowRun& operator=(const WindowRun&) = delete;
@@ -38,11 +42,15 @@ class WindowRun {
   void pace() const;
 
  private:
+  void followWindowShape();
+
   Engine& engine_;
   std::unique_ptr<Window> window_;
-  std::unique_ptr<RenderBackend> backend_;
+  std::unique_ptr<WindowRenderBackend> backend_;
   const FrameHooks& hooks_;
   std::optional<long> frames_;
+  bool fillWindow_;
+  Vec2 design_;  // the screen the program was made for
   std::function<void(RenderBackend&)> paint_;
   WindowClipboard clipboard_;
   std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();

@@ -11,7 +11,11 @@ void SilentAudioBackend::update(float unscaledDt) {
   double frames = carriedFrames_ + static_cast<double>(unscaledDt) * kMixerSampleRate;
   double whole = std::floor(frames);
   carriedFrames_ = frames - whole;
-  mixer_.advance(static_cast<std::size_t>(whole));
+  auto count = static_cast<std::size_t>(whole);
+  if (!keepMix_) return mixer_.advance(count);
+  std::size_t start = mix_.size();
+  mix_.resize(start + count * kMixerChannels);
+  mixer_.render(std::span<float>(mix_).subspan(start));
 }
 
 void SilentAudioBackend::voiceStarted(const AudioClip& clip, float volume, float pitch, bool loop) {

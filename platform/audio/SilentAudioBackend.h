@@ -1,5 +1,6 @@
 // Headless output: nothing is heard, but voices advance by the frame times given, so a clip stops
-// playing when it would have ended, and every started sound is recorded for tests to read.
+// playing when it would have ended, and every started sound is recorded for tests to read. Asked
+// to, it also mixes what would be heard and keeps it, so that levels can be measured.
 #pragma once
 
 #include <string>
@@ -28,10 +29,17 @@ class SilentAudioBackend final : public AudioBackend {
   const std::vector<StartedSound>& started() const { return started_; }
   void clearStarted() { started_.clear(); }
 
+  // From the next update on, the mix is rendered and kept (interleaved stereo at the mixer's rate).
+  void keepMix(bool keep = true) { keepMix_ = keep; }
+  const std::vector<float>& mix() const { return mix_; }
+  void clearMix() { mix_.clear(); }
+
  private:
   Mixer& mixer_;
   double carriedFrames_ = 0;  // the fraction of a frame left over from earlier updates
   std::vector<StartedSound> started_;
+  bool keepMix_ = false;
+  std::vector<float> mix_;
 };
 
 }  // namespace engine

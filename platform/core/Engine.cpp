@@ -12,6 +12,7 @@ Engine* Engine::current_ = nullptr;
 
 Engine::Engine(EngineSettings settings)
     : settings_(std::move(settings)),
+      screen_(ScreenShape::whole(settings_.screenSize)),
       random_(settings_.seed),
       routines_({&clock_.time, &clock_.unscaledTime, &clock_.frameCount}),
       previous_(current_) {

@@ -21,6 +21,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/RoutineRunner.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Screen.h"
 
 namespace engine {
 
@@ -75,8 +76,11 @@ class Engine {
   SceneManager& scenes() { return scenes_; }
   Scene& scene() { return scenes_.active(); }
   RuntimePlatform platform() const { return settings_.platform; }
-  Vec2 screenSize() const { return settings_.screenSize; }
-  void setScreenSize(Vec2 size) { settings_.screenSize = size; }
+  Vec2 screenSize() const { return screen_.size; }
+  // A screen of that size, all of it safe.
+  void setScreenSize(Vec2 size) { screen_ = ScreenShape::whole(size); }
+  const ScreenShape& screen() const { return screen_; }
+  void setScreen(const ScreenShape& shape) { screen_ = shape; }
 
   // Later layers (physics, event system, layout, rendering) run their work at their phase.
   void addPhaseHandler(FramePhase phase, std::function<void()> handler);
@@ -95,6 +99,7 @@ class Engine {
 
   static Engine* current_;
   EngineSettings settings_;
+  ScreenShape screen_;
   Clock clock_;
   InputState input_;
   RandomGenerator random_;
@@ -134,6 +139,8 @@ struct Input {
   static int touchCount() { return Engine::current().input().touchCount(); }
   static const Touch& getTouch(int i) { return Engine::current().input().touch(i); }
   static const std::string& inputString() { return Engine::current().input().inputString(); }
+  // The player turned away from the program since the last frame.
+  static bool focusLost() { return Engine::current().input().focusLost(); }
 };
 
 // Random numbers of the current engine.

@@ -24,6 +24,11 @@ void InputState::releaseAll() {
     if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) touchUp(t.fingerId, t.position);
 }
 
+void InputState::loseFocus() {
+  releaseAll();
+  pending_.push_back({Kind::FocusLost, 0, {}});
+}
+
 Touch* InputState::findTouch(int fingerId) {
   for (Touch& t : touches_)
     if (t.fingerId == fingerId) return &t;
@@ -36,6 +41,7 @@ void InputState::beginFrame() {
   mouseDown_ = {};
   mouseUp_ = {};
   wheel_ = {};
+  focusLost_ = false;
   std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (Touch& t : touches_) {
     t.phase = TouchPhase::Stationary;
@@ -90,6 +96,9 @@ void InputState::beginFrame() {
           t->position = e.position;
           t->phase = TouchPhase::Ended;
         }
+        break;
+      case Kind::FocusLost:
+        focusLost_ = true;
         break;
     }
   }

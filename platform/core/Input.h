@@ -72,10 +72,13 @@ struct Touch {
 };
 
 // One piece of input fed between frames, as a recording keeps it. `code` is the key, the mouse
-// button or the finger; `position` the pointer's, the finger's or the wheel's turn.
+// button or the finger; `position` the pointer's, the finger's or the wheel's turn. FocusLost:
+// the player turned away (the window lost focus or was hidden, the page went out of sight).
 struct InputEvent {
-  enum class Kind : std::uint8_t { KeyDown, KeyUp, MouseMove, MouseDown, MouseUp, Wheel, TouchDown, TouchMove, TouchUp };
-  static constexpr int kKindCount = 9;
+  enum class Kind : std::uint8_t {
+    KeyDown, KeyUp, MouseMove, MouseDown, MouseUp, Wheel, TouchDown, TouchMove, TouchUp, FocusLost
+  };
+  static constexpr int kKindCount = 10;
   Kind kind;
   int code;
   Vec2 position;
@@ -96,6 +99,8 @@ class InputState {
   void typeText(std::string_view utf8);
   // Releases every held key, button and touch (the window lost focus).
   void releaseAll();
+  // The player turned away: everything held is released, and the next frame knows.
+  void loseFocus();
   void feed(const InputEvent& event) { pending_.push_back(event); }
 
   // What has been fed for the next frame: a recorder reads it, a replay drops it for the recorded.
@@ -122,6 +127,7 @@ class InputState {
   int touchCount() const { return static_cast<int>(touches_.size()); }
   const Touch& touch(int i) const { return touches_[static_cast<std::size_t>(i)]; }
   const std::string& inputString() const { return text_; }
+  bool focusLost() const { return focusLost_; }
 
  private:
   static std::size_t index(KeyCode k) {
@@ -138,6 +144,7 @@ class InputState {
   Vec2 mouse_, wheel_;
   std::vector<Touch> touches_;
   std::string text_;
+  bool focusLost_ = false;
 };
 
 }  // namespace engine

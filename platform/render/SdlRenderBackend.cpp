@@ -19,7 +19,7 @@ constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 
 std::uint8_t toByte(float channel) { return static_cast<std::uint8_t>(clamp01(channel) * 255.0f + 0.5f); }
 
-class SdlRenderBackend final : public RenderBackend {
+class SdlRenderBackend final : public WindowRenderBackend {
  public:
   // Owns the renderer.
   SdlRenderBackend(SDL_Renderer* renderer, int width, int height)
@@ -35,6 +35,10 @@ class SdlRenderBackend final : public RenderBackend {
   SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
 
   Vec2 screenSize() const override { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+  void setScreenSize(Vec2 size) override {
+    width_ = static_cast<int>(size.x);
+    height_ = static_cast<int>(size.y);
+  }
 
   void beginFrame(Color background) override {
     int outputWidth = 0, outputHeight = 0;
@@ -136,12 +140,10 @@ class SdlRenderBackend final : public RenderBackend {
     SDL_RenderCopyF(renderer_, texture, &source, &destination);
   }
 
+  // Nothing is drawn outside the screen: not into the bands beside it, were there any.
   void setClip(const std::optional<Rect>& clip) {
-    if (!clip) {
-      SDL_RenderSetClipRect(renderer_, nullptr);
-      return;
-    }
-    Vec2 topLeft = fit_.toArea({clip->x, clip->yMax()}), bottomRight = fit_.toArea({clip->xMax(), clip->y});
+    Rect area = clip ? *clip : Rect{0, 0, screenSize().x, screenSize().y};
+    Vec2 topLeft = fit_.toArea({area.x, area.yMax()}), bottomRight = fit_.toArea({area.xMax(), area.y});
     int left = static_cast<int>(std::lround(topLeft.x)), right = static_cast<int>(std::lround(bottomRight.x));
     int top = static_cast<int>(std::lround(topLeft.y)), bottom = static_cast<int>(std::lround(bottomRight.y));
     SDL_Rect rect{left, top, right - left, bottom - top};
@@ -189,7 +191,7 @@ class SdlRenderBackend final : public RenderBackend {
 
 }  // namespace
 
-std::unique_ptr<RenderBackend> makeWindowBackend(SDL_Window* window, int width, int height) {
+std::unique_ptr<WindowRenderBackend> makeWindowBackend(SDL_Window* window, int width, int height) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
   if (!renderer) {

@@ -9,8 +9,14 @@ struct SDL_Window;
 
 namespace engine {
 
+// A backend that draws into a window, whose screen can change with the window's shape.
+class WindowRenderBackend : public RenderBackend {
+ public:
+  virtual void setScreenSize(Vec2 size) = 0;
+};
+
 // Draws into `window` (made by the app layer, ideally high-DPI aware), showing a logical screen of
 // width × height scaled to fit with letterboxing. Null, with a log line, when SDL cannot.
-std::unique_ptr<RenderBackend> makeWindowBackend(SDL_Window* window, int width, int height);
+std::unique_ptr<WindowRenderBackend> makeWindowBackend(SDL_Window* window, int width, int height);
 
 }  // namespace engine

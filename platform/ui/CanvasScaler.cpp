@@ -1,6 +1,7 @@
 // CanvasScaler: the scale factor for a screen, blended between width and height in log2.
 #include "platform/ui/CanvasScaler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Engine.h"
@@ -20,11 +21,20 @@ void CanvasScaler::setMatchWidthOrHeight(float match) {
   if (isActiveAndEnabled()) apply();
 }
 
+void CanvasScaler::setScreenMatchMode(ScreenMatchMode mode) {
+  mode_ = mode;
+  if (isActiveAndEnabled()) apply();
+}
+
 float CanvasScaler::scaleFor(Vec2 screen) const {
   if (!(referenceResolution_.x > 0 && referenceResolution_.y > 0 && screen.x > 0 && screen.y > 0)) return 1;
-  float logWidth = std::log2(screen.x / referenceResolution_.x);
-  float logHeight = std::log2(screen.y / referenceResolution_.y);
-  return std::exp2(lerp(logWidth, logHeight, match_));
+  float byWidth = screen.x / referenceResolution_.x, byHeight = screen.y / referenceResolution_.y;
+  switch (mode_) {
+    case ScreenMatchMode::Expand: return std::min(byWidth, byHeight);
+    case ScreenMatchMode::Shrink: return std::max(byWidth, byHeight);
+    case ScreenMatchMode::MatchWidthOrHeight: break;
+  }
+  return std::exp2(lerp(std::log2(byWidth), std::log2(byHeight), match_));
 }
 
 void CanvasScaler::apply() {
@@ -38,6 +48,9 @@ void CanvasScaler::apply() {
 using engine::ui::CanvasScaler;
 
 void CanvasScaler::describe(engine::scene::TypeBuilder<CanvasScaler>& t) {
+  engine::scene::registerEnum<engine::ui::ScreenMatchMode>("ScreenMatchMode",
+                                                           {{"MatchWidthOrHeight", 0}, {"Expand", 1}, {"Shrink", 2}});
   t.property("referenceResolution", &CanvasScaler::referenceResolution, &CanvasScaler::setReferenceResolution);
   t.property("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight, &CanvasScaler::setMatchWidthOrHeight);
+  t.property("screenMatchMode", &CanvasScaler::screenMatchMode, &CanvasScaler::setScreenMatchMode);
 }

@@ -1,6 +1,8 @@
 // Scales a root canvas with the screen: designed for a reference resolution, it matches the
 // screen's width, its height, or a blend of both (0 = width, 1 = height), blended in log2 space
-// so that a screen twice as wide and half as high scales by 1 at the middle setting.
+// so that a screen twice as wide and half as high scales by 1 at the middle setting. Expand
+// instead scales so that the reference fits whole (the canvas grows along one side to the
+// screen's shape); Shrink so that it covers the screen.
 #pragma once
 
 #include "platform/core/Math.h"
@@ -9,6 +11,8 @@
 
 namespace engine::ui {
 
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+
 class CanvasScaler : public UiBehaviour {
  public:
   static void describe(engine::scene::TypeBuilder<CanvasScaler>& t);
@@ -16,6 +20,8 @@ class CanvasScaler : public UiBehaviour {
   void setReferenceResolution(Vec2 resolution);
   float matchWidthOrHeight() const { return match_; }
   void setMatchWidthOrHeight(float match);
+  ScreenMatchMode screenMatchMode() const { return mode_; }
+  void setScreenMatchMode(ScreenMatchMode mode);
 
   float scaleFor(Vec2 screenSize) const;
   // Gives the canvas on this object the scale for the current screen.
@@ -26,6 +32,7 @@ class CanvasScaler : public UiBehaviour {
  private:
   Vec2 referenceResolution_{1080, 1920};
   float match_ = 0;
+  ScreenMatchMode mode_ = ScreenMatchMode::MatchWidthOrHeight;
 };
 
 }  // namespace engine::ui

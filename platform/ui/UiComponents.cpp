@@ -21,9 +21,11 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/MeshGraphic.h"
 #include "platform/ui/Navigation.h"
+#include "platform/ui/ParticleBurst.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectOffset.h"
+#include "platform/ui/ScreenFrame.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
@@ -53,8 +55,10 @@ void registerUiComponents(engine::scene::ComponentRegistry& registry) {
   registry.add<LayoutGroup>();
   registry.add<Mask>();
   registry.add<MeshGraphic>();
+  registry.add<ParticleBurst>();
   registry.add<RawImage>();
   registry.add<RectMask2D>();
+  registry.add<ScreenFrame>();
   registry.add<ScrollRect>();
   engine::scene::registerStruct<ColorBlock>();
   engine::scene::registerStruct<Navigation>();

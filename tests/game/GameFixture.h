@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "game/EnemyController.h"
 #include "game/GameController.h"
 #include "game/PlayerController.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/app/Harness.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -89,15 +91,29 @@ struct SpawnScene {
   GameController* game = nullptr;
 };
 
-// The real scene file of the game, on a screen of the given size.
+// A simulated network whose rewarded video ("rewardedVideo", the default placement) loads in
+// `latency` seconds and earns its reward after `reward` seconds, with `user` before it.
+inline engine::ads::AdNetworkSettings videoNetwork(float latency, float reward, engine::ads::SimulatedUser user) {
+  engine::ads::AdNetworkSettings s;
+  s.loadLatency = {latency, latency};
+  s.rewardDuration = reward;
+  s.videoPlacements = {"rewardedVideo"};
+  s.defaultPlacement = "rewardedVideo";
+  s.user = user;
+  return s;
+}
+
+// The real scene file of the game, on a screen of the given size (with that advertising network).
 struct GameScene {
   struct Options {
     engine::Harness::Options harness;
     engine::Vec2 screenSize{1080, 1920};
+    std::optional<engine::ads::AdNetworkSettings> network;
   };
   GameScene() : GameScene(Options{}) {}
   explicit GameScene(Options options) : harness(options.harness) {
     harness.engine().setScreenSize(options.screenSize);
+    if (options.network) installAdNetwork(harness.engine(), *options.network);
     loaded = harness.load("Game");
     if (!loaded) return;
     game = harness.scene().findFirstObjectByType<GameController>();

@@ -10,9 +10,9 @@ using game_testing::GameScene;
 
 namespace {
 
-SceneObject& newBestBadge(GameScene& g) { return *g.find("Canvas/GameOverScreen/Panel/NewBest"); }
+SceneObject& newBestBadge(GameScene& g) { return *g.find("Canvas/GameOverScreen/Content/Panel/NewBest"); }
 const std::string& runScoreShown(GameScene& g) {
-  return g.find("Canvas/GameOverScreen/Panel/RunScore")->getComponent<ui::Text>()->text();
+  return g.find("Canvas/GameOverScreen/Content/Panel/RunScore")->getComponent<ui::Text>()->text();
 }
 
 TEST(GameOverCard, ShowsTheRunsScoreBesideTheBestAndPopsNewBestOnlyWhenTheRunBeatIt) {
@@ -81,6 +81,28 @@ TEST(GameOverCard, ContinueIsDisabledWhileTheVideoLoadsActiveWhenReadyAndSaysWhe
     EXPECT_EQ(video->button->interactable(), c.activeLater);
     EXPECT_FALSE(video->spinner->activeSelf());
   }
+}
+
+// A video skipped after a long look: the next one loads, and the button says so for its whole
+// wait rather than giving up at once.
+TEST(GameOverCard, AfterASkippedVideoContinueSaysLoadingWhileTheNextOneLoads) {
+  GameScene::Options options;
+  options.network = game_testing::videoNetwork(2, 30, {ads::UserBehaviour::CloseEarly, 10});  // skips after 10 s
+  GameScene g(options);
+  ASSERT_TRUE(g.loaded);
+  g.game->StartGame();
+  g.harness.step();
+  g.game->GameOver();
+  auto* video = g.harness.scene().findFirstObjectByType<RewardedVideoButton>();
+  ASSERT_NE(video, nullptr);
+  ASSERT_TRUE(g.harness.stepUntil([&] { return video->label->text() == "CONTINUE"; }, 60 * 4));
+  g.game->showAdRewarded();
+  ASSERT_TRUE(g.harness.stepUntil([&] { return g.harness.logContains("player did not see the ad"); }, 60 * 12));
+  g.harness.step();
+  EXPECT_EQ(video->label->text(), "LOADING");
+  EXPECT_FALSE(video->button->interactable());
+  EXPECT_TRUE(g.harness.stepUntil([&] { return video->label->text() == "CONTINUE"; }, 60 * 3))
+      << "and the next video is offered once it has loaded";
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include <unistd.h>
@@ -62,44 +64,68 @@ TEST(GameScene, TheBestScoreSurvivesTheProgramAndASecondOne) {
   std::filesystem::remove_all(folder);
 }
 
-// A rock of the turning background crosses the screen from side to side; it never stands cut
-// off by the top or the bottom edge, where it would read as a fault of the picture.
-TEST(GameScene, TheBackgroundsRocksNeverStraddleTheTopOrBottomEdge) {
-  GameScene g;
-  ASSERT_TRUE(g.loaded);
-  Camera* camera = Camera::main();
-  ASSERT_NE(camera, nullptr);
-  std::vector<MeshRenderer*> rocks;
-  g.harness.scene().findObjectsByType<MeshRenderer>(rocks);
-  ASSERT_FALSE(rocks.empty());
-  CameraView view;
-  view.position = camera->transform().position();
-  view.fieldOfView = camera->fieldOfView;
-  view.nearPlane = camera->nearClip;
-  view.farPlane = camera->farClip;
-  Vec2 screen = view.screenSize;
-  int seen = 0;
-  for (int yaw = 0; yaw < 360; ++yaw) {
-    view.rotation = Quat::euler({-45, static_cast<float>(yaw), 0});
+float luminance(Color c) {
+  auto channel = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+}
+
+// The rocks of the turning background cross the screen from side to side, dim against the sky,
+// and never touch a boundary (nor stand cut off by the screen's top or bottom edge) at any turn
+// of the camera on a screen of any shape: only enemies read as enemies.
+TEST(GameScene, TheBackgroundsRocksStayDimAndClearOfTheBoundariesOnEveryScreen) {
+  for (Vec2 window : {Vec2{360, 640}, Vec2{390, 844}, Vec2{360, 840}, Vec2{768, 1024}}) {
+    SCOPED_TRACE(std::to_string(window.x) + " x " + std::to_string(window.y));
+    GameScene g;
+    g.harness.setWindow(window);
+    ASSERT_TRUE(g.harness.load("Game"));
+    g.harness.steps(2);
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    std::vector<MeshRenderer*> rocks;
+    g.harness.scene().findObjectsByType<MeshRenderer>(rocks);
+    ASSERT_FALSE(rocks.empty());
     for (MeshRenderer* rock : rocks) {
-      Bounds b = rock->worldBounds();
-      Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
-      bool behind = false;
-      for (int corner = 0; corner < 8; ++corner) {
-        Vec3 p{corner & 1 ? b.max().x : b.min().x, corner & 2 ? b.max().y : b.min().y, corner & 4 ? b.max().z : b.min().z};
-        Vec3 s = view.worldToScreen(p);
-        behind = behind || s.z < view.nearPlane;
-        lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
-        hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
-      }
-      if (behind || hi.x < 0 || lo.x > screen.x) continue;
-      bool straddles = (lo.y < 0 && hi.y > 0) || (lo.y < screen.y && hi.y > screen.y);
-      EXPECT_FALSE(straddles) << rock->object().name() << " at the camera's turn of " << yaw << " degrees spans "
-                              << lo.y << " to " << hi.y;
-      seen += hi.y > 0 && lo.y < screen.y;
+      float a = luminance(rock->color), b = luminance(camera->background);
+      EXPECT_LT((std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f), 2.0f) << rock->object().name() << " is not dim";
     }
+    auto bar = [&](const char* name) {
+      auto c = g.harness.scene().find(std::string("Canvas/Playfield/") + name)->rectTransform()->worldCorners();
+      return std::pair{std::min(c[0].y, c[1].y), std::max(c[0].y, c[1].y)};
+    };
+    const auto bars = {bar("UpperBoundary"), bar("LowerBoundary")};
+    CameraView view;
+    view.position = camera->transform().position();
+    view.fieldOfView = camera->fieldOfView;
+    view.nearPlane = camera->nearClip;
+    view.farPlane = camera->farClip;
+    view.screenSize = g.harness.engine().screenSize();
+    Vec2 screen = view.screenSize;
+    std::set<std::string> seen;
+    for (int yaw = 0; yaw < 360; ++yaw) {
+      view.rotation = Quat::euler({-45, static_cast<float>(yaw), 0});
+      for (MeshRenderer* rock : rocks) {
+        Bounds b = rock->worldBounds();
+        Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+        bool behind = false;
+        for (int corner = 0; corner < 8; ++corner) {
+          Vec3 p{corner & 1 ? b.max().x : b.min().x, corner & 2 ? b.max().y : b.min().y, corner & 4 ? b.max().z : b.min().z};
+          Vec3 s = view.worldToScreen(p);
+          behind = behind || s.z < view.nearPlane;
+          lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
+          hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
+        }
+        if (behind || hi.x < 0 || lo.x > screen.x || hi.y < 0 || lo.y > screen.y) continue;
+        seen.insert(rock->object().name());
+        bool straddles = (lo.y < 0 && hi.y > 0) || (lo.y < screen.y && hi.y > screen.y);
+        EXPECT_FALSE(straddles) << rock->object().name() << " at the camera's turn of " << yaw << " degrees spans "
+                                << lo.y << " to " << hi.y;
+        for (auto [bottom, top] : bars)
+          EXPECT_FALSE(lo.y < top && hi.y > bottom) << rock->object().name() << " at the camera's turn of " << yaw
+                                                    << " degrees crosses a boundary (" << lo.y << " to " << hi.y << ")";
+      }
+    }
+    EXPECT_EQ(seen.size(), rocks.size()) << "every rock shows the turning";
   }
-  EXPECT_GT(seen, 0) << "some rock shows the turning";
 }
 
 TEST(GameScene, ContactsWithoutAGameControllerDoNotFail) {

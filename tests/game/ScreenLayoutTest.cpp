@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "game/PlayerController.h"
 #include "game/RewardedVideoButton.h"
 #include "platform/core/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/TextMeasurer.h"
 #include "tests/game/GameFixture.h"
 
@@ -123,6 +126,98 @@ TEST(ScreenLayout, EveryButtonsTextFitsItsButtonBesideItsIcon) {
           }
       }
     }
+  }
+}
+
+// Phones and a tablet as windows of points, with what covers their edges: a notch and a home bar on
+// the tall phones.
+struct Window {
+  const char* name;
+  Vec2 points;
+  ScreenInsets insets;
+};
+constexpr Window kWindows[] = {
+    {"9:16", {360, 640}, {}},
+    {"9:19.5", {390, 844}, {0, 34, 0, 47}},
+    {"9:21", {360, 840}, {0, 30, 0, 40}},
+    {"3:4", {768, 1024}, {0, 20, 0, 24}},
+};
+
+ScreenBox safeArea(GameScene& g) {
+  Rect safe = g.harness.engine().screen().safeArea;
+  return {safe.min(), safe.max()};
+}
+
+// Every text shown, and every control, of the screen as it stands.
+void expectInsideTheSafeArea(GameScene& g, const char* screen) {
+  SCOPED_TRACE(screen);
+  std::vector<ui::Text*> texts;
+  g.harness.scene().findObjectsByType<ui::Text>(texts);
+  int checked = 0;
+  for (ui::Text* t : texts) {
+    if (!t->isActiveAndEnabled() || t->text().empty() || t->object().name() == "BlastText") continue;
+    ++checked;
+    EXPECT_TRUE(textBox(*t).inside(safeArea(g))) << t->text() << " " << textBox(*t) << " leaves " << safeArea(g);
+  }
+  EXPECT_GT(checked, 0);
+  std::vector<ui::Selectable*> controls;
+  g.harness.scene().findObjectsByType<ui::Selectable>(controls);
+  for (ui::Selectable* c : controls) {
+    if (!c->isActiveAndEnabled()) continue;
+    EXPECT_TRUE(screenBoxOf(c->object()).inside(safeArea(g))) << c->object().name() << " leaves the safe area";
+  }
+}
+
+// The screen takes the window's shape, so that no band is left: the picture is the window's shape
+// and its top and bottom rows are the game's background, not black. Every text and control keeps
+// to the safe area, on the title, during a run and at the game over.
+TEST(ScreenLayout, TheScreenFillsEveryShapeAndTheTextsKeepToItsSafeArea) {
+  for (const Window& w : kWindows) {
+    SCOPED_TRACE(w.name);
+    GameScene g;
+    g.harness.setWindow(w.points, w.insets);
+    ASSERT_TRUE(g.harness.load("Game"));
+    g.game = g.harness.scene().findFirstObjectByType<GameController>();
+    g.harness.steps(2);
+    expectInsideTheSafeArea(g, "title");
+    Bitmap shot = g.harness.picture();
+    ASSERT_GT(shot.width, 0);
+    EXPECT_NEAR(static_cast<float>(shot.height) / static_cast<float>(shot.width), w.points.y / w.points.x, 0.002f);
+    for (int y : {0, shot.height - 1}) {
+      int black = 0;
+      for (int x = 0; x < shot.width; ++x) {
+        const std::uint8_t* p = shot.pixel(x, y);
+        black += p[0] < 8 && p[1] < 8 && p[2] < 8;
+      }
+      EXPECT_EQ(black, 0) << "black pixels in row " << y;
+    }
+    g.game->StartGame();
+    g.harness.steps(30);
+    expectInsideTheSafeArea(g, "run");
+    g.game->GameOver();
+    g.harness.steps(60);
+    expectInsideTheSafeArea(g, "game over");
+  }
+}
+
+// Where a letterbox used to leave a band, above and below the 9:16 part of a tall phone, a press
+// holds the craft as anywhere else.
+TEST(ScreenLayout, APressAtTheEdgeOfATallScreenHolds) {
+  GameScene g;
+  g.harness.setWindow({390, 844}, {0, 34, 0, 47});
+  ASSERT_TRUE(g.harness.load("Game"));
+  g.game = g.harness.scene().findFirstObjectByType<GameController>();
+  g.player = g.harness.scene().findFirstObjectByType<PlayerController>();
+  g.game->StartGame();
+  g.harness.steps(5);
+  Vec2 screen = g.harness.engine().screenSize();
+  for (Vec2 at : {Vec2{screen.x * 0.5f, screen.y - 4}, Vec2{screen.x * 0.5f, 4}, Vec2{4, screen.y * 0.5f}}) {
+    g.harness.pointerDown(at);
+    g.harness.steps(2);
+    EXPECT_FLOAT_EQ(std::abs(g.player->speed), 400) << at.x << ", " << at.y;
+    g.harness.pointerUp();
+    g.harness.steps(2);
+    EXPECT_FLOAT_EQ(std::abs(g.player->speed), 1200);
   }
 }
 

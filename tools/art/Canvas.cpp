@@ -102,6 +102,8 @@ void Canvas::draw(const Canvas& picture, Rect target, Color tint) {
     }
 }
 
+void Canvas::turnHalfway() { std::reverse(pixels_.begin(), pixels_.end()); }
+
 Color Canvas::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
   const Color& c = pixels_[offset(x, y, width_)];

@@ -28,6 +28,9 @@ class Canvas {
   // Draws another canvas scaled into `target` (box filtered), multiplied by `tint`.
   void draw(const Canvas& picture, Rect target, Color tint = Color::white());
 
+  // Turns the picture round by half a turn, upside down.
+  void turnHalfway();
+
   // Straight (not premultiplied) colour of a pixel; x right, y down.
   Color pixel(int x, int y) const;
   // Straight-alpha RGBA bytes, row by row from the top.

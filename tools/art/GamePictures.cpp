@@ -37,6 +37,12 @@ void drawCraft(Canvas& c) {
   c.fill(intersect(ellipse({56, 58}, {10, 4}), visor), palette::white.withAlpha(0.22f));
 }
 
+// The craft flying the other way: turned round, so that its nose leads.
+void drawCraftTurned(Canvas& c) {
+  drawCraft(c);
+  c.turnHalfway();
+}
+
 void drawCraftGlow(Canvas& c) {
   Vec2 centre{96, 96};
   Color gold = palette::sunflower;
@@ -138,6 +144,12 @@ void drawBlastPiece(Canvas& c) {
   c.fill(spark, palette::white);
 }
 
+// A soft round spark for the bursts: white, bright at its middle, tinted by the scene.
+void drawSpark(Canvas& c) {
+  c.glow(circle({16, 16}, 5), palette::white.withAlpha(0.7f), 10);
+  c.fill(circle({16, 16}, 5), palette::white);
+}
+
 Shape boundaryBar() { return capsule({26, 28}, {102, 28}, 22); }
 
 void drawBoundary(Canvas& c) {
@@ -189,6 +201,7 @@ void drawScoreLine(Canvas& c) {
 std::vector<Picture> gamePictures() {
   return {
       {"craft", 128, 128, drawCraft},
+      {"craftTurned", 128, 128, drawCraftTurned},
       {"craftGlow", 192, 192, drawCraftGlow},
       {"enemyBlob", 128, 128, drawEnemyBlob, {}, palette::coral},
       {"enemySpike", 128, 128, drawEnemySpike, {}, palette::violet},
@@ -199,6 +212,7 @@ std::vector<Picture> gamePictures() {
       {"pickupScore", 96, 96, drawPickupScore},
       {"pickupPower", 96, 96, drawPickupPower},
       {"blastPiece", 32, 32, drawBlastPiece, {}, palette::sunflower},
+      {"spark", 32, 32, drawSpark, {}, palette::sunflower},
       {"boundary", 128, 60, drawBoundary, NineSlice{28, 28, 28, 28}, palette::sky},
       {"boundaryRim", 128, 60, [](Canvas& c) { drawRim(c, boundaryBar()); }, NineSlice{28, 28, 28, 28}},
       {"title", 512, 224, drawTitle},

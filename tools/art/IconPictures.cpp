@@ -71,6 +71,15 @@ void drawIconBack(Canvas& c) {
   glyph(c, unite({capsule({30, 48}, {74, 48}, 7), capsule({24, 48}, {44, 28}, 7), capsule({24, 48}, {44, 68}, 7)}));
 }
 
+void drawIconPause(Canvas& c) { glyph(c, unite(roundedBox({34, 48}, {9, 28}, 4), roundedBox({62, 48}, {9, 28}, 4))); }
+
+// A phone on its side turning upright.
+void drawIconTurn(Canvas& c) {
+  Shape phone = subtract(roundedBox({56, 54}, {18, 30}, 6), roundedBox({56, 52}, {12, 22}, 2));
+  Shape turn = arc({40, 40}, 26, 6, 190, 80);
+  glyph(c, unite({phone, turn, arrowHead({14, 44}, {0, 1}, 12)}));
+}
+
 }  // namespace
 
 std::vector<Picture> iconPictures() {
@@ -79,7 +88,8 @@ std::vector<Picture> iconPictures() {
       {"iconResume", 96, 96, drawIconResume},   {"iconMusicOn", 96, 96, drawIconMusicOn},
       {"iconMusicOff", 96, 96, drawIconMusicOff}, {"iconAd", 96, 96, drawIconAd},
       {"iconClose", 96, 96, drawIconClose},     {"iconHome", 96, 96, drawIconHome},
-      {"iconBack", 96, 96, drawIconBack},
+      {"iconBack", 96, 96, drawIconBack},       {"iconPause", 96, 96, drawIconPause},
+      {"iconTurn", 96, 96, drawIconTurn},
   };
 }
 

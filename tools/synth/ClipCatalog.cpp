@@ -8,15 +8,17 @@
 namespace synth {
 
 std::span<const ClipRecipe> clipCatalog() {
-  // Music sits lower than the cues so that a cue over it stays clear of the mixer's limiter.
+  // Peaks chosen for loudness over the music (the scene plays both at 0.8): every cue stands
+  // within 4 dB above it, the ping, heard at every bounce, level with it; the game's sound test
+  // measures them.
   static constexpr std::array recipes{
-      ClipRecipe{"pingSound", pingSound, 0.55f},
-      ClipRecipe{"gameOverSound", gameOverSound, 0.75f},
+      ClipRecipe{"pingSound", pingSound, 0.35f},
+      ClipRecipe{"gameOverSound", gameOverSound, 0.25f},
       ClipRecipe{"playersizesound", playerSizeSound, 0.6f},
-      ClipRecipe{"playerScoreSound", playerScoreSound, 0.65f},
-      ClipRecipe{"BlastSound", blastSound, 0.85f},
-      ClipRecipe{"PowerupSound", powerupSound, 0.65f},
-      ClipRecipe{"LevelUp", levelUp, 0.75f},
+      ClipRecipe{"playerScoreSound", playerScoreSound, 0.42f},
+      ClipRecipe{"BlastSound", blastSound, 0.7f},
+      ClipRecipe{"PowerupSound", powerupSound, 0.35f},
+      ClipRecipe{"LevelUp", levelUp, 0.52f},
       ClipRecipe{"MusicMenu", musicMenu, 0.55f},
       ClipRecipe{"MusicRun", musicRun, 0.55f},
       ClipRecipe{"UiClick", uiClick, 0.45f},

@@ -57,6 +57,27 @@ TEST_F(SilentAudio, FrameTimesAddUpWithoutDrift) {
   EXPECT_NEAR(audio_.playbackTime(voice), 1.0f, 1.0f / kMixerSampleRate);
 }
 
+// Asked to keep the mix, the headless output holds what a device would have played: the clip at
+// its voice's volume, times the listener's, as long as the frames given.
+TEST_F(SilentAudio, KeepsTheMixWhenAskedForIt) {
+  auto tone = std::make_shared<const AudioClip>("tone", std::vector<float>(2 * kMixerSampleRate, 0.5f));
+  VoiceHandle voice = voiceWith(tone);
+  audio_.setVolume(voice, 0.5f);
+  audio_.play(voice);
+  audio_.update(0.1f);
+  EXPECT_TRUE(audio_.silentOutput()->mix().empty()) << "not kept unless asked";
+  audio_.silentOutput()->keepMix();
+  audio_.update(0.1f);
+  audio_.setListenerVolume(0);
+  audio_.update(0.1f);
+  const std::vector<float>& mix = audio_.silentOutput()->mix();
+  const std::size_t tenth = 2 * kMixerSampleRate / 10;
+  ASSERT_EQ(mix.size(), 2 * tenth);
+  EXPECT_NEAR(mix[0], 0.25f, 0.02f);
+  EXPECT_NEAR(mix[tenth - 1], 0.25f, 0.02f);
+  EXPECT_NEAR(mix.back(), 0.0f, 1e-3f) << "the listener's volume applies, ramped over a frame";
+}
+
 TEST_F(SilentAudio, PitchChangesHowLongAClipPlays) {
   VoiceHandle fast = voiceWith(silence("fast", 0.5f));
   VoiceHandle slow = voiceWith(silence("slow", 0.5f));

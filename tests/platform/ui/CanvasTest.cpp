@@ -29,15 +29,23 @@ struct ScalerCase {
   Vec2 screen;
   float match;
   float scale;
+  ScreenMatchMode mode = ScreenMatchMode::MatchWidthOrHeight;
 };
 
-TEST(Canvas, TheScalerMatchesWidthOrHeightInLogSpace) {
+// Matching blends width and height in log space; Expand fits the 1080 x 1920 reference whole in
+// any shape of screen, Shrink covers the screen with it.
+TEST(Canvas, TheScalerMatchesWidthOrHeightInLogSpaceOrFitsTheReference) {
   const ScalerCase cases[] = {
       {{540, 960}, 0, 0.5f},
       {{2160, 1920}, 0, 2},
       {{2160, 1920}, 1, 1},
       {{2160, 1920}, 0.5f, std::sqrt(2.0f)},
       {{1080, 960}, 0.5f, std::sqrt(0.5f)},
+      {{1080, 2337}, 0.5f, 1, ScreenMatchMode::Expand},
+      {{1440, 1920}, 0.5f, 1, ScreenMatchMode::Expand},
+      {{2700, 1920}, 0.5f, 1, ScreenMatchMode::Expand},
+      {{540, 1170}, 0.5f, 0.5f, ScreenMatchMode::Expand},
+      {{2160, 1920}, 0.5f, 2, ScreenMatchMode::Shrink},
   };
   for (const ScalerCase& c : cases) {
     UiFixture ui;
@@ -45,6 +53,7 @@ TEST(Canvas, TheScalerMatchesWidthOrHeightInLogSpace) {
     CanvasScaler* scaler = nullptr;
     ui.load([&](Scene&) { scaler = &ui.canvas->addComponent<CanvasScaler>(); });
     scaler->setMatchWidthOrHeight(c.match);
+    scaler->setScreenMatchMode(c.mode);
     ui.frame();
     Canvas& canvas = *ui.canvas->getComponent<Canvas>();
     EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-5) << c.screen.x << "x" << c.screen.y << " match " << c.match;

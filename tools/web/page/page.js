@@ -124,6 +124,33 @@
     }
   });
 
+  // The part of the screen that a notch, rounded corners and a home bar leave free (CSS pixels in
+  // from each edge, from the page's env(safe-area-inset-*)), and whether the page is on a phone or
+  // a tablet, where a finger is the pointer and the screen may be turned: the program reads
+  // Module.screenShape every frame. The probe's padding can be set by hand to try a notch.
+  function reportScreenShape() {
+    var probe = document.createElement('div');
+    probe.id = 'safe-area';
+    probe.style.cssText = 'position: fixed; left: 0; top: 0; visibility: hidden; pointer-events: none; ' +
+      'padding: env(safe-area-inset-top, 0px) env(safe-area-inset-right, 0px) ' +
+      'env(safe-area-inset-bottom, 0px) env(safe-area-inset-left, 0px);';
+    document.body.appendChild(probe);
+    var finger = window.matchMedia('(pointer: coarse)');
+    var measure = function () {
+      var style = getComputedStyle(probe);
+      Module.screenShape = {
+        top: parseFloat(style.paddingTop) || 0, right: parseFloat(style.paddingRight) || 0,
+        bottom: parseFloat(style.paddingBottom) || 0, left: parseFloat(style.paddingLeft) || 0,
+        handheld: finger.matches,
+      };
+    };
+    measure();
+    window.addEventListener('resize', measure);
+    window.addEventListener('orientationchange', measure);
+    if (finger.addEventListener) finger.addEventListener('change', measure);
+  }
+  reportScreenShape();
+
   window.addEventListener('error', function (event) {
     status.textContent = 'The game could not start: ' + event.message;
   });

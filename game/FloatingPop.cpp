@@ -1,0 +1,37 @@
+#include "game/FloatingPop.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/scene/Registry.h"
+#include "platform/tweening/Tweens.h"
+
+using namespace engine;
+
+namespace rebound {
+
+void FloatingPop::Show(Vec3 at) {
+  if (!label) return;
+  SceneObject& pop = object();
+  Tweens::cancel(pop);
+  pop.setActive(true);
+  transform().setPosition(at);
+  transform().setLocalScale({0.3f, 0.3f, 1});
+  Vec3 start = transform().localPosition();
+  Tweens::scale(pop, 1.0f, seconds * 0.35f).setEase(Ease::OutBack);
+  Tweens::moveLocal(pop, start + Vec3{0, rise, 0}, seconds).setEase(Ease::OutCubic);
+  Ref<ui::Text> text = label;
+  Color shown = label->color().withAlpha(1);
+  Ref<SceneObject> self(&pop);
+  Tweens::value(text, [text, shown](float alpha) { if (text) text->setColor(shown.withAlpha(alpha)); }, 1, 0, seconds)
+      .setEase(Ease::InQuad)
+      .setOnComplete([self] {
+        if (self) self->setActive(false);
+      });
+}
+
+void FloatingPop::describe(scene::TypeBuilder<FloatingPop>& t) {
+  t.field("label", &FloatingPop::label);
+  t.field("rise", &FloatingPop::rise);
+  t.field("seconds", &FloatingPop::seconds);
+}
+
+}  // namespace rebound

@@ -1,0 +1,86 @@
+#include "platform/ui/ParticleBurst.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/RectTransform.h"
+#include "platform/scene/Registry.h"
+
+namespace engine::ui {
+namespace {
+
+constexpr int kMostPieces = 4096;
+
+Color mix(Color a, Color b, float t) {
+  return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
+}
+
+}  // namespace
+
+void ParticleBurst::onCreate() {
+  MeshGraphic::onCreate();
+  random_.setSeed(seed);
+  capacity = std::clamp(capacity, 0, kMostPieces);
+  particles_.reserve(static_cast<std::size_t>(capacity));
+}
+
+void ParticleBurst::emit(int pieces) {
+  Vec2 centre = rectTransform() ? rectTransform()->rect().center() : Vec2{};
+  for (int i = 0; i < pieces; ++i) {
+    // A full pool lets go of its oldest piece, which is the faintest.
+    if (static_cast<int>(particles_.size()) >= capacity) {
+      if (particles_.empty()) return;
+      particles_.erase(particles_.begin());
+    }
+    float angle = (direction + random_.range(-0.5f, 0.5f) * spread) * kDegToRad;
+    float speed = random_.range(speedMin, speedMax);
+    particles_.push_back({centre, Vec2{std::cos(angle), std::sin(angle)} * speed, random_.range(0.0f, 0.08f) * lifetime});
+  }
+  setMeshDirty();
+}
+
+void ParticleBurst::onUpdate() {
+  if (particles_.empty()) return;
+  float dt = Time::deltaTime();
+  for (Particle& p : particles_) {
+    p.age += dt;
+    p.velocity.y -= gravity * dt;
+    p.position += p.velocity * dt;
+  }
+  std::erase_if(particles_, [this](const Particle& p) { return p.age >= lifetime; });
+  setMeshDirty();
+}
+
+void ParticleBurst::populateMesh(UIMesh& mesh) {
+  mesh.sprite = sprite;
+  for (const Particle& p : particles_) {
+    float t = lifetime > 0 ? std::clamp(p.age / lifetime, 0.0f, 1.0f) : 1;
+    float half = lerp(startSize, endSize, t) * 0.5f;
+    if (half <= 0) continue;
+    mesh.addQuad({p.position.x - half, p.position.y - half, half * 2, half * 2}, mix(startColor, endColor, t));
+  }
+}
+
+}  // namespace engine::ui
+
+using engine::ui::ParticleBurst;
+
+void ParticleBurst::describe(engine::scene::TypeBuilder<ParticleBurst>& t) {
+  t.base<engine::ui::Graphic>();
+  t.field("sprite", &ParticleBurst::sprite);
+  t.field("count", &ParticleBurst::count);
+  t.field("capacity", &ParticleBurst::capacity);
+  t.field("direction", &ParticleBurst::direction);
+  t.field("spread", &ParticleBurst::spread);
+  t.field("speedMin", &ParticleBurst::speedMin);
+  t.field("speedMax", &ParticleBurst::speedMax);
+  t.field("gravity", &ParticleBurst::gravity);
+  t.field("lifetime", &ParticleBurst::lifetime);
+  t.field("startSize", &ParticleBurst::startSize);
+  t.field("endSize", &ParticleBurst::endSize);
+  t.field("startColor", &ParticleBurst::startColor);
+  t.field("endColor", &ParticleBurst::endColor);
+  t.field("seed", &ParticleBurst::seed);
+  t.method("Emit", &ParticleBurst::Emit);
+}
