@@ -231,7 +231,6 @@ class RunningProgram {
     int status = 0;
     const BuildEntry* first = firstScene(engine_, options_, app_, status);
     if (!first) return status;
-    log("Seed: " + std::to_string(*options_.seed));
     if (replayer_) replayer_->restoreStore(engine_);
     if (options_.record)
       recorder_ = std::make_unique<RunRecorder>(
@@ -244,6 +243,8 @@ class RunningProgram {
       if (!movie_) return kFailed;
     }
     if (!engine_.scenes().loadNow(*first)) return kFailed;
+    // Once the run can begin, so that a program refusing its first scene says only why.
+    log("Seed: " + std::to_string(*options_.seed));
     // A replay sets the program up as the recorded run was, in a window or not.
     startOptions_ = options_;
     if (replayer_) startOptions_.headless = !replayer_->header().windowed;
