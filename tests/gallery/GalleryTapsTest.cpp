@@ -1,0 +1,69 @@
+// The gallery used as a player uses it: taps with a real press (the finger rests 80 ms), keys
+// pressed in quick succession, long typed values. Each case is a fault a player met once.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/app/Harness.h"
+#include "platform/core/SceneObject.h"
+#include "ui/lists/ListController.h"
+#include "ui/lists/ScrollRectController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+class GalleryTaps : public testing::Test {
+ protected:
+  void open(const std::string& scene) {
+    ASSERT_TRUE(h.load(scene));
+    h.steps(2);
+  }
+  SceneObject& at(const std::string& path) {
+    SceneObject* found = h.scene().find(path);
+    if (!found) throw std::runtime_error("no object " + path);
+    return *found;
+  }
+  // A finger's tap: down, resting 80 ms (five frames) while the scene answers the press, up.
+  void tap(Vec2 where) {
+    h.pointerDown(where);
+    for (int i = 0; i < 5; ++i) h.step(kFrame);
+    h.pointerUp();
+    h.step(kFrame);
+  }
+  void tap(const SceneObject& object) { tap(screenCenterOf(object)); }
+  void seconds(double s) { h.steps(static_cast<int>(s * 60), kFrame); }
+
+  Harness h;
+};
+
+TEST_F(GalleryTaps, ATapOnTheRowBelowAnOpenOneSelectsItWhileTheOpenOneCloses) {
+  struct Case {
+    const char* open;
+    const char* next;
+  };
+  // Eased, plain and animated rows, and from an eased one to a plain one.
+  const Case cases[] = {{"Quest1", "Quest2"}, {"Quest4", "Quest5"}, {"Quest6", "Quest7"}, {"Quest3", "Quest4"}};
+  for (const Case& c : cases) {
+    open("Lists");
+    const std::string content = "Canvas/Quests/Viewport/Content/";
+    auto& scroll = *at("Canvas/Quests").getComponent<DeziDUzadu::ScrollRectController>();
+    scroll.centerOn(at(content + c.open).rectTransform());
+    seconds(1);
+    auto& list = *at(content + c.open).parent()->getComponent<DeziDUzadu::ListController>();
+    tap(at(content + c.open));
+    seconds(1);  // opened, and scrolled into view
+    ASSERT_EQ(list.CurrentlySelected(), at(content + c.open).getComponent<DeziDUzadu::ListElement>()) << c.open;
+    // The player scrolls the next row into sight first, where it is below the view.
+    scroll.centerOn(at(content + c.next).rectTransform());
+    seconds(1);
+    tap(at(content + c.next));
+    seconds(1);
+    EXPECT_EQ(list.CurrentlySelected(), at(content + c.next).getComponent<DeziDUzadu::ListElement>())
+        << "a tap on " << c.next << " while " << c.open << " closes";
+  }
+}
+
+}  // namespace
