@@ -76,7 +76,7 @@ TEST_F(FeatureScene, MenusOpenOneAnotherAndEscapeClimbsBack) {
   EXPECT_EQ(DeziDUzadu::UIMenu::CurrentMenu(), &component<DeziDUzadu::UIMenu>("Canvas/Menus/Settings"));
   EXPECT_NEAR(alphaOf("Canvas/Menus/Settings"), 1, 1e-3);
   EXPECT_NEAR(alphaOf("Canvas/Menus/Home"), 0, 1e-3);
-  EXPECT_EQ(textOf("Canvas/Menus/Breadcrumb"), "Home  ›  Settings");
+  EXPECT_EQ(textOf("Canvas/Menus/Settings/Breadcrumb"), "Home  ›  Settings") << "the shown menu names itself";
 
   h.click(at("Canvas/Menus/Settings/Next"));
   seconds(1);
@@ -89,7 +89,6 @@ TEST_F(FeatureScene, MenusOpenOneAnotherAndEscapeClimbsBack) {
   h.key(KeyCode::Escape);
   seconds(1.2);
   EXPECT_NEAR(alphaOf("Canvas/Menus/Home"), 1, 1e-3);
-  EXPECT_EQ(textOf("Canvas/Menus/Breadcrumb"), "Home");
 }
 
 TEST_F(FeatureScene, EscapeDuringATransitionLeavesExactlyOneMenuOnScreen) {

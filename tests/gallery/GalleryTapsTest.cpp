@@ -6,6 +6,8 @@
 
 #include "platform/app/Harness.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "ui/foundation/UIMenu.h"
 #include "ui/lists/ListController.h"
 #include "ui/lists/ScrollRectController.h"
 
@@ -63,6 +65,35 @@ TEST_F(GalleryTaps, ATapOnTheRowBelowAnOpenOneSelectsItWhileTheOpenOneCloses) {
     seconds(1);
     EXPECT_EQ(list.CurrentlySelected(), at(content + c.next).getComponent<DeziDUzadu::ListElement>())
         << "a tap on " << c.next << " while " << c.open << " closes";
+  }
+}
+
+TEST_F(GalleryTaps, QuickEscapesClimbOneMenuEach) {
+  struct Case {
+    int presses;
+    const char* endsIn;  // the scene, and in the Menus scene the one menu on screen
+    const char* menu;
+  };
+  const Case cases[] = {{1, "Menus", "Settings"}, {2, "Menus", "Home"}, {3, "MainMenue", nullptr}};
+  for (const Case& c : cases) {
+    open("Menus");
+    tap(at("Canvas/Menus/Home/Next"));
+    seconds(1);
+    tap(at("Canvas/Menus/Settings/Next"));
+    seconds(1);
+    for (int press = 0; press < c.presses; ++press) {  // a press every 50 ms, faster than any transition
+      h.key(KeyCode::Escape);
+      h.steps(3, kFrame);
+    }
+    ASSERT_TRUE(h.stepUntil([&] { return h.scene().name() == c.endsIn; }, 120)) << c.presses << " presses";
+    if (!c.menu) continue;
+    seconds(3);
+    EXPECT_EQ(DeziDUzadu::UIMenu::CurrentMenu()->object().name(), c.menu) << c.presses << " presses";
+    for (const char* menu : {"Home", "Settings"})
+      EXPECT_NEAR(at(std::string("Canvas/Menus/") + menu).getComponent<ui::CanvasGroup>()->alpha(),
+                  menu == std::string(c.menu) ? 1 : 0, 1e-3)
+          << menu << " after " << c.presses << " presses";
+    EXPECT_GT(at("Canvas/Menus/Account").transform().position().x, 1080) << "Account has slid away";
   }
 }
 
