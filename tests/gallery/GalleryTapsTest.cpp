@@ -7,6 +7,8 @@
 #include "platform/app/Harness.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+#include "ui/dialogs/ModalManager.h"
 #include "ui/foundation/UIMenu.h"
 #include "ui/lists/ListController.h"
 #include "ui/lists/ScrollRectController.h"
@@ -95,6 +97,21 @@ TEST_F(GalleryTaps, QuickEscapesClimbOneMenuEach) {
           << menu << " after " << c.presses << " presses";
     EXPECT_GT(at("Canvas/Menus/Account").transform().position().x, 1080) << "Account has slid away";
   }
+}
+
+TEST_F(GalleryTaps, EscapeClosesTheOpenDialogBeforeItLeavesTheScene) {
+  open("Modals");
+  tap(at("Canvas/Open"));
+  seconds(0.5);
+  auto& dialogs = DeziDUzadu::ModalManager::instance();
+  ASSERT_NE(dialogs.ActiveModal(), nullptr);
+  h.key(KeyCode::Escape);
+  seconds(1);
+  EXPECT_EQ(h.scene().name(), "Modals");
+  EXPECT_EQ(dialogs.ActiveModal(), nullptr);
+  EXPECT_EQ(at("Canvas/Answers/Feedback/Text").getComponent<ui::Text>()->text(), "Canceled") << "as the cross says";
+  h.key(KeyCode::Escape);
+  EXPECT_TRUE(h.stepUntil([&] { return h.scene().name() == "MainMenue"; }, 120)) << "then Escape leaves";
 }
 
 }  // namespace

@@ -241,9 +241,9 @@ def feature_scene(title, body, try_it, templates=(), roots=(), with_background=T
     return doc
 
 
-def example_scene(title, body, try_it, overlays=(), templates=()):
+def example_scene(title, body, try_it, overlays=(), templates=(), escape=True):
     """A gallery scene whose `overlays` (dialogs, notifications) lie above the title bar."""
-    bar = title_bar(title)
+    bar = title_bar(title, escape)
     if len(title) > 12:  # a long scene name in smaller type, so that it fits beside the way back
         next(n for n in bar.children if n.name == "Title").components[0]["fontSize"] = 66
     children = [background()] + list(body) + [bar, caption(try_it)] + list(overlays)
