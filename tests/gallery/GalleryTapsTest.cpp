@@ -2,12 +2,16 @@
 // pressed in quick succession, long typed values. Each case is a fault a player met once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/app/Harness.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "ui/dialogs/AnimatorToast.h"
 #include "ui/dialogs/ModalManager.h"
 #include "ui/foundation/UIMenu.h"
 #include "ui/lists/ListController.h"
@@ -112,6 +116,38 @@ TEST_F(GalleryTaps, EscapeClosesTheOpenDialogBeforeItLeavesTheScene) {
   EXPECT_EQ(at("Canvas/Answers/Feedback/Text").getComponent<ui::Text>()->text(), "Canceled") << "as the cross says";
   h.key(KeyCode::Escape);
   EXPECT_TRUE(h.stepUntil([&] { return h.scene().name() == "MainMenue"; }, 120)) << "then Escape leaves";
+}
+
+TEST_F(GalleryTaps, ATapOnAToastDismissesItAndReachesNothingBeneath) {
+  open("Toasts");
+  auto& seconds = *at("Canvas/Form/Seconds").getComponent<ui::InputField>();
+  seconds.setText("9999");  // far too long to wait for
+  tap(at("Canvas/Form/Show"));
+  tap(at("Canvas/Form/Show"));  // the second stacks below the first, over the title field
+  this->seconds(1);
+  std::vector<DeziDUzadu::AnimatorToast*> toasts;
+  h.scene().findObjectsByType<DeziDUzadu::AnimatorToast>(toasts);
+  std::erase_if(toasts, [](auto* t) { return !t->IsShowing(); });
+  ASSERT_EQ(toasts.size(), 2u);
+  const float titleBarBottom = screenCenterOf(at("Canvas/TitleBar")).y - 110;
+  for (auto* toast : toasts) {
+    const auto corners = toast->object().findChild("Card")->rectTransform()->worldCorners();
+    EXPECT_LE(corners[1].y, titleBarBottom) << "clear of the title bar and its way back";
+  }
+  std::sort(toasts.begin(), toasts.end(), [](auto* a, auto* b) {
+    return a->object().transform().position().y < b->object().transform().position().y;
+  });
+  SceneObject& lower = *toasts[0]->object().findChild("Card");
+  SceneObject& title = at("Canvas/Form/Title");
+  const Vec2 overTheField = {screenCenterOf(title).x, screenCenterOf(lower).y};
+  ASSERT_TRUE(title.rectTransform()->worldCorners()[0].y < overTheField.y &&
+              overTheField.y < title.rectTransform()->worldCorners()[1].y)
+      << "the lower toast lies over the title field";
+  tap(overTheField);
+  this->seconds(1);
+  EXPECT_FALSE(toasts[0]->IsShowing()) << "the tapped toast leaves";
+  EXPECT_TRUE(toasts[1]->IsShowing()) << "the other stays";
+  EXPECT_FALSE(title.getComponent<ui::InputField>()->isFocused()) << "the field beneath never saw the tap";
 }
 
 }  // namespace

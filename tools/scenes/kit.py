@@ -286,8 +286,9 @@ def heading(text, top, inset=50, color=MUTED):
 def toast_template(name, icon):
     """A notification card (header, text, picture) that AnimatorToast shows and hides."""
     toast = Node(name, rect((0.5, 1, 0.5, 1), (0, 0), (980, 0), (0.5, 1)))
+    # The card takes the pointer while the toast shows: a tap dismisses it, not what lies beneath.
     card = toast.add(Node("Card", rect((0, 1, 1, 1), (0, -10), (0, TOAST_HEIGHT - 20), (0.5, 1)),
-                          [image("pictures/toast.png", "#FFFFFF", "Sliced")]))
+                          [image("pictures/toast.png", "#FFFFFF", "Sliced", raycast=True)]))
     picture = card.add(Node("Icon", rect((0, 0.5, 0, 0.5), (36, 4), (120, 120), (0, 0.5)), [image(icon, aspect=True)]))
     header = card.add(label("Header", rect((0, 1, 1, 1), (180, -24), (-216, 56), (0, 1)), "", 44, INK, "MiddleLeft",
                             True))
@@ -303,10 +304,10 @@ def toast_template(name, icon):
 
 
 def notifications(toasts):
-    """The notification manager at the top of the screen: its copies stack downwards. The gap
-    between two is inside each toast (its card's margins), so a hidden one, of no height, takes
-    no space."""
-    return Node("Notifications", top_band(30, 900), [
+    """The notification manager just below the title bar, clear of its way back: its copies stack
+    downwards. The gap between two is inside each toast (its card's margins), so a hidden one, of
+    no height, takes no space."""
+    return Node("Notifications", top_band(TITLE_BAR_HEIGHT, 900), [
         {"type": "NotificationManager", "toasts": [{"toastname": n, "toastTemplate": t.ref()} for n, t in toasts]},
         {"type": "VerticalLayoutGroup", "childAlignment": "UpperCenter", "spacing": 0, "childControlWidth": False,
          "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False},
