@@ -42,6 +42,18 @@ class GalleryTaps : public testing::Test {
     h.step(kFrame);
   }
   void tap(const SceneObject& object) { tap(screenCenterOf(object)); }
+  // A finger's drag: down, along the way in twelve moves, resting, up.
+  void drag(Vec2 from, Vec2 to) {
+    h.pointerDown(from);
+    h.step(kFrame);
+    for (int i = 1; i <= 12; ++i) {
+      h.engine().input().moveMouse(from + (to - from) * (static_cast<float>(i) / 12));
+      h.step(kFrame);
+    }
+    h.steps(5, kFrame);
+    h.pointerUp();
+    h.step(kFrame);
+  }
   void seconds(double s) { h.steps(static_cast<int>(s * 60), kFrame); }
 
   Harness h;
@@ -148,6 +160,23 @@ TEST_F(GalleryTaps, ATapOnAToastDismissesItAndReachesNothingBeneath) {
   EXPECT_FALSE(toasts[0]->IsShowing()) << "the tapped toast leaves";
   EXPECT_TRUE(toasts[1]->IsShowing()) << "the other stays";
   EXPECT_FALSE(title.getComponent<ui::InputField>()->isFocused()) << "the field beneath never saw the tap";
+}
+
+TEST_F(GalleryTaps, AnAppleTheCrateRefusedComesBackToItsSlotFromAnyLaterDrop) {
+  open("Inventory");
+  SceneObject& crab = at("Canvas/Stall/Slot3/Crab");  // the plain item, which jumps
+  SceneObject& home = at("Canvas/Stall/Slot3");
+  drag(screenCenterOf(crab), screenCenterOf(at("Canvas/Crate/Slot3")));
+  seconds(1);
+  ASSERT_EQ(crab.parent(), &home) << "the crate takes oranges only";
+  const Vec2 emptySpace = {990, screenCenterOf(at("Canvas/Basket")).y};  // beside the basket's slots
+  drag(screenCenterOf(crab), emptySpace);
+  seconds(1);
+  EXPECT_EQ(crab.parent(), &home) << "not left lying on the canvas";
+  EXPECT_NEAR(screenCenterOf(crab).x, screenCenterOf(home).x, 1);
+  EXPECT_NEAR(screenCenterOf(crab).y, screenCenterOf(home).y, 1);
+  seconds(3);  // the stock has been typed
+  EXPECT_NE(at("Canvas/Stall/Stock").getComponent<ui::Text>()->text().find("Crab"), std::string::npos);
 }
 
 }  // namespace
