@@ -11,6 +11,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextMeasurer.h"
 #include "ui/dialogs/AnimatorToast.h"
 #include "ui/dialogs/ModalManager.h"
 #include "ui/foundation/UIMenu.h"
@@ -177,6 +178,32 @@ TEST_F(GalleryTaps, AnAppleTheCrateRefusedComesBackToItsSlotFromAnyLaterDrop) {
   EXPECT_NEAR(screenCenterOf(crab).y, screenCenterOf(home).y, 1);
   seconds(3);  // the stock has been typed
   EXPECT_NE(at("Canvas/Stall/Stock").getComponent<ui::Text>()->text().find("Crab"), std::string::npos);
+}
+
+TEST_F(GalleryTaps, ALongTypedValueKeepsTheCaretInsideItsField) {
+  struct Case {
+    const char* scene;
+    const char* field;
+  };
+  const Case cases[] = {{"Validation", "Canvas/Form/Email"}, {"Lists", "Canvas/Email"}, {"Toasts", "Canvas/Form/Title"}};
+  for (const Case& c : cases) {
+    open(c.scene);
+    SceneObject& field = at(c.field);
+    auto& input = *field.getComponent<ui::InputField>();
+    tap(field);
+    h.engine().input().typeText("a.very.long.name.of.somebody@example-mail.com");
+    h.step(kFrame);
+    ASSERT_TRUE(input.isFocused()) << c.field;
+    ASSERT_GT(input.text().size(), 25u) << c.field;
+    const ui::Text& text = *input.textComponent();
+    const auto corners = text.rectTransform()->worldCorners();
+    const float scale = (corners[2].x - corners[0].x) / text.rectTransform()->rect().width;
+    const float caret =
+        corners[0].x + (ui::textMeasurer().caret(text, input.caretPosition()).bottom.x - text.rectTransform()->rect().x) * scale;
+    const auto frame = field.rectTransform()->worldCorners();
+    EXPECT_GT(caret, frame[0].x) << c.scene << " " << c.field;
+    EXPECT_LT(caret, frame[2].x) << c.scene << " " << c.field << ": the caret has left the field";
+  }
 }
 
 }  // namespace

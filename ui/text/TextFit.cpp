@@ -50,7 +50,7 @@ float downBeyond(const Rect& lines, const Rect& area) {
   return std::max(area.y - lines.y, lines.yMax() - area.yMax());
 }
 
-// A typed value longer than its field runs on under the field's mask: the field's to show.
+// A typed value longer than its field runs on under the field's mask: the field's to show, sliding it.
 bool typedIntoAField(const Text& text) {
   const engine::SceneObject* field = text.object().parent();
   const engine::ui::InputField* input = field ? field->getComponent<engine::ui::InputField>() : nullptr;

@@ -2,8 +2,9 @@
 // (across on a text that wraps, down on one that truncates, where lines are lost) or leave the
 // nearest card or mask above it (an image, a Mask or a RectMask2D) is reported, with its path and
 // what stands out. A text wholly outside the mask above it is hidden, and passes; so does the
-// value typed into an input field (the field does not scroll it, its mask clips it). Scene authors and tests run it on a scene at rest and after the interactions
-// that change texts (a long typed value, an expanded entry).
+// value typed into an input field (its mask clips it, and the field slides it while editing).
+// Scene authors and tests run it on a scene at rest and after the interactions that change texts
+// (a long typed value, an expanded entry).
 //
 //   for (const TextOverflow& o : overflowingTexts(scene)) log(o.path + ": " + o.problem);
 #pragma once
