@@ -148,6 +148,24 @@ TEST_F(FeatureScene, SwipedCardsLeaveTheDeckAndShortDragsSpringBack) {
   EXPECT_NEAR(alphaOf("Canvas/Deck/Card4"), 1, 1e-3);
 }
 
+TEST_F(FeatureScene, EveryCardSwipesAwayToTheEmptyDeckWhoseButtonDealsAgain) {
+  open("SwipeCards");
+  for (int card = 5; card >= 1; --card) {
+    const Vec2 middle = screenCenterOf(at("Canvas/Deck/Card" + std::to_string(card)));
+    drag(middle, middle + Vec2{card % 2 ? 420.0f : -420.0f, 0});
+    seconds(1);
+    EXPECT_FALSE(at("Canvas/Deck/Card" + std::to_string(card)).activeSelf()) << "card " << card;
+  }
+  h.click(at("Canvas/Deck/AllDone/DealAgain"));
+  ASSERT_TRUE(h.stepUntil([&] { return at("Canvas/Deck/Card5").activeSelf(); }, 120)) << "a fresh deck";
+  EXPECT_TRUE(at("Canvas/Deck/Card1").activeSelf());
+
+  SceneObject& chip = at("Canvas/PlainSwipable");
+  const Vec3 start = chip.transform().position();
+  drag(screenCenterOf(chip), screenCenterOf(chip) + Vec2{500, 0});
+  EXPECT_NEAR(chip.transform().position().x, start.x, 1) << "the plain one jumps back, however far";
+}
+
 TEST_F(FeatureScene, QuestsExpandWhenSelectedAndTabWalksTheForm) {
   open("Lists");
   const std::string content = "Canvas/Quests/Viewport/Content/";
