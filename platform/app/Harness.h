@@ -13,6 +13,7 @@
 #include "platform/app/Systems.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/render/Bitmap.h"
 
 namespace engine {
 
@@ -57,6 +58,8 @@ class Harness {
   bool screenshot(const std::filesystem::path& file) { return systems_.screenshot(file); }
   // Draws the current frame offscreen, as a screenshot would, without writing it anywhere.
   void renderOffscreen() { systems_.renderOffscreen(); }
+  // The current frame drawn offscreen (empty when it cannot be drawn).
+  Bitmap picture() { return systems_.offscreenPicture(); }
 
  private:
   std::vector<std::string> log_;

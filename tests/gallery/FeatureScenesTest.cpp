@@ -200,9 +200,11 @@ TEST_F(FeatureScene, TheSignUpFormSaysSavedOnlyOnceEveryFieldPasses) {
   type("Email", "not-an-email");
   h.click(at("Canvas/Save"));
   EXPECT_EQ(textOf("Canvas/Status"), "Please check the marked fields.");
+  const Color fault = component<ui::Text>("Canvas/Status").color();
   component<ui::InputField>("Canvas/Email").setText("alex@example.com");
   h.click(at("Canvas/Save"));
   EXPECT_EQ(textOf("Canvas/Status"), "Saved. Thank you!");
+  EXPECT_NE(component<ui::Text>("Canvas/Status").color(), fault) << "a fault is not told in the colour of success";
 }
 
 TEST_F(FeatureScene, OneTooltipCardServesEveryItem) {
@@ -306,6 +308,13 @@ TEST_F(FeatureScene, EveryEasingCurveIsPlottedOnce) {
   for (auto* plot : plots) curves.insert(static_cast<int>(plot->easing()));
   EXPECT_EQ(plots.size(), 31u);
   EXPECT_EQ(curves.size(), 31u);
+  // The polynomial families from the lowest power to the highest, down the screen.
+  float above = 1e9f;
+  for (const char* family : {"Quadratic", "Cubic", "Quartic", "Quintic"}) {
+    const float y = screenCenterOf(at(std::string("Canvas/") + family + "Name")).y;
+    EXPECT_LT(y, above) << family;
+    above = y;
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMeasurer.h"
+#include "tests/gallery/Player.h"
 #include "ui/dialogs/AnimatorToast.h"
 #include "ui/dialogs/ModalManager.h"
 #include "ui/foundation/UIMenu.h"
@@ -19,45 +20,24 @@
 #include "ui/lists/ScrollRectController.h"
 
 using namespace engine;
+using gallery_testing::Player;
 
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 class GalleryTaps : public testing::Test {
  protected:
   void open(const std::string& scene) {
     ASSERT_TRUE(h.load(scene));
-    h.steps(2);
+    h.steps(2, Player::kFrame);
   }
-  SceneObject& at(const std::string& path) {
-    SceneObject* found = h.scene().find(path);
-    if (!found) throw std::runtime_error("no object " + path);
-    return *found;
-  }
-  // A finger's tap: down, resting 80 ms (five frames) while the scene answers the press, up.
-  void tap(Vec2 where) {
-    h.pointerDown(where);
-    for (int i = 0; i < 5; ++i) h.step(kFrame);
-    h.pointerUp();
-    h.step(kFrame);
-  }
-  void tap(const SceneObject& object) { tap(screenCenterOf(object)); }
-  // A finger's drag: down, along the way in twelve moves, resting, up.
-  void drag(Vec2 from, Vec2 to) {
-    h.pointerDown(from);
-    h.step(kFrame);
-    for (int i = 1; i <= 12; ++i) {
-      h.engine().input().moveMouse(from + (to - from) * (static_cast<float>(i) / 12));
-      h.step(kFrame);
-    }
-    h.steps(5, kFrame);
-    h.pointerUp();
-    h.step(kFrame);
-  }
-  void seconds(double s) { h.steps(static_cast<int>(s * 60), kFrame); }
+  SceneObject& at(const std::string& path) { return player.at(path); }
+  void seconds(double s) { player.seconds(s); }
+  void tap(Vec2 where) { player.tap(where); }
+  void tap(const SceneObject& object) { player.tap(object); }
+  void drag(Vec2 from, Vec2 to) { player.drag(from, to); }
 
   Harness h;
+  Player player{h};
 };
 
 TEST_F(GalleryTaps, ATapOnTheRowBelowAnOpenOneSelectsItWhileTheOpenOneCloses) {
@@ -102,7 +82,7 @@ TEST_F(GalleryTaps, QuickEscapesClimbOneMenuEach) {
     seconds(1);
     for (int press = 0; press < c.presses; ++press) {  // a press every 50 ms, faster than any transition
       h.key(KeyCode::Escape);
-      h.steps(3, kFrame);
+      h.steps(3, Player::kFrame);
     }
     ASSERT_TRUE(h.stepUntil([&] { return h.scene().name() == c.endsIn; }, 120)) << c.presses << " presses";
     if (!c.menu) continue;
@@ -191,8 +171,7 @@ TEST_F(GalleryTaps, ALongTypedValueKeepsTheCaretInsideItsField) {
     SceneObject& field = at(c.field);
     auto& input = *field.getComponent<ui::InputField>();
     tap(field);
-    h.engine().input().typeText("a.very.long.name.of.somebody@example-mail.com");
-    h.step(kFrame);
+    player.type("a.very.long.name.of.somebody@example-mail.com");
     ASSERT_TRUE(input.isFocused()) << c.field;
     ASSERT_GT(input.text().size(), 25u) << c.field;
     const ui::Text& text = *input.textComponent();

@@ -72,6 +72,8 @@ std::string pixels(float amount) { return std::to_string(static_cast<int>(std::c
 
 }  // namespace
 
+engine::Rect laidOutLines(const Text& text) { return laidOut(text, worldRect(*text.rectTransform())); }
+
 std::vector<TextOverflow> overflowingTexts(const engine::Scene& scene, float tolerance) {
   std::vector<Text*> texts;
   scene.findObjectsByType<Text>(texts);

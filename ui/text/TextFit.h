@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/Scene.h"
+#include "platform/ui/Text.h"
 
 namespace DeziDUzadu {
 
@@ -23,5 +24,9 @@ struct TextOverflow {
 
 // Half a pixel is rounding, not overflow.
 std::vector<TextOverflow> overflowingTexts(const engine::Scene& scene, float tolerance = 0.5f);
+
+// Where the text's lines stand in the world: aligned in its rectangle, as large as the text
+// measurer makes them.
+engine::Rect laidOutLines(const engine::ui::Text& text);
 
 }  // namespace DeziDUzadu

@@ -43,7 +43,7 @@ def setting_row(name, y, caption, on):
     row = Node(name, rect((0, 1, 1, 1), (0, y), (-100, 120)), [image("pictures/listItem.png", "#343A72", "Sliced")])
     row.add(label("Caption", stretch(left=40, right=160), caption, 46, CLOUD, "MiddleLeft", True))
     toggle = row.add(Node("Toggle", rect((1, 0.5, 1, 0.5), (-80, 0), (84, 84))))
-    check = toggle.add(Node("Check", stretch(10, 10, 10, 10), [image("pictures/toggleCheck.png", "#FFFFFF", aspect=True)]))
+    check = toggle.add(Node("Check", stretch(10, 10, 10, 10), [image("pictures/toggleCheck.png", INK, aspect=True)]))
     toggle.components = [image("pictures/toggleBox.png", MINT, raycast=True),
                          {"type": "Toggle", "isOn": on, "targetGraphic": toggle.ref("Image"), "graphic": check.ref("Image")}]
     return row
