@@ -22,8 +22,10 @@ struct TextOverflow {
   std::string problem;  // what leaves what, by how many pixels
 };
 
-// Half a pixel is rounding, not overflow.
-std::vector<TextOverflow> overflowingTexts(const engine::Scene& scene, float tolerance = 0.5f);
+// Half a pixel is rounding, not overflow. With `padding`, lines that come closer to their card's
+// edges than that fraction of their font's size are reported too: text against an edge reads as
+// cut.
+std::vector<TextOverflow> overflowingTexts(const engine::Scene& scene, float tolerance = 0.5f, float padding = 0);
 
 // Where the text's lines stand in the world: aligned in its rectangle, as large as the text
 // measurer makes them.

@@ -169,6 +169,51 @@ TEST_F(ToolTipTest, APanelOpensOnTheOtherSideOfItsPointWhereItWouldLeaveTheCanva
   }
 }
 
+TEST_F(ToolTipTest, ItsTailStaysUnderTheTargetsPointWhicheverWayThePanelOpens) {
+  struct Case {
+    Vec2 point;
+    float along;  // where the tail stands along the panel's edge, from its left end
+    bool onTop;   // the panel opens below the point, its tail on its upper edge
+  };
+  const Case cases[] = {
+      {{500, 900}, 0.1f, false},
+      {{1000, 900}, 0.9f, false},   // opened leftwards: the tail at the right
+      {{500, 1880}, 0.1f, true},    // opened downwards: the tail turned up
+      {{1060, 1900}, 0.9f, true},   // moved in: the tail as near the point as the corner allows
+  };
+  SceneObject* spot = nullptr;
+  ToolTip* tip = nullptr;
+  engine::RectTransform* tail = nullptr;
+  f.load([&](Scene& s) {
+    SceneObject& canvas = s.createObject("Canvas");
+    canvas.makeRect();
+    canvas.addComponent<engine::ui::Canvas>();
+    spot = &s.createObject("Spot", &canvas);
+    spot->makeRect().setSizeDelta({10, 10});
+    SceneObject& o = s.createObject("Tip", &canvas);
+    o.makeRect().setSizeDelta({400, 100});
+    o.addComponent<CanvasGroup>();
+    tail = &s.createObject("Tail", &o).makeRect();
+    tail->setSizeDelta({40, 30});
+    tail->setPivot({0.5f, 1});
+    tail->setAnchoredPosition({0, 6});
+    tip = &o.addComponent<ToolTip>();
+    tip->toolTipName = "Edge";
+    tip->toolTipTail = tail;
+  });
+  f.frame(dt);
+  for (const Case& c : cases) {
+    spot->rectTransform()->setPivot({0.1f, 0});
+    spot->transform().setPosition({c.point.x, c.point.y, 0});
+    manager().showToolTip("Edge", *spot->rectTransform(), "message", std::nullopt, {});
+    const engine::Rect panel = fullSizeArea(*tip->rectTransform());
+    const engine::Vec3 at = tail->position();
+    EXPECT_NEAR(at.x, panel.x + c.along * panel.width, 0.01) << c.point.x << ", " << c.point.y;
+    EXPECT_NEAR(at.y, c.onTop ? panel.yMax() - 6 : panel.y + 6, 0.01) << "reaching 6 into the panel";
+    EXPECT_EQ(tail->localScale().y < 0, c.onTop) << "turned to point up";
+  }
+}
+
 TEST_F(ToolTipTest, AnInactivePanelRegistersWhenItIsFirstActivated) {
   SceneObject* tip = nullptr;
   f.load([&](Scene& s) {

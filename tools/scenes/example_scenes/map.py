@@ -42,7 +42,7 @@ def pin(name, x, y, description, mission):
         {"type": "Button", "targetGraphic": pin_node.ref("Image"),
          "onClick": [listener(pin_node.ref("MapLocation"), "showLocationInfo")]},
         {"type": "MapLocation", "toastName": "Place", "locationName": name, "locationDescription": description}]
-    tag = pin_node.add(Node("Tag", rect((0.5, 0, 0.5, 0), (0, -34), (300, 56)),
+    tag = pin_node.add(Node("Tag", rect((0.5, 0, 0.5, 0), (0, -36), (300, 60)),
                             [image("pictures/button.png", "#111330CC", "Sliced")]))
     tag.add(label("Name", stretch(bottom=4), name, 34, CLOUD, bold=True))
     return pin_node
