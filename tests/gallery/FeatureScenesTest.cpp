@@ -264,11 +264,11 @@ TEST_F(FeatureScene, TheCubeFollowsTheResizedPanel) {
   seconds(1);
   const float before = at("Canvas/Panel/Stage/Cube").transform().localScale().x;
   const Vec2 handle = screenCenterOf(at("Canvas/Panel/Handle"));
-  drag(handle, handle + Vec2{100, -200});
-  EXPECT_EQ(at("Canvas/Panel").rectTransform()->sizeDelta(), (Vec2{800, 900}));
+  drag(handle, handle + Vec2{-200, 200});
+  EXPECT_EQ(at("Canvas/Panel").rectTransform()->sizeDelta(), (Vec2{660, 800}));
   seconds(1);
   const float after = at("Canvas/Panel/Stage/Cube").transform().localScale().x;
-  EXPECT_NEAR(after / before, 740.0f / 640.0f, 0.02f) << "the narrower side decides";
+  EXPECT_NEAR(after / before, 600.0f / 800.0f, 0.02f) << "the narrower side decides";
 }
 
 // The cube as the camera draws it, against its rectangle, at the largest size: inside, touching

@@ -185,4 +185,17 @@ TEST_F(GalleryTaps, ALongTypedValueKeepsTheCaretInsideItsField) {
   }
 }
 
+TEST_F(GalleryTaps, ANotchOfTheWheelScrollsTheMenuByOneEntry) {
+  open("MainMenue");
+  SceneObject& content = at("Canvas/Levels/Viewport/Content");
+  const float pitch = screenCenterOf(at("Canvas/Levels/Viewport/Content/Menus")).y -
+                      screenCenterOf(at("Canvas/Levels/Viewport/Content/Pager")).y;
+  h.engine().input().moveMouse(screenCenterOf(at("Canvas/Levels")));
+  h.step(Player::kFrame);
+  const float before = content.rectTransform()->anchoredPosition().y;
+  h.engine().input().scrollWheel({0, -1});  // a notch towards the user: the list moves up
+  h.steps(2, Player::kFrame);
+  EXPECT_NEAR(content.rectTransform()->anchoredPosition().y - before, pitch, 1);
+}
+
 }  // namespace

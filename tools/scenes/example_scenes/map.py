@@ -56,8 +56,9 @@ def map_view():
                                 [image("pictures/mapBackground.png", raycast=True)]))
     pins = {name: content.add(pin(name, x, y, description, mission)) for name, x, y, description, mission in PLACES}
     view.components += [
+        # A notch of the wheel moves the map by about a pin's height.
         {"type": "ScrollRect", "content": content.ref(), "viewport": viewport.ref(), "horizontal": True,
-         "vertical": True, "movementType": "Clamped"},
+         "vertical": True, "movementType": "Clamped", "scrollSensitivity": 140},
         {"type": "ScrollRectController", "easing": "CubicInOut", "animationLength": 0.8,
          "blockUserInputDuringScroll": True},
     ]

@@ -88,8 +88,9 @@ def quest_list():
     content = viewport.add(Node("Content", top_band(0, 0)))
     content.add(*[quest(i + 1, *q) for i, q in enumerate(QUESTS)])
     scroll.components += [
+        # A notch of the wheel moves the list by one closed quest.
         {"type": "ScrollRect", "content": content.ref(), "viewport": viewport.ref(), "horizontal": False,
-         "vertical": True, "movementType": "Clamped"},
+         "vertical": True, "movementType": "Clamped", "scrollSensitivity": CONTRACTED + 14},
         {"type": "ScrollRectController", "easing": "CubicOut", "animationLength": 0.5,
          "blockUserInputDuringScroll": False},
     ]
