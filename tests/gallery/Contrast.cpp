@@ -7,6 +7,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/render/Bitmap.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/support/Contrast.h"
@@ -59,6 +60,18 @@ float requiredFor(const engine::ui::Text& text, const Rect& area) {
   return size >= kLargeText || (text.bold() && size >= kLargeBoldText) ? kLargeContrast : kTextContrast;
 }
 
+// Whether the picture shows (its colour and the canvas groups above it are not transparent) and
+// stops the pointer (no group above lets it through): a fader's overlay at rest does neither.
+bool drawnAndTakingThePointer(const engine::ui::Image& image) {
+  float alpha = image.color().a;
+  for (const SceneObject* o = &image.object(); o; o = o->parent())
+    if (const auto* group = o->getComponent<engine::ui::CanvasGroup>()) {
+      if (!group->blocksRaycasts()) return false;
+      alpha *= group->alpha();
+    }
+  return alpha > 0;
+}
+
 // The objects in drawing order: a parent before its children, children in order.
 void drawingOrder(SceneObject& o, std::unordered_map<const SceneObject*, int>& order) {
   order.emplace(&o, static_cast<int>(order.size()));
@@ -94,7 +107,7 @@ std::vector<Mark> marksOf(engine::Scene& scene, engine::Vec2 screenSize, const S
   const Rect screen{0, 0, screenSize.x, screenSize.y};
   int backdrop = -1;
   for (engine::ui::Image* i : images) {
-    if (!i->enabled() || !i->raycastTarget() || i->color().a <= 0 || !i->rectTransform()) continue;
+    if (!i->enabled() || !i->raycastTarget() || !i->rectTransform() || !drawnAndTakingThePointer(*i)) continue;
     const Rect r = worldBounds(*i->rectTransform());
     if (r.x <= screen.x && r.y <= screen.y && r.xMax() >= screen.xMax() && r.yMax() >= screen.yMax())
       backdrop = std::max(backdrop, order[&i->object()]);

@@ -12,9 +12,12 @@
 
 #include "platform/app/Harness.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Raycaster.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 #include "tests/gallery/Contrast.h"
 #include "tests/gallery/GalleryScenes.h"
 #include "tests/gallery/Player.h"
@@ -173,6 +176,46 @@ TEST_P(Contrast, EveryTextAndIconStandsOutInEveryState) {
       check(h, state.name + ", pressing " + target->name(), target);
     }
   }
+}
+
+// The measure itself, on colours whose ratio is known: light grey text on a flat dark grey (4.83:1
+// as the colours stand; the weakest tenth of the strokes' cores comes a little lower), and the same
+// text beneath a screen-wide backdrop, which is left out.
+TEST(ContrastMeasure, FindsTheRatioOfKnownColoursAndLeavesOutWhatADialogCovers) {
+  Harness h;
+  ui::Image* backdrop = nullptr;
+  h.build([&](Scene& s) {
+    SceneObject& canvas = s.createObject("Canvas");
+    canvas.makeRect();
+    canvas.addComponent<ui::Canvas>();
+    auto fill = [&](const char* name, Color color) -> SceneObject& {
+      SceneObject& o = s.createObject(name, &canvas);
+      RectTransform& r = o.makeRect();
+      r.setAnchors({0, 0}, {1, 1});
+      o.addComponent<ui::Image>().setColor(color);
+      return o;
+    };
+    fill("Ground", {0x33 / 255.0f, 0x33 / 255.0f, 0x33 / 255.0f, 1}).getComponent<ui::Image>()->setRaycastTarget(false);
+    SceneObject& label = s.createObject("Label", &canvas);
+    label.makeRect().setSizeDelta({900, 120});
+    auto& text = label.addComponent<ui::Text>();
+    text.setText("Eighteen point text");
+    text.setFontSize(48);
+    text.setColor({0xA0 / 255.0f, 0xA0 / 255.0f, 0xA0 / 255.0f, 1});
+    text.setAlignment(ui::TextAnchor::MiddleCenter);
+    backdrop = fill("Backdrop", {0, 0, 0, 0.5f}).getComponent<ui::Image>();
+    backdrop->object().setActive(false);
+  });
+  h.steps(2);
+  const std::vector<MarkContrast> alone = gallery_testing::measureContrast(h);
+  ASSERT_EQ(alone.size(), 1u);
+  EXPECT_EQ(alone[0].path, "Canvas/Label");
+  EXPECT_LE(alone[0].ratio, 4.84f);
+  EXPECT_GE(alone[0].ratio, 4.4f) << "the cores of the strokes, not their blended rims";
+  EXPECT_EQ(alone[0].required, gallery_testing::kTextContrast);
+  backdrop->object().setActive(true);
+  h.step();
+  EXPECT_EQ(gallery_testing::measureContrast(h).size(), 0u) << "beneath the backdrop, out of use";
 }
 
 INSTANTIATE_TEST_SUITE_P(Gallery, Contrast, testing::ValuesIn(gallery_testing::buildListNames()),
