@@ -86,8 +86,9 @@ std::vector<Mark> marksOf(engine::Scene& scene, engine::Vec2 screenSize, const S
     if (!t->enabled() || !t->rectTransform() || t->text().find_first_not_of(" \n") == std::string::npos) continue;
     const Rect lines = DeziDUzadu::laidOutLines(*t);
     // The text's scale is measured on its rectangle, which the lines share.
-    marks.push_back({t, lines, t->text().substr(0, 48), requiredFor(*t, worldBounds(*t->rectTransform())),
-                     below(t->object(), within)});
+    std::string what = t->text().substr(0, 48);
+    std::replace(what.begin(), what.end(), '\n', ' ');
+    marks.push_back({t, lines, what, requiredFor(*t, worldBounds(*t->rectTransform())), below(t->object(), within)});
   }
   std::vector<engine::ui::Image*> images;
   scene.findObjectsByType(images);

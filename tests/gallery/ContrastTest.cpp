@@ -37,7 +37,8 @@ struct State {
 };
 
 std::vector<State> statesOf(const std::string& scene) {
-  std::vector<State> states = {{"at rest", [](Player& p) { p.seconds(6); }, true}};
+  // Typed and revealed texts have played out by then, and the mock loader has not yet left.
+  std::vector<State> states = {{"at rest", [](Player& p) { p.seconds(5); }, true}};
   auto add = [&](std::string name, std::function<void(Player&)> act, bool controls = false) {
     states.push_back({std::move(name), std::move(act), controls});
   };
