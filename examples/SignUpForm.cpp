@@ -9,6 +9,8 @@ void SignUpForm::describe(engine::scene::TypeBuilder<SignUpForm>& t) {
   t.field("status", &SignUpForm::status);
   t.field("savedMessage", &SignUpForm::savedMessage);
   t.field("checkMessage", &SignUpForm::checkMessage);
+  t.field("savedColor", &SignUpForm::savedColor);
+  t.field("checkColor", &SignUpForm::checkColor);
   t.method("save", &SignUpForm::save);
 }
 
@@ -17,7 +19,9 @@ void SignUpForm::save() {
   // Every field is checked, so that each shows its outcome.
   for (const engine::Ref<InputValidation>& field : fields)
     if (field) valid = field->validateNow() && valid;
-  if (status) status->setText(valid ? savedMessage : checkMessage);
+  if (!status) return;
+  status->setText(valid ? savedMessage : checkMessage);
+  status->setColor(valid ? savedColor : checkColor);
 }
 
 }  // namespace DeziDUzadu

@@ -1,5 +1,6 @@
 // A form that says it saved only once every field has passed its validation: save() checks each
-// field's text as it is now (each shows its outcome) and tells the result in the status label.
+// field's text as it is now (each shows its outcome) and tells the result in the status label,
+// in the colour of success or of a fault.
 //
 //   {"type": "SignUpForm", "fields": ["/Canvas/Name:AnimatorInputValidation"], "status": "/Canvas/Status:Text"}
 #pragma once
@@ -22,6 +23,8 @@ class SignUpForm : public engine::Component {
   engine::Ref<engine::ui::Text> status;
   std::string savedMessage = "Saved. Thank you!";
   std::string checkMessage = "Please check the marked fields.";
+  engine::Color savedColor = engine::Color::white();
+  engine::Color checkColor = engine::Color::white();
 
   void save();
 };

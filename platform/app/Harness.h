@@ -65,7 +65,7 @@ class Harness {
   bool screenshot(const std::filesystem::path& file) { return systems_.screenshot(file); }
   // Draws the current frame offscreen, as a screenshot would, without writing it anywhere.
   void renderOffscreen() { systems_.renderOffscreen(); }
-  // The current frame, drawn as a screenshot would be.
+  // The current frame drawn offscreen (empty when it cannot be drawn).
   Bitmap picture() { return systems_.offscreenPicture(); }
 
  private:

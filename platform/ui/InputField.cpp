@@ -1,6 +1,7 @@
 // InputField: editing keys, typed text, the clipboard, the caret and the two events.
 #include "platform/ui/InputField.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Engine.h"
@@ -96,7 +97,29 @@ bool InputField::caretVisible() const {
 // Any caret move restarts the blink, so the caret shows while the user works.
 void InputField::caretMoved() {
   blinkStart_ = Engine::exists() ? Time::unscaledTimeAsDouble() : 0;
+  keepCaretInView();
   if (InputCaret* c = caret_.get()) c->setMeshDirty();
+}
+
+// Caret places are in the text's own space, which slides with the text; the rectangle the caret
+// must stay in is where the scene put the text, so `scrolled_` further along that space.
+void InputField::keepCaretInView() {
+  Text* text = textComponent_.get();
+  RectTransform* place = text ? text->rectTransform() : nullptr;
+  if (!place) return;
+  float scroll = 0;
+  if (focused_) {
+    const Rect window = place->rect();
+    TextMeasurer& measure = textMeasurer();
+    const float caret = measure.caret(*text, buffer_.caret()).bottom.x;
+    scroll = std::clamp(scrolled_, caret - window.xMax(), caret - window.x);
+    // No slide beyond the text's ends: the end of a shortened text comes back to the right edge.
+    const float start = measure.caret(*text, 0).bottom.x, end = measure.caret(*text, buffer_.length()).bottom.x;
+    scroll = std::clamp(scroll, std::min(0.0f, start - window.x), std::max(0.0f, end - window.xMax()));
+  }
+  if (scroll == scrolled_) return;
+  place->setAnchoredPosition(place->anchoredPosition() - Vec2{scroll - scrolled_, 0});
+  scrolled_ = scroll;
 }
 
 void InputField::ensureCaret() {

@@ -4,7 +4,8 @@
 // Editing keys repeat while held. Return or losing the selection ends editing with onEndEdit
 // (disabling the field ends it quietly); every change of the text raises onValueChanged. The text shows in
 // textComponent, the placeholder while it is empty, and a caret (or the selection) in a child of the text. Text longer
-// than the field is not scrolled: clip it with a RectMask2D on the field.
+// than its rectangle slides sideways while editing so that the caret stays in it, and back to its start when
+// editing ends; clip it with a RectMask2D on the field.
 #pragma once
 
 #include <string>
@@ -84,6 +85,8 @@ class InputField : public Selectable,
   bool editKeys(bool shift);
   bool clipboardKeys();
   void caretMoved();
+  // Slides the text so that the caret lies inside the text's rectangle (none while not editing).
+  void keepCaretInView();
   void ensureCaret();
   // The character under a screen point, in the text component.
   bool characterAt(Vec2 screen, std::size_t& index) const;
@@ -98,6 +101,7 @@ class InputField : public Selectable,
   Color selectionColor_{168 / 255.0f, 206 / 255.0f, 1, 192 / 255.0f};
   bool focused_ = false;
   bool caretShown_ = false;
+  float scrolled_ = 0;  // how far the text has slid left from where its scene placed it
   double blinkStart_ = 0;
   KeyRepeat repeat_;
 };

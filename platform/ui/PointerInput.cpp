@@ -131,9 +131,16 @@ void PointerInput::press(PointerEventData& p, SceneObject* over) {
 
 void PointerInput::release(PointerEventData& p, SceneObject* over, bool touch) {
   execute<IPointerUpHandler>(p.pointerPress.get(), [&](IPointerUpHandler& h) { h.onPointerUp(p); });
+  // A pointer that stayed where it pressed taps what it pressed, even when the layout moved that
+  // away beneath it meanwhile (a list whose selection changed); one that travelled must let go
+  // over what it pressed.
+  SceneObject* pressedClick = p.pointerClick.get();
   SceneObject* clickHere = handlerObject<IPointerClickHandler>(over);
-  if (p.eligibleForClick && clickHere && p.pointerClick.get() == clickHere)
-    execute<IPointerClickHandler>(clickHere, [&](IPointerClickHandler& h) { h.onPointerClick(p); });
+  const Vec2 travel = p.position - p.pressPosition;
+  const float still = static_cast<float>(system_->pixelDragThreshold());
+  const bool tap = travel.dot(travel) < still * still;
+  if (p.eligibleForClick && pressedClick && (pressedClick == clickHere || tap))
+    execute<IPointerClickHandler>(pressedClick, [&](IPointerClickHandler& h) { h.onPointerClick(p); });
   bool wasDragging = p.dragging && p.pointerDrag;
   if (wasDragging) executeHierarchy<IDropHandler>(over, [&](IDropHandler& h) { h.onDrop(p); });
   p.eligibleForClick = false;

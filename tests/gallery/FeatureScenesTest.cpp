@@ -76,7 +76,7 @@ TEST_F(FeatureScene, MenusOpenOneAnotherAndEscapeClimbsBack) {
   EXPECT_EQ(DeziDUzadu::UIMenu::CurrentMenu(), &component<DeziDUzadu::UIMenu>("Canvas/Menus/Settings"));
   EXPECT_NEAR(alphaOf("Canvas/Menus/Settings"), 1, 1e-3);
   EXPECT_NEAR(alphaOf("Canvas/Menus/Home"), 0, 1e-3);
-  EXPECT_EQ(textOf("Canvas/Menus/Breadcrumb"), "Home  ›  Settings");
+  EXPECT_EQ(textOf("Canvas/Menus/Settings/Breadcrumb"), "Home  ›  Settings") << "the shown menu names itself";
 
   h.click(at("Canvas/Menus/Settings/Next"));
   seconds(1);
@@ -89,7 +89,6 @@ TEST_F(FeatureScene, MenusOpenOneAnotherAndEscapeClimbsBack) {
   h.key(KeyCode::Escape);
   seconds(1.2);
   EXPECT_NEAR(alphaOf("Canvas/Menus/Home"), 1, 1e-3);
-  EXPECT_EQ(textOf("Canvas/Menus/Breadcrumb"), "Home");
 }
 
 TEST_F(FeatureScene, EscapeDuringATransitionLeavesExactlyOneMenuOnScreen) {
@@ -149,6 +148,24 @@ TEST_F(FeatureScene, SwipedCardsLeaveTheDeckAndShortDragsSpringBack) {
   EXPECT_NEAR(alphaOf("Canvas/Deck/Card4"), 1, 1e-3);
 }
 
+TEST_F(FeatureScene, EveryCardSwipesAwayToTheEmptyDeckWhoseButtonDealsAgain) {
+  open("SwipeCards");
+  for (int card = 5; card >= 1; --card) {
+    const Vec2 middle = screenCenterOf(at("Canvas/Deck/Card" + std::to_string(card)));
+    drag(middle, middle + Vec2{card % 2 ? 420.0f : -420.0f, 0});
+    seconds(1);
+    EXPECT_FALSE(at("Canvas/Deck/Card" + std::to_string(card)).activeSelf()) << "card " << card;
+  }
+  h.click(at("Canvas/Deck/AllDone/DealAgain"));
+  ASSERT_TRUE(h.stepUntil([&] { return at("Canvas/Deck/Card5").activeSelf(); }, 120)) << "a fresh deck";
+  EXPECT_TRUE(at("Canvas/Deck/Card1").activeSelf());
+
+  SceneObject& chip = at("Canvas/PlainSwipable");
+  const Vec3 start = chip.transform().position();
+  drag(screenCenterOf(chip), screenCenterOf(chip) + Vec2{500, 0});
+  EXPECT_NEAR(chip.transform().position().x, start.x, 1) << "the plain one jumps back, however far";
+}
+
 TEST_F(FeatureScene, QuestsExpandWhenSelectedAndTabWalksTheForm) {
   open("Lists");
   const std::string content = "Canvas/Quests/Viewport/Content/";
@@ -183,9 +200,11 @@ TEST_F(FeatureScene, TheSignUpFormSaysSavedOnlyOnceEveryFieldPasses) {
   type("Email", "not-an-email");
   h.click(at("Canvas/Save"));
   EXPECT_EQ(textOf("Canvas/Status"), "Please check the marked fields.");
+  const Color fault = component<ui::Text>("Canvas/Status").color();
   component<ui::InputField>("Canvas/Email").setText("alex@example.com");
   h.click(at("Canvas/Save"));
   EXPECT_EQ(textOf("Canvas/Status"), "Saved. Thank you!");
+  EXPECT_NE(component<ui::Text>("Canvas/Status").color(), fault) << "a fault is not told in the colour of success";
 }
 
 TEST_F(FeatureScene, OneTooltipCardServesEveryItem) {
@@ -245,11 +264,11 @@ TEST_F(FeatureScene, TheCubeFollowsTheResizedPanel) {
   seconds(1);
   const float before = at("Canvas/Panel/Stage/Cube").transform().localScale().x;
   const Vec2 handle = screenCenterOf(at("Canvas/Panel/Handle"));
-  drag(handle, handle + Vec2{100, -200});
-  EXPECT_EQ(at("Canvas/Panel").rectTransform()->sizeDelta(), (Vec2{800, 900}));
+  drag(handle, handle + Vec2{-200, 200});
+  EXPECT_EQ(at("Canvas/Panel").rectTransform()->sizeDelta(), (Vec2{660, 800}));
   seconds(1);
   const float after = at("Canvas/Panel/Stage/Cube").transform().localScale().x;
-  EXPECT_NEAR(after / before, 740.0f / 640.0f, 0.02f) << "the narrower side decides";
+  EXPECT_NEAR(after / before, 600.0f / 800.0f, 0.02f) << "the narrower side decides";
 }
 
 // The cube as the camera draws it, against its rectangle, at the largest size: inside, touching
@@ -289,6 +308,13 @@ TEST_F(FeatureScene, EveryEasingCurveIsPlottedOnce) {
   for (auto* plot : plots) curves.insert(static_cast<int>(plot->easing()));
   EXPECT_EQ(plots.size(), 31u);
   EXPECT_EQ(curves.size(), 31u);
+  // The polynomial families from the lowest power to the highest, down the screen.
+  float above = 1e9f;
+  for (const char* family : {"Quadratic", "Cubic", "Quartic", "Quintic"}) {
+    const float y = screenCenterOf(at(std::string("Canvas/") + family + "Name")).y;
+    EXPECT_LT(y, above) << family;
+    above = y;
+  }
 }
 
 }  // namespace

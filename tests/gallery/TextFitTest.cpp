@@ -1,5 +1,6 @@
-// No text of a gallery scene leaves its rectangle or its card, at rest and after the interactions
-// that change texts the most (a long typed value, an expanded entry).
+// No text of a gallery scene leaves its rectangle or its card, nor comes nearer its card's edges
+// than a margin, at rest and after the interactions that change texts the most (a long typed
+// value, an expanded entry).
 #include "ui/text/TextFit.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +18,12 @@ using namespace engine;
 
 namespace {
 
+// The least room between a text and its card's edges, in sizes of its font.
+constexpr float kPadding = 0.2f;
+
 std::vector<std::string> overflows(Harness& h) {
   std::vector<std::string> found;
-  for (const DeziDUzadu::TextOverflow& o : DeziDUzadu::overflowingTexts(h.scene()))
+  for (const DeziDUzadu::TextOverflow& o : DeziDUzadu::overflowingTexts(h.scene(), 0.5f, kPadding))
     found.push_back(o.path + ": " + o.problem);
   return found;
 }
@@ -58,6 +62,13 @@ TEST(GalleryAfterInteractions, TextsStillFit) {
       {"Map", "the first mission expanded",
        [](Harness& h) { h.click(*h.scene().find("Canvas/Missions/List/Mission1")); }},
       {"Lists", "a quest expanded", [](Harness& h) { h.click(*h.scene().find("Canvas/Quests/Viewport/Content/Quest2")); }},
+      {"Tooltips", "every hint shown in turn, the last one staying", [](Harness& h) {
+         for (int tool = 1; tool <= 5; ++tool) {
+           h.engine().input().moveMouse(screenCenterOf(*h.scene().find("Canvas/Toolbar/Tool" + std::to_string(tool))));
+           h.steps(20);
+           EXPECT_EQ(overflows(h), std::vector<std::string>{}) << "the hint of tool " << tool;
+         }
+       }},
       {"Toasts", "two notifications", [](Harness& h) {
          h.click(*h.scene().find("Canvas/Form/Show"));
          h.click(*h.scene().find("Canvas/Form/Show"));

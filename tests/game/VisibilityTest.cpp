@@ -12,6 +12,7 @@
 #include "platform/render/Bitmap.h"
 #include "platform/ui/Image.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/Contrast.h"
 
 using namespace engine;
 using game_testing::GameScene;
@@ -23,20 +24,6 @@ namespace {
 constexpr float kMinimumContrast = 3;
 // How far inside the first changed pixel the contrasting edge may lie: the soft fringe of a glow.
 constexpr int kEdgeDepth = 10;
-
-float channelLuminance(std::uint8_t value) {
-  float c = static_cast<float>(value) / 255.0f;
-  return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
-}
-
-float luminance(const std::uint8_t* p) {
-  return 0.2126f * channelLuminance(p[0]) + 0.7152f * channelLuminance(p[1]) + 0.0722f * channelLuminance(p[2]);
-}
-
-float contrast(const std::uint8_t* a, const std::uint8_t* b) {
-  float la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
 
 // Two pictures of the same frame, with and without the object under test.
 struct Renders {
@@ -74,7 +61,7 @@ float edgeContrast(const Renders& r, Vec2 from, Vec2 to) {
     Vec2 p = from + step * static_cast<float>(i);
     int x = static_cast<int>(p.x), y = r.with.height - 1 - static_cast<int>(p.y);
     if (x < 0 || y < 0 || x >= r.with.width || y >= r.with.height) continue;
-    float c = contrast(r.with.pixel(x, y), r.without.pixel(x, y));
+    float c = testing_support::contrastRatio(r.with.pixel(x, y), r.without.pixel(x, y));
     if (met < 0 && c > 1.15f) met = i;
     if (met >= 0) best = std::max(best, c);
   }

@@ -34,12 +34,19 @@ void drawInputField(Canvas& c) {
   c.innerShadow(field, palette::mist, {0, 5}, 5);
 }
 
+// The bubble and its tail are two pictures, so that the tail can stand anywhere along an edge.
 void drawTooltip(Canvas& c) {
-  // The tail sits in the left border so that stretching never distorts it.
-  Shape bubble = unite(roundedBox({56, 30}, {50, 24}, 14), roundedTriangle({14, 44}, {46, 44}, {20, 68}, 3));
+  Shape bubble = roundedBox({56, 34}, {50, 28}, 14);
   dropShadow(c, bubble, 4);
-  c.fill(bubble, palette::ink.withAlpha(0.94f));
+  c.fill(bubble, palette::ink);
   c.fill(intersect(outline(grown(bubble, -1), 1.5f), translated(bubble, {0, 4})), palette::white.withAlpha(0.16f));
+}
+
+// Points down from its top edge, which the bubble's lower edge covers.
+void drawTooltipTail(Canvas& c) {
+  Shape tail = roundedTriangle({2, 0}, {38, 0}, {20, 26}, 3);
+  dropShadow(c, tail, 3);
+  c.fill(tail, palette::ink);
 }
 
 void drawToast(Canvas& c) {
@@ -130,7 +137,8 @@ std::vector<Picture> galleryPictures() {
       {"card", 160, 200, drawCard, NineSlice{32, 40, 32, 32}},
       {"listItem", 160, 64, drawListItem, NineSlice{20, 24, 20, 20}, palette::sky},
       {"inputField", 160, 64, drawInputField, NineSlice{20, 20, 20, 20}},
-      {"tooltip", 112, 72, drawTooltip, NineSlice{44, 34, 20, 20}},
+      {"tooltip", 112, 72, drawTooltip, NineSlice{22, 22, 22, 22}},
+      {"tooltipTail", 40, 30, drawTooltipTail},
       {"toast", 192, 64, drawToast, NineSlice{30, 36, 30, 24}},
       {"dialog", 256, 256, drawDialog, NineSlice{46, 54, 46, 72}},
       {"markerDot", 32, 32, drawMarkerDot},

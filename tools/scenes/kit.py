@@ -15,6 +15,8 @@ import json
 CORAL, MINT, SKY, SUN, VIOLET = "#FF7A6B", "#4FE0B6", "#4FC3F7", "#FFD54F", "#9C7BFF"
 NAVY, NIGHT, CLOUD, INK = "#1B1E3C", "#111330", "#EEF1FF", "#1B1E3C"
 INDIGO, DEEP, MUTED, PAPER_INK = "#272B57", "#20234A", "#B4B9E6", "#2A2F4A"
+# Quieter texts on white cards and fields (placeholders, notes): still 4.5:1 and more.
+HINT, PAPER_MUTED = "#4E547A", "#4A4F73"
 CLEAR = "#00000000"
 
 # RegexValidator's E-Mail preset, written out where a scene chooses it.
@@ -80,6 +82,23 @@ class Node:
         return object_json(self.name, self.rect, self.components, [c.as_json() for c in self.children], self.active,
                            self.tag, **self.extra)
 
+
+
+def mix(color, other, t):
+    """`color` moved the fraction `t` of the way to `other` (both "#RRGGBB")."""
+    a = [int(color[i:i + 2], 16) for i in (1, 3, 5)]
+    b = [int(other[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join("%02X" % round(x + (y - x) * t) for x, y in zip(a, b))
+
+
+def deep(accent, t=0.6):
+    """An accent dark enough for text on white."""
+    return mix(accent, INK, t)
+
+
+def light(accent, t=0.45):
+    """An accent light enough for text on its own faint tint over a dark panel."""
+    return mix(accent, "#FFFFFF", t)
 
 
 def write(doc, path):
@@ -174,7 +193,7 @@ def round_button(name, r, icon, color=SKY, on_click=(), icon_color=INK):
 def chip(name, r, caption, color):
     """A small tinted tag naming the component a part of the scene shows."""
     return Node(name, r, [image(BUTTON, color + "33", "Sliced")],
-                [label("Caption", stretch(bottom=4), caption, 32, color, bold=True)])
+                [label("Caption", stretch(bottom=4), caption, 32, light(color), bold=True)])
 
 
 # ---- Gallery -------------------------------------------------------------------------------
@@ -241,9 +260,9 @@ def feature_scene(title, body, try_it, templates=(), roots=(), with_background=T
     return doc
 
 
-def example_scene(title, body, try_it, overlays=(), templates=()):
+def example_scene(title, body, try_it, overlays=(), templates=(), escape=True):
     """A gallery scene whose `overlays` (dialogs, notifications) lie above the title bar."""
-    bar = title_bar(title)
+    bar = title_bar(title, escape)
     if len(title) > 12:  # a long scene name in smaller type, so that it fits beside the way back
         next(n for n in bar.children if n.name == "Title").components[0]["fontSize"] = 66
     children = [background()] + list(body) + [bar, caption(try_it)] + list(overlays)
@@ -286,8 +305,9 @@ def heading(text, top, inset=50, color=MUTED):
 def toast_template(name, icon):
     """A notification card (header, text, picture) that AnimatorToast shows and hides."""
     toast = Node(name, rect((0.5, 1, 0.5, 1), (0, 0), (980, 0), (0.5, 1)))
+    # The card takes the pointer while the toast shows: a tap dismisses it, not what lies beneath.
     card = toast.add(Node("Card", rect((0, 1, 1, 1), (0, -10), (0, TOAST_HEIGHT - 20), (0.5, 1)),
-                          [image("pictures/toast.png", "#FFFFFF", "Sliced")]))
+                          [image("pictures/toast.png", "#FFFFFF", "Sliced", raycast=True)]))
     picture = card.add(Node("Icon", rect((0, 0.5, 0, 0.5), (36, 4), (120, 120), (0, 0.5)), [image(icon, aspect=True)]))
     header = card.add(label("Header", rect((0, 1, 1, 1), (180, -24), (-216, 56), (0, 1)), "", 44, INK, "MiddleLeft",
                             True))
@@ -303,10 +323,10 @@ def toast_template(name, icon):
 
 
 def notifications(toasts):
-    """The notification manager at the top of the screen: its copies stack downwards. The gap
-    between two is inside each toast (its card's margins), so a hidden one, of no height, takes
-    no space."""
-    return Node("Notifications", top_band(30, 900), [
+    """The notification manager just below the title bar, clear of its way back: its copies stack
+    downwards. The gap between two is inside each toast (its card's margins), so a hidden one, of
+    no height, takes no space."""
+    return Node("Notifications", top_band(TITLE_BAR_HEIGHT, 900), [
         {"type": "NotificationManager", "toasts": [{"toastname": n, "toastTemplate": t.ref()} for n, t in toasts]},
         {"type": "VerticalLayoutGroup", "childAlignment": "UpperCenter", "spacing": 0, "childControlWidth": False,
          "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False},
@@ -329,13 +349,13 @@ def dialog_template(name, header_text, refuse="No", accept="Yes"):
         button = window.add(Node(node_name, rect((0.5, 0, 0.5, 0), (x, 60), (360, 128), (0.5, 0))))
         button.components = [image("pictures/button.png", color, "Sliced", raycast=True),
                              {"type": "Button", "targetGraphic": button.ref("Image")}]
-        button.add(label("Label", stretch(bottom=6), caption, 48, "#FFFFFF", bold=True))
+        button.add(label("Label", stretch(bottom=6), caption, 48, INK, bold=True))
         return button
 
     cancel = window.add(Node("Cancel", rect((1, 1, 1, 1), (-36, -84), (64, 64), (1, 1))))
-    cancel.components = [image("pictures/iconClose.png", "#9AA0C8", raycast=True, aspect=True),
+    cancel.components = [image("pictures/iconClose.png", PAPER_MUTED, raycast=True, aspect=True),
                          {"type": "Button", "targetGraphic": cancel.ref("Image")}]
-    refuse_button = answer("Refuse", refuse, "#F06A6A", -200)
+    refuse_button = answer("Refuse", refuse, CORAL, -200)
     accept_button = answer("Accept", accept, "#3FBF8F", 200)
     dialog.components = [
         {"type": "CanvasGroup", "alpha": 0},
@@ -351,7 +371,7 @@ def input_field(name, r, value, hint, **field):
     """A white field with its text, a placeholder and clipping."""
     node = Node(name, r, [image("pictures/inputField.png", "#FFFFFF", "Sliced", raycast=True)])
     shown = node.add(label("Text", stretch(left=36, right=36), "", 46, INK, "MiddleLeft", horizontalOverflow="Overflow"))
-    placeholder = node.add(label("Placeholder", stretch(left=36, right=36), hint, 46, "#8A90B8", "MiddleLeft",
+    placeholder = node.add(label("Placeholder", stretch(left=36, right=36), hint, 46, HINT, "MiddleLeft",
                                  fontStyle="Italic"))
     node.components += [dict({"type": "InputField", "textComponent": shown.ref("Text"),
                               "placeholder": placeholder.ref("Text"), "targetGraphic": node.ref("Image"),

@@ -1,6 +1,7 @@
 #include "ui/dialogs/AnimatorToast.h"
 
 #include "platform/scene/Registry.h"
+#include "platform/ui/CanvasGroup.h"
 #include "ui/foundation/Scheduler.h"
 
 namespace DeziDUzadu {
@@ -12,12 +13,22 @@ void AnimatorToast::describe(engine::scene::TypeBuilder<AnimatorToast>& t) {
 
 void AnimatorToast::display() {
   showing = true;
+  takePointer(true);
   AnimatorModal::display();
 }
 
 void AnimatorToast::hide() {
   showing = false;
+  takePointer(false);
   AnimatorModal::hide();
+}
+
+void AnimatorToast::onPointerClick(engine::ui::PointerEventData&) {
+  if (showing) hide();
+}
+
+void AnimatorToast::takePointer(bool take) {
+  if (auto* group = getComponent<engine::ui::CanvasGroup>()) group->setBlocksRaycasts(take);
 }
 
 void AnimatorToast::hide(float seconds) {

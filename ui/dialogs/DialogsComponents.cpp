@@ -6,6 +6,7 @@
 #include "ui/dialogs/AnimatorToast.h"
 #include "ui/dialogs/AnimatorToolTip.h"
 #include "ui/dialogs/Modal.h"
+#include "ui/dialogs/ModalCancelKey.h"
 #include "ui/dialogs/ModalManager.h"
 #include "ui/dialogs/NotificationManager.h"
 #include "ui/dialogs/Toast.h"
@@ -22,6 +23,7 @@ void registerUiDialogsComponents(engine::scene::ComponentRegistry& registry) {
   registry.add<AnimatorToast>();
   registry.add<AnimatorToolTip>();
   engine::scene::registerStruct<Modal>();
+  registry.add<ModalCancelKey>();
   registry.add<ModalManager>();
   registry.add<NotificationManager>();
   engine::scene::registerStruct<Toast>();

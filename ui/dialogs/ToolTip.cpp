@@ -1,5 +1,7 @@
 #include "ui/dialogs/ToolTip.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/core/Log.h"
@@ -15,11 +17,13 @@ void ToolTip::describe(engine::scene::TypeBuilder<ToolTip>& t) {
   t.field("toolTipText", &ToolTip::toolTipText);
   t.field("toolTipHeader", &ToolTip::toolTipHeader);
   t.field("toolTipImage", &ToolTip::toolTipImage);
+  t.field("toolTipTail", &ToolTip::toolTipTail);
   t.method("hide", &ToolTip::hide);
 }
 
 void ToolTip::onCreate() {
   cgroup.reset(getComponent<engine::ui::CanvasGroup>());
+  if (toolTipTail) tailOverlap = std::abs(toolTipTail->anchoredPosition().y);
   ToolTipManager::instance().registerToolTip(toolTipName, this);
 }
 
@@ -51,6 +55,21 @@ void ToolTip::placeAt(const engine::RectTransform& target) {
     flipInto(*panel, *area);
     clampInto(*panel, *area);
   }
+  if (toolTipTail) pointTailAt(*panel, target.position());
+}
+
+void ToolTip::pointTailAt(const engine::RectTransform& panel, engine::Vec3 point) {
+  engine::RectTransform& tail = *toolTipTail;
+  const engine::Rect area = fullSizeArea(panel);
+  if (area.width <= 0) return;
+  // Clear of the panel's rounded corners: a tail's width from each end.
+  const float reach = std::min(0.5f, tail.rect().width / area.width);
+  const float along = std::clamp((point.x - area.x) / area.width, reach, 1 - reach);
+  const bool below = panel.pivot().y > 0.5f;  // the panel hangs below its point
+  tail.setAnchors({along, below ? 1.0f : 0.0f}, {along, below ? 1.0f : 0.0f});
+  tail.setAnchoredPosition({0, below ? -tailOverlap : tailOverlap});
+  const engine::Vec3 scale = tail.localScale();
+  tail.setLocalScale({scale.x, below ? -std::abs(scale.y) : std::abs(scale.y), scale.z});
 }
 
 void ToolTip::logMissing(const char* what) const {

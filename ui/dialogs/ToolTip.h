@@ -2,7 +2,10 @@
 // element. It registers itself by name with the ToolTipManager when it is created, so one panel
 // serves every ToolTipTarget that names it. This one shows and hides by its canvas group's
 // opacity; the scene decides whether it starts visible. A panel that would leave its canvas
-// opens on the other side of the target's point, and is then moved inside.
+// opens on the other side of the target's point, and is then moved inside; its tail, when it has
+// one (a part that hangs from the panel's lower edge, its rectangle's pivot at its top middle),
+// moves along the edge to stay under the target's point, and turns to the upper edge when the
+// panel opens below it.
 #pragma once
 
 #include <optional>
@@ -32,6 +35,7 @@ class ToolTip : public engine::Component {
   engine::Ref<engine::ui::Text> toolTipText;
   engine::Ref<engine::ui::Text> toolTipHeader;   // may be absent
   engine::Ref<engine::ui::Image> toolTipImage;  // may be absent
+  engine::Ref<engine::RectTransform> toolTipTail;  // may be absent
 
  protected:
   // The world position and pivot of `target`, flipped and moved as the canvas needs.
@@ -39,7 +43,11 @@ class ToolTip : public engine::Component {
   void logMissing(const char* what) const;
 
  private:
+  // Brings the tail under (or over) the world point, within the panel's straight edge.
+  void pointTailAt(const engine::RectTransform& panel, engine::Vec3 point);
+
   engine::Ref<engine::ui::CanvasGroup> cgroup;
+  float tailOverlap = 0;  // how far the tail reaches into the panel, as the scene placed it
 };
 
 }  // namespace DeziDUzadu

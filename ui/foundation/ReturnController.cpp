@@ -14,8 +14,8 @@ void ReturnController::describe(engine::scene::TypeBuilder<ReturnController>& t)
 // Only the frame in which the key goes down counts, so holding it returns once.
 void ReturnController::onUpdate() {
   if (!engine::Input::getKeyDown(returnKey)) return;
-  const UIMenu* current = UIMenu::CurrentMenu();
-  if (current && current->higerMenu) UIMenu::returnToHigherMenu();
+  const UIMenu* from = UIMenu::DestinationMenu();
+  if (from && from->higerMenu) UIMenu::returnToHigherMenu();
   else OnNothingToReturnTo.invoke();
 }
 

@@ -1,6 +1,7 @@
-// Returns from the current menu to its higher menu when a key goes down, Escape by default. With
-// no menu to return to (none current, or the current one has no higher menu), it raises
-// OnNothingToReturnTo instead, so that a scene can take the key further (leave the screen).
+// Returns from the destination menu (the current one, or where the waiting requests lead) to its
+// higher menu when a key goes down, Escape by default. With no menu to return to (none, or one
+// without a higher menu), it raises OnNothingToReturnTo instead, so that a scene can take the key
+// further (leave the screen).
 #pragma once
 
 #include "platform/core/Component.h"

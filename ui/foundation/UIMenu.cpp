@@ -54,12 +54,18 @@ void UIMenu::openNext(UIMenu* next) {
   }
   if (!next->animatableToCall) return;  // it said so when it was created
   if (navigationRunning()) {
-    queuedTarget.reset(next);
+    waitingTargets.emplace_back(next);
     return;
   }
+  // Left by a navigation that never ended (its menu went with its scene): they lead nowhere.
+  waitingTargets.clear();
+  navigate(next);
+}
+
+void UIMenu::navigate(UIMenu* next) {
   const unsigned navigation = ++navigationCount;
   navigatingTo.reset(next);
-  // Before any transition starts: one that completes at once may run the queued request.
+  // Before any transition starts: one that completes at once may run the waiting requests.
   currentMenu.reset(next);
   // The callbacks may run after either menu is gone.
   engine::Ref<UIMenu> self(this), target(next);
@@ -86,15 +92,25 @@ void UIMenu::openNext(UIMenu* next) {
 void UIMenu::finishStep(unsigned navigation) {
   if (navigation != navigationCount || --unfinishedSteps > 0) return;
   navigatingTo.reset();
-  UIMenu* from = currentMenu.get();
-  UIMenu* to = queuedTarget.get();
-  queuedTarget.reset();
-  if (from && to && from != to) from->openNext(to);
+  // Requests whose menu has gone, or that lead where navigation already is, have nothing to do.
+  while (!waitingTargets.empty() && !navigationRunning()) {
+    UIMenu* to = waitingTargets.front().get();
+    waitingTargets.erase(waitingTargets.begin());
+    UIMenu* from = currentMenu.get();
+    if (from && to && from != to) from->navigate(to);
+  }
+}
+
+UIMenu* UIMenu::DestinationMenu() {
+  if (!navigationRunning()) return currentMenu.get();
+  for (auto waiting = waitingTargets.rbegin(); waiting != waitingTargets.rend(); ++waiting)
+    if (*waiting) return waiting->get();
+  return currentMenu.get();
 }
 
 void UIMenu::returnToHigherMenu() {
-  UIMenu* current = currentMenu.get();
-  if (current && current->higerMenu) current->openNext(current->higerMenu.get());
+  UIMenu* from = DestinationMenu();
+  if (from && from->higerMenu) from->openNext(from->higerMenu.get());
 }
 
 void UIMenu::returnToHigherMenuInstanceMethod() { returnToHigherMenu(); }

@@ -3,10 +3,11 @@
 // with openNext; a return follows the fixed higerMenu links up from the current menu, whatever
 // way the user came.
 //
-// A navigation runs from its openNext until the menus it closes and opens have finished. A
-// request made meanwhile (a tap, a return) is queued, not started on top: once the running one is
-// over, the menu current by then goes to the requested one, so exactly one menu ends current and
-// drawn. Only the latest request waits; a newer one replaces it.
+// A navigation runs from its openNext until the menus it closes and opens have finished. Requests
+// made meanwhile (taps, returns) wait in turn, not started on top: once the running one is over,
+// the menu current by then goes to the first waiting one, and so on, so exactly one menu ends
+// current and drawn. A return starts from the menu that the waiting requests lead to, so three
+// quick returns climb three menus.
 //
 //   settings.openNext(&mainMenu);  // closes the settings, then opens the main menu
 //   UIMenu::returnToHigherMenu();  // from the current menu to its higher menu
@@ -47,6 +48,9 @@ class UIMenu : public engine::Component {
   IMenuTransition* AnimatableToCall() const { return animatableToCall.get(); }
   // The menu that the last openNext went to; empty before the first one and once it is destroyed.
   static UIMenu* CurrentMenu() { return currentMenu.get(); }
+  // The menu that navigation ends on once the waiting requests have run: the last one asked
+  // for, else the current menu.
+  static UIMenu* DestinationMenu();
 
   void onCreate() override;
 
@@ -55,10 +59,10 @@ class UIMenu : public engine::Component {
   void open(Action onFinished);
   void close(Action onFinished);
   // Closes this menu and opens `next`, which becomes the current menu at once; while another
-  // navigation runs, the request waits for it. A `next` without transitions is not opened.
+  // navigation runs, the request waits its turn. A `next` without transitions is not opened.
   void openNext(UIMenu* next);
 
-  // From the current menu to its higher menu, if both exist.
+  // From the destination menu to its higher menu, if both exist.
   static void returnToHigherMenu();
   // The same, for buttons; the menu it is called on plays no part.
   void returnToHigherMenuInstanceMethod();
@@ -66,8 +70,10 @@ class UIMenu : public engine::Component {
  private:
   using Start = void (IMenuTransition::*)(Action onFinished);
   void startTransitions(Start start, Action onFinished);
+  // Closes this menu and opens `next` (both with transitions), now.
+  void navigate(UIMenu* next);
 
-  // One step of navigation `navigation` is over; after the last, the queued request runs.
+  // One step of navigation `navigation` is over; after the last, the first waiting request runs.
   static void finishStep(unsigned navigation);
   // A navigation whose target was destroyed (with its scene) is over.
   static bool navigationRunning() { return navigatingTo && unfinishedSteps > 0; }
@@ -76,7 +82,7 @@ class UIMenu : public engine::Component {
   static inline engine::Ref<UIMenu> navigatingTo;
   static inline unsigned navigationCount = 0;  // tells the steps of a stale navigation apart
   static inline int unfinishedSteps = 0;
-  static inline engine::Ref<UIMenu> queuedTarget;
+  static inline std::vector<engine::Ref<UIMenu>> waitingTargets;  // in the order asked
 };
 
 }  // namespace DeziDUzadu

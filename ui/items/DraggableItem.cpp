@@ -49,7 +49,9 @@ void DraggableItem::onEndDrag([[maybe_unused]] engine::ui::PointerEventData& eve
   if (object().parent() == &canvas->object() && !block) returnToPrevious();
 }
 
+// Back home it is at rest: a later drag that ends nowhere returns it again, as any other.
 void DraggableItem::returnToPrevious() {
+  block = false;
   transform().setPosition({previousPosition.x, previousPosition.y, 0});
   // A holder destroyed meanwhile leaves the item where it came from, under the canvas.
   if (engine::SceneObject* holder = previousHolder.get()) object().setParent(holder, true);

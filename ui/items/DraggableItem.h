@@ -33,9 +33,8 @@ class DraggableItem : public engine::Component,
   engine::SceneObject* previousParent() const override { return previousHolder.get(); }
   bool blocked() const override { return block; }
   void setBlocked(bool blocked) override { block = blocked; }
-  // Jumps back to where the drag began, into the previous holder. Leaves `blocked` as it is: a
-  // plain item that an inventory sent back stays blocked until a slot takes it in, so a drag
-  // that ends outside a slot meanwhile leaves it where it was released.
+  // Jumps back to where the drag began, into the previous holder, and is at rest there (no longer
+  // blocked): an item that an inventory sent back returns from its next drop on nothing too.
   void returnToPrevious() override;
 
  protected:

@@ -50,16 +50,24 @@ float downBeyond(const Rect& lines, const Rect& area) {
   return std::max(area.y - lines.y, lines.yMax() - area.yMax());
 }
 
-// A typed value longer than its field runs on under the field's mask: the field's to show.
+// A typed value longer than its field runs on under the field's mask: the field's to show, sliding it.
 bool typedIntoAField(const Text& text) {
   const engine::SceneObject* field = text.object().parent();
   const engine::ui::InputField* input = field ? field->getComponent<engine::ui::InputField>() : nullptr;
   return input && input->textComponent().get() == &text;
 }
 
+// A picture that draws nothing (a pointer's target) is no card.
 bool isCard(const engine::SceneObject& o) {
-  return o.getComponent<engine::ui::Image>() || o.getComponent<engine::ui::Mask>() ||
+  const engine::ui::Image* picture = o.getComponent<engine::ui::Image>();
+  return (picture && picture->color().a > 0) || o.getComponent<engine::ui::Mask>() ||
          o.getComponent<engine::ui::RectMask2D>();
+}
+
+// The font's size on the screen.
+float fontSize(const Text& text, const Rect& area) {
+  const float width = text.rectTransform()->rect().width;
+  return static_cast<float>(text.fontSize()) * (width != 0 ? std::abs(area.width / width) : 1);
 }
 
 const engine::SceneObject* nearestCard(const engine::SceneObject& o) {
@@ -72,7 +80,9 @@ std::string pixels(float amount) { return std::to_string(static_cast<int>(std::c
 
 }  // namespace
 
-std::vector<TextOverflow> overflowingTexts(const engine::Scene& scene, float tolerance) {
+engine::Rect laidOutLines(const Text& text) { return laidOut(text, worldRect(*text.rectTransform())); }
+
+std::vector<TextOverflow> overflowingTexts(const engine::Scene& scene, float tolerance, float padding) {
   std::vector<Text*> texts;
   scene.findObjectsByType<Text>(texts);
   std::vector<TextOverflow> found;
@@ -94,6 +104,8 @@ std::vector<TextOverflow> overflowingTexts(const engine::Scene& scene, float tol
       if (masks && !cardArea.overlaps(area)) continue;
       const float beyond = std::max(acrossBeyond(lines, cardArea), downBeyond(lines, cardArea));
       if (beyond > tolerance) problem = "its lines stand " + pixels(beyond) + " out of '" + card->name() + "'";
+      else if (const float room = padding * fontSize(*text, area); beyond + room > tolerance)
+        problem = "its lines come within " + pixels(-beyond) + " of the edge of '" + card->name() + "'";
     }
     if (!problem.empty()) found.push_back({pathOf(text->object()), problem});
   }

@@ -2,8 +2,9 @@
 // (across on a text that wraps, down on one that truncates, where lines are lost) or leave the
 // nearest card or mask above it (an image, a Mask or a RectMask2D) is reported, with its path and
 // what stands out. A text wholly outside the mask above it is hidden, and passes; so does the
-// value typed into an input field (the field does not scroll it, its mask clips it). Scene authors and tests run it on a scene at rest and after the interactions
-// that change texts (a long typed value, an expanded entry).
+// value typed into an input field (its mask clips it, and the field slides it while editing).
+// Scene authors and tests run it on a scene at rest and after the interactions that change texts
+// (a long typed value, an expanded entry).
 //
 //   for (const TextOverflow& o : overflowingTexts(scene)) log(o.path + ": " + o.problem);
 #pragma once
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/Scene.h"
+#include "platform/ui/Text.h"
 
 namespace DeziDUzadu {
 
@@ -20,7 +22,13 @@ struct TextOverflow {
   std::string problem;  // what leaves what, by how many pixels
 };
 
-// Half a pixel is rounding, not overflow.
-std::vector<TextOverflow> overflowingTexts(const engine::Scene& scene, float tolerance = 0.5f);
+// Half a pixel is rounding, not overflow. With `padding`, lines that come closer to their card's
+// edges than that fraction of their font's size are reported too: text against an edge reads as
+// cut.
+std::vector<TextOverflow> overflowingTexts(const engine::Scene& scene, float tolerance = 0.5f, float padding = 0);
+
+// Where the text's lines stand in the world: aligned in its rectangle, as large as the text
+// measurer makes them.
+engine::Rect laidOutLines(const engine::ui::Text& text);
 
 }  // namespace DeziDUzadu

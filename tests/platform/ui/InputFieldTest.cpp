@@ -164,4 +164,27 @@ TEST_F(InputFields, WhileEditingArrowKeysMoveTheCaretNotTheSelection) {
   EXPECT_EQ(ui.events().currentSelectedGameObject(), &below) << "after the edit ends, arrows navigate";
 }
 
+TEST_F(InputFields, ALongTextSlidesToKeepTheCaretInTheFieldAndBackWhenEditingEnds) {
+  // The field is 400 units wide, 40 characters; where a character's caret stands on the screen.
+  auto caretOnScreen = [&](std::size_t index) { return onScreen(*text).x + 10 * static_cast<float>(index); };
+  text->setHorizontalOverflow(HorizontalWrapMode::Overflow);  // one line, as a field shows it
+  ui.click({150, 120});
+  ui.type(std::string(50, 'x'));
+  EXPECT_FLOAT_EQ(caretOnScreen(50), 500) << "the end of the text at the field's right edge";
+  key(KeyCode::Home);
+  EXPECT_FLOAT_EQ(caretOnScreen(0), 100) << "the start at its left edge";
+  key(KeyCode::End);
+  EXPECT_FLOAT_EQ(caretOnScreen(50), 500);
+  ui.click({300, 120});
+  EXPECT_EQ(field->caretPosition(), 30u) << "a click finds the character drawn under it";
+  EXPECT_FLOAT_EQ(caretOnScreen(field->caretPosition()), 300) << "a caret in view moves nothing";
+  key(KeyCode::End);
+  for (int i = 0; i < 20; ++i) key(KeyCode::Backspace);
+  EXPECT_FLOAT_EQ(caretOnScreen(0), 100) << "30 characters fit: no slide";
+  ui.type(std::string(20, 'y'));
+  key(KeyCode::Return);
+  EXPECT_FLOAT_EQ(caretOnScreen(0), 100) << "editing over, the start shows";
+  EXPECT_EQ(field->text().size(), 50u);
+}
+
 }  // namespace

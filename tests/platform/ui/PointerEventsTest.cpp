@@ -1,6 +1,8 @@
 // Pointer events in order: enter and exit, press, click, drag, drop, wheel, touches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/platform/ui/EventRecorder.h"
 #include "tests/support/UiFixture.h"
 
@@ -51,6 +53,20 @@ TEST_F(PointerEvents, PressAndReleaseOnTheSameReceiverClicks) {
   ui.press({20, 20});
   ui.release({220, 20});
   EXPECT_EQ(take(), (Journal{"A.down", "A.init", "A.up", "A.exit", "B.enter"})) << "released elsewhere: no click";
+}
+
+TEST_F(PointerEvents, AStillPointerTapsWhatItPressedThoughTheLayoutMovedItAway) {
+  ui.moveTo({20, 20});
+  ui.press({20, 20});
+  take();
+  // What was pressed moves away beneath the pointer (a list closing the row above it), and B
+  // comes under it.
+  ui.f.scene().find("Canvas/Panel/A")->rectTransform()->setAnchoredPosition({0, 300});
+  ui.f.scene().find("Canvas/Panel/B")->rectTransform()->setAnchoredPosition({0, 0});
+  ui.release({23, 20});
+  const Journal j = take();
+  EXPECT_NE(std::find(j.begin(), j.end(), "A.click"), j.end()) << "the tap belongs to what it pressed";
+  EXPECT_EQ(std::find(j.begin(), j.end(), "B.click"), j.end());
 }
 
 TEST_F(PointerEvents, DragBeginsAfterTheThresholdWithItsFirstMoveAndDropComesBeforeEnd) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/ui/dialogs/DialogsFixture.h"
@@ -206,6 +207,17 @@ TEST_F(NotificationManagerTest, ATimedHideCalledTwiceHidesOnceAfterTheSecondCall
   EXPECT_EQ(f.log().lines(), (std::vector<std::string>{"CountingToast on 'Toast': no anim set",
                                                        "CountingToast on 'Toast': no anim set",
                                                        "CountingToast on 'Toast': no toastImage set"}));
+}
+
+TEST_F(NotificationManagerTest, AShownToastTakesATapAndLeavesAndAHiddenOneLetsThePointerThrough) {
+  auto group = [](IToast* toast) { return toast->modalObject()->getComponent<engine::ui::CanvasGroup>(); };
+  ASSERT_TRUE(manager().displayOrChangeToast("Info", "Saved", 9999));
+  seconds(1);
+  EXPECT_TRUE(group(info)->blocksRaycasts());
+  click(*info->modalObject()->findChild("Card"));
+  EXPECT_FALSE(info->IsShowing()) << "long before its time";
+  EXPECT_FALSE(shown(*info));
+  EXPECT_FALSE(group(info)->blocksRaycasts()) << "hidden, it takes no more taps";
 }
 
 TEST_F(NotificationManagerTest, TheToastsPictureChangesOnlyThroughItsOwnOperation) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,29 @@ class ToolTipTest : public DialogsFixture {
   engine::Vec3 anchorOf(const char* target) {
     return find(std::string("Canvas/Shop/") + target + "/TipAnchor").transform().position();
   }
+  // A screen with a small spot to point at and a 400 × 100 panel named Edge, of type T, to which
+  // `fit` adds its parts while the scene is built.
+  template <class T>
+  T& edgeOfTheScreen(const std::function<void(T&)>& fit) {
+    T* tip = nullptr;
+    f.load([&](Scene& s) {
+      SceneObject& canvas = s.createObject("Canvas");
+      canvas.makeRect();
+      canvas.addComponent<engine::ui::Canvas>();
+      spot = &s.createObject("Spot", &canvas);
+      spot->makeRect().setSizeDelta({10, 10});
+      SceneObject& o = s.createObject("Tip", &canvas);
+      o.makeRect().setSizeDelta({400, 100});
+      o.addComponent<CanvasGroup>();
+      tip = &o.addComponent<T>();
+      tip->toolTipName = "Edge";
+      fit(*tip);
+    });
+    f.frame(dt);
+    return *tip;
+  }
+
+  SceneObject* spot = nullptr;
 };
 
 TEST_F(ToolTipTest, TwoTargetsShareOnePanelWithTheirOwnTextsAndPlaces) {
@@ -144,21 +168,7 @@ TEST_F(ToolTipTest, APanelOpensOnTheOtherSideOfItsPointWhereItWouldLeaveTheCanva
       {{520, 50}, {0.1f, 0}, {480, 50, 400, 100}},
       {{20, 900}, {0.1f, 0}, {0, 900, 400, 100}},  // a flip helps neither side: moved inside
   };
-  SceneObject* spot = nullptr;
-  ToolTip* tip = nullptr;
-  f.load([&](Scene& s) {
-    SceneObject& canvas = s.createObject("Canvas");
-    canvas.makeRect();
-    canvas.addComponent<engine::ui::Canvas>();
-    spot = &s.createObject("Spot", &canvas);
-    spot->makeRect().setSizeDelta({10, 10});
-    SceneObject& o = s.createObject("Tip", &canvas);
-    o.makeRect().setSizeDelta({400, 100});
-    o.addComponent<CanvasGroup>();
-    tip = &o.addComponent<AnimatorToolTip>();
-    tip->toolTipName = "Edge";
-  });
-  f.frame(dt);
+  ToolTip* tip = &edgeOfTheScreen<AnimatorToolTip>([](ToolTip&) {});
   for (const Case& c : cases) {
     spot->rectTransform()->setPivot({0.1f, 0});
     spot->transform().setPosition({c.point.x, c.point.y, 0});
@@ -166,6 +176,38 @@ TEST_F(ToolTipTest, APanelOpensOnTheOtherSideOfItsPointWhereItWouldLeaveTheCanva
     manager().showToolTip("Edge", *spot->rectTransform(), "message", std::nullopt, {});
     EXPECT_EQ(tip->rectTransform()->pivot(), c.pivot) << c.point.x << ", " << c.point.y;
     EXPECT_EQ(fullSizeArea(*tip->rectTransform()), c.shown) << c.point.x << ", " << c.point.y;
+  }
+}
+
+TEST_F(ToolTipTest, ItsTailStaysUnderTheTargetsPointWhicheverWayThePanelOpens) {
+  struct Case {
+    Vec2 point;
+    float along;  // where the tail stands along the panel's edge, from its left end
+    bool onTop;   // the panel opens below the point, its tail on its upper edge
+  };
+  const Case cases[] = {
+      {{500, 900}, 0.1f, false},
+      {{1000, 900}, 0.9f, false},   // opened leftwards: the tail at the right
+      {{500, 1880}, 0.1f, true},    // opened downwards: the tail turned up
+      {{1060, 1900}, 0.9f, true},   // moved in: the tail as near the point as the corner allows
+  };
+  engine::RectTransform* tail = nullptr;
+  ToolTip* tip = &edgeOfTheScreen<ToolTip>([&](ToolTip& panel) {
+    tail = &panel.object().scene().createObject("Tail", &panel.object()).makeRect();
+    tail->setSizeDelta({40, 30});
+    tail->setPivot({0.5f, 1});
+    tail->setAnchoredPosition({0, 6});
+    panel.toolTipTail = tail;
+  });
+  for (const Case& c : cases) {
+    spot->rectTransform()->setPivot({0.1f, 0});
+    spot->transform().setPosition({c.point.x, c.point.y, 0});
+    manager().showToolTip("Edge", *spot->rectTransform(), "message", std::nullopt, {});
+    const engine::Rect panel = fullSizeArea(*tip->rectTransform());
+    const engine::Vec3 at = tail->position();
+    EXPECT_NEAR(at.x, panel.x + c.along * panel.width, 0.01) << c.point.x << ", " << c.point.y;
+    EXPECT_NEAR(at.y, c.onTop ? panel.yMax() - 6 : panel.y + 6, 0.01) << "reaching 6 into the panel";
+    EXPECT_EQ(tail->localScale().y < 0, c.onTop) << "turned to point up";
   }
 }
 

@@ -218,36 +218,64 @@ TEST_F(UIMenuTest, TheReturnForButtonsStartsFromTheCurrentMenuWhereverItIsCalled
   EXPECT_EQ(UIMenu::CurrentMenu(), &top);
 }
 
-TEST_F(UIMenuTest, ARequestDuringARunningNavigationWaitsForItAndOnlyTheLatestWaits) {
+TEST_F(UIMenuTest, RequestsDuringARunningNavigationWaitAndRunInTurn) {
   UIMenu& home = menu("Home");
   UIMenu& settings = menu("Settings");
   UIMenu& shop = menu("Shop");
+  shop.higerMenu = &settings;
   settings.higerMenu = &home;
   home.openNext(&settings);
-  home.openNext(&shop);  // replaced by the return below
-  tap(KeyCode::Escape);
-  EXPECT_EQ(UIMenu::CurrentMenu(), &settings) << "the return waits";
+  home.openNext(&shop);  // runs from the menu current by then: Settings
+  tap(KeyCode::Escape);  // returns from where the waiting request leads: Shop, to Settings
+  EXPECT_EQ(UIMenu::CurrentMenu(), &settings) << "the requests wait";
+  EXPECT_EQ(UIMenu::DestinationMenu(), &settings) << "Settings, Shop, then Settings again";
   EXPECT_EQ(journal, (Journal{"Home close 1"}));
   finish({&home});
   finish({&settings});
   EXPECT_EQ(journal, (Journal{"Home close 1", "Settings open 1", "Home OnClose", "Settings OnOpen", "Settings close 1"}))
-      << "the return starts once Settings has opened";
-  EXPECT_EQ(UIMenu::CurrentMenu(), &home);
+      << "the first waiting request starts once Settings has opened";
+  EXPECT_EQ(UIMenu::CurrentMenu(), &shop);
   finish({&settings});
-  finish({&home});
-  EXPECT_EQ(journal.back(), "Home OnOpen");
-  EXPECT_TRUE(transition(shop).running.empty()) << "the replaced request never ran";
+  finish({&shop});
+  EXPECT_EQ(journal.back(), "Shop close 1") << "then the return";
+  EXPECT_EQ(UIMenu::CurrentMenu(), &settings);
+  finish({&shop});
+  finish({&settings});
+  EXPECT_EQ(journal.back(), "Settings OnOpen");
 
   home.sequential = false;
+  settings.sequential = false;
   journal.clear();
-  home.openNext(&shop);
-  home.openNext(&settings);  // runs from the menu current by then: Shop
-  finish({&shop});
-  EXPECT_EQ(journal, (Journal{"Home close 1", "Shop open 1", "Shop OnOpen"})) << "the close is still running";
+  settings.openNext(&home);
+  settings.openNext(&shop);  // from Home
   finish({&home});
-  EXPECT_EQ(journal, (Journal{"Home close 1", "Shop open 1", "Shop OnOpen", "Home OnClose", "Shop close 1"}))
-      << "both are done: the queued request runs";
-  EXPECT_EQ(UIMenu::CurrentMenu(), &settings);
+  EXPECT_EQ(journal, (Journal{"Settings close 1", "Home open 1", "Home OnOpen"})) << "the close is still running";
+  finish({&settings});
+  EXPECT_EQ(journal, (Journal{"Settings close 1", "Home open 1", "Home OnOpen", "Settings OnClose", "Home close 1",
+                              "Shop open 1"}))
+      << "both are done: the waiting request runs";
+  EXPECT_EQ(UIMenu::CurrentMenu(), &shop);
+}
+
+TEST_F(UIMenuTest, QuickReturnsClimbOneMenuEachThoughTheFirstIsStillRunning) {
+  UIMenu& top = menu("Top");
+  UIMenu& upper = menu("Upper");
+  UIMenu& lower = menu("Lower");
+  UIMenu& leaf = menu("Leaf");
+  upper.higerMenu = &top;
+  lower.higerMenu = &upper;
+  leaf.higerMenu = &lower;
+  int nothingLeft = 0;
+  returns->OnNothingToReturnTo.addListener([&] { ++nothingLeft; });
+  top.openNext(&leaf);
+  finish({&top, &leaf});
+  for (int press = 0; press < 3; ++press) tap(KeyCode::Escape);
+  EXPECT_EQ(UIMenu::DestinationMenu(), &top);
+  EXPECT_EQ(nothingLeft, 0);
+  for (int i = 0; i < 6; ++i) finish({&leaf, &lower, &upper, &top});
+  EXPECT_EQ(UIMenu::CurrentMenu(), &top) << "three presses, three menus up";
+  tap(KeyCode::Escape);
+  EXPECT_EQ(nothingLeft, 1) << "a fourth press finds nothing above";
 }
 
 TEST_F(UIMenuTest, ACurrentMenuThatWasDestroyedCountsAsNone) {

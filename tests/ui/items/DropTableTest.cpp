@@ -22,7 +22,6 @@ struct DropRow {
 };
 
 constexpr Stage kHomeFree{Place::Home, false};
-constexpr Stage kHomeBlocked{Place::Home, true};
 constexpr Stage kCanvasFree{Place::Canvas, false};
 constexpr Stage kCanvasBlocked{Place::Canvas, true};
 constexpr Stage kTargetFree{Place::Target, false};
@@ -38,8 +37,8 @@ const DropRow kRows[] = {
     {"accepted, plain slot, eased item", true, "Spare", kTargetFree, kTargetFree, kTargetFree},
     {"accepted, eased slot, plain item", false, "EasedSpare", kCanvasBlocked, kCanvasBlocked, kTargetFree},
     {"accepted, eased slot, eased item", true, "EasedSpare", kCanvasBlocked, kCanvasBlocked, kTargetFree},
-    {"refused, plain item, plain slot", false, "OrangeSlot", kHomeBlocked, kHomeBlocked, kHomeBlocked},
-    {"refused, plain item, eased slot", false, "EasedOrangeSlot", kHomeBlocked, kHomeBlocked, kHomeBlocked},
+    {"refused, plain item, plain slot", false, "OrangeSlot", kHomeFree, kHomeFree, kHomeFree},
+    {"refused, plain item, eased slot", false, "EasedOrangeSlot", kHomeFree, kHomeFree, kHomeFree},
     {"refused, eased item, plain slot", true, "OrangeSlot", kCanvasBlocked, kCanvasBlocked, kHomeFree},
     {"refused, eased item, eased slot", true, "EasedOrangeSlot", kCanvasBlocked, kCanvasBlocked, kHomeFree},
     {"no inventory, plain item, plain slot", false, "Loose", kCanvasBlocked, kCanvasBlocked, kCanvasBlocked},

@@ -54,15 +54,15 @@ TEST(InventoryTest, AnInventoryRefusesWhatItDoesNotHoldAndRegistersNothing) {
   EXPECT_FALSE(fx.basket->itemExists("Orange"));
 }
 
-TEST(InventoryTest, ARefusedPlainItemStaysBlockedUntilASlotAcceptsIt) {
+TEST(InventoryTest, ARefusedPlainItemIsBackAtRestAndReturnsFromTheNextDropOnNothing) {
   ItemsFixture fx;
   fx.dragWithMouse(*fx.apple, fx.releasePointOver("OrangeSlot"));
   EXPECT_EQ(fx.apple->parent(), &fx.find("Home"));
-  EXPECT_TRUE(fx.draggable(*fx.apple).blocked());
+  EXPECT_FALSE(fx.draggable(*fx.apple).blocked());
 
   fx.dragWithMouse(*fx.apple, ItemsFixture::kNowhere);
-  EXPECT_EQ(fx.apple->parent(), fx.ui.canvas) << "blocked: it stays where it was released";
-  ItemsFixture::expectAt(*fx.apple, ItemsFixture::kNowhere - ItemsFixture::kGrab, "released");
+  EXPECT_EQ(fx.apple->parent(), &fx.find("Home")) << "not stranded where it was released";
+  ItemsFixture::expectAt(*fx.apple, ItemsFixture::at(fx.find("Home")), "back home");
 
   fx.dragWithMouse(*fx.apple, fx.releasePointOver("Spare"));
   EXPECT_EQ(fx.apple->parent(), &fx.find("Spare"));

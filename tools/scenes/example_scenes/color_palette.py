@@ -1,5 +1,5 @@
 """ColorPalette: the gallery's palette as swatches, each a ColorTest holding its named colour."""
-from kit import CARD, INK, Node, example_scene, image, label, rect
+from kit import CARD, INK, PAPER_MUTED, Node, example_scene, image, label, rect
 
 
 PALETTE = [
@@ -21,8 +21,8 @@ def swatch(index, name, color, use):
     card.add(Node("Colour", rect((0, 1, 1, 1), (0, -14), (-28, 160), (0.5, 1)), [image("pictures/panel.png", color,
                                                                                       "Sliced")]))
     card.add(label("Name", rect((0, 0, 1, 0), (26, 100), (-52, 56), (0, 0.5)), name, 46, INK, "MiddleLeft", True))
-    card.add(label("Hex", rect((0, 0, 1, 0), (-26, 100), (-52, 56), (1, 0.5)), color, 36, "#6B6F99", "MiddleRight"))
-    card.add(label("Use", rect((0, 0, 1, 0), (26, 48), (-52, 44), (0, 0.5)), use, 34, "#6B6F99", "MiddleLeft"))
+    card.add(label("Hex", rect((0, 0, 1, 0), (-26, 100), (-52, 56), (1, 0.5)), color, 36, PAPER_MUTED, "MiddleRight"))
+    card.add(label("Use", rect((0, 0, 1, 0), (26, 48), (-52, 44), (0, 0.5)), use, 34, PAPER_MUTED, "MiddleLeft"))
     return card
 
 

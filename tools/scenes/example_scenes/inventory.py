@@ -55,12 +55,13 @@ def shelf(name, title, slots_top, fruits, picture, component, field, accent, hei
 
 
 def scene():
+    # A shelf's three lines of stock end well inside its panel, clear of the rim.
     stall = shelf("Stall", "MARKET STALL  ·  AppleInventory", 250, STALL, "pictures/apple.png", "Apple", "appleName",
-                  CORAL, 490)
-    basket = shelf("Basket", "YOUR BASKET  ·  AppleInventory", 760, [], "pictures/apple.png", "Apple", "appleName",
-                   CORAL, 490)
-    crate = shelf("Crate", "ORANGE CRATE  ·  OrangeInventory", 1270, CRATE, "pictures/orange.png", "Orange",
-                  "orangeName", SUN, 330, typer=False)
+                  CORAL, 520)
+    basket = shelf("Basket", "YOUR BASKET  ·  AppleInventory", 790, [], "pictures/apple.png", "Apple", "appleName",
+                   CORAL, 520)
+    crate = shelf("Crate", "ORANGE CRATE  ·  OrangeInventory", 1330, CRATE, "pictures/orange.png", "Orange",
+                  "orangeName", SUN, 340, typer=False)
     crate.add(label("Refusal", rect((1, 1, 1, 1), (-30, -96), (250, SLOT), (1, 1)),
                     "Drop an apple here: it goes back.", 36, MUTED, "MiddleLeft", lineSpacing=1.1))
     return example_scene("Inventory", [stall, basket, crate],

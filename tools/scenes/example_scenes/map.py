@@ -42,7 +42,7 @@ def pin(name, x, y, description, mission):
         {"type": "Button", "targetGraphic": pin_node.ref("Image"),
          "onClick": [listener(pin_node.ref("MapLocation"), "showLocationInfo")]},
         {"type": "MapLocation", "toastName": "Place", "locationName": name, "locationDescription": description}]
-    tag = pin_node.add(Node("Tag", rect((0.5, 0, 0.5, 0), (0, -34), (300, 56)),
+    tag = pin_node.add(Node("Tag", rect((0.5, 0, 0.5, 0), (0, -36), (300, 60)),
                             [image("pictures/button.png", "#111330CC", "Sliced")]))
     tag.add(label("Name", stretch(bottom=4), name, 34, CLOUD, bold=True))
     return pin_node
@@ -56,8 +56,9 @@ def map_view():
                                 [image("pictures/mapBackground.png", raycast=True)]))
     pins = {name: content.add(pin(name, x, y, description, mission)) for name, x, y, description, mission in PLACES}
     view.components += [
+        # A notch of the wheel moves the map by about a pin's height.
         {"type": "ScrollRect", "content": content.ref(), "viewport": viewport.ref(), "horizontal": True,
-         "vertical": True, "movementType": "Clamped"},
+         "vertical": True, "movementType": "Clamped", "scrollSensitivity": 140},
         {"type": "ScrollRectController", "easing": "CubicInOut", "animationLength": 0.8,
          "blockUserInputDuringScroll": True},
     ]

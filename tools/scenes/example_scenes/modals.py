@@ -1,7 +1,7 @@
 """Modals: ModalTest sets up a dialog when the scene starts (its text and a reaction to each
 button) and shows it on request; the answer appears in a label."""
 from kit import (CLOUD, CORAL, INK, MINT, MUTED, Node, SKY, SUN, VIOLET, button, dialog_template, example_scene,
-                 heading, image, label, listener, panel, rect, stretch, top_band)
+                 go_back, heading, image, label, listener, panel, rect, stretch, top_band)
 
 
 ANSWERS = [("Yes", "Accepted", MINT), ("No", "Refused", CORAL), ("✕", "Canceled", SKY)]
@@ -18,8 +18,10 @@ def answer_row(index, key, word, color):
 
 def scene():
     dialog = dialog_template("Dialog", "A modal dialog")
-    modals = Node("Modals", stretch(), [{"type": "ModalManager", "modals": [
-        {"modalname": "Example", "modaltemplate": dialog.ref()}]}])
+    modals = Node("Modals", stretch(), [
+        {"type": "ModalManager", "modals": [{"modalname": "Example", "modaltemplate": dialog.ref()}]},
+        # Escape cancels the open dialog; with none open it leaves the scene.
+        {"type": "ModalCancelKey", "OnNoModalShown": [go_back()]}])
 
     card = panel("Answers", top_band(300, 880, inset=50))
     card.add(heading("YOUR LAST ANSWER", 40))
@@ -36,4 +38,4 @@ def scene():
                          [listener(tester.ref("ModalTest"), "showModal")], icon="pictures/iconPlay.png", size=52)
     return example_scene("Modals", [card, open_button, tester],
                          "Open the dialog and answer it. Its text and its three reactions were set up at "
-                         "run time on a template.", overlays=[modals], templates=[dialog])
+                         "run time on a template.", overlays=[modals], templates=[dialog], escape=False)

@@ -21,7 +21,7 @@ def scene():
     tester = Node("ToastTest", rect(size=(0, 0)), [
         {"type": "ToastTest", "toastname": "SimpleNotification", "TitleInput": title.ref("InputField"),
          "TimeInput": seconds.ref("InputField")}])
-    form.add(button("Show", rect((0.5, 0, 0.5, 0), (0, 60), (600, 140), (0.5, 0)), "Show notification", MINT,
+    form.add(button("Show", rect((0.5, 0, 0.5, 0), (0, 60), (700, 140), (0.5, 0)), "Show notification", MINT,
                     [listener(tester.ref("ToastTest"), "showToast")], icon="pictures/iconPlay.png", size=50))
     stack = Node("StackNote", top_band(FORM_TOP + 860, 300, inset=70), children=[
         Node("Icon", rect((0, 0.5, 0, 0.5), (60, 0), (110, 110)), [image("pictures/star.png", SUN, aspect=True)]),

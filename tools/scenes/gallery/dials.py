@@ -1,6 +1,6 @@
 """Dials: an eased text dial driven by a slider whose handle pops its value up, and a row of
 gauges that buttons set."""
-from kit import (CLOUD, CORAL, DEEP, MINT, MUTED, Node, PANEL, ROUND, SKY, SUN, VIOLET, button, feature_scene,
+from kit import (CLOUD, CORAL, DEEP, INK, MINT, MUTED, Node, PANEL, ROUND, SKY, SUN, VIOLET, button, feature_scene,
                   image, label, listener, rect, round_button, stretch, top_band)
 
 RING = "pictures/dialRing.png"
@@ -39,7 +39,7 @@ def charge_dial():
 def sound_toggle():
     """A toggle whose icon SpriteSwapToggle swaps between a note and a slashed note."""
     node = Node("Sound", rect((0, 1, 0, 1), (90, -90), (110, 110)), [image(ROUND, VIOLET, raycast=True)])
-    icon = node.add(Node("Icon", stretch(24, 24, 24, 24), [image("pictures/iconMusicOn.png", CLOUD, aspect=True)]))
+    icon = node.add(Node("Icon", stretch(24, 24, 24, 24), [image("pictures/iconMusicOn.png", INK, aspect=True)]))
     node.components += [{"type": "Toggle", "targetGraphic": node.ref("Image"), "isOn": True},
                         {"type": "SpriteSwapToggle", "toggle": node.ref("Toggle"), "toggleImage": icon.ref("Image"),
                          "OnSprite": "pictures/iconMusicOn.png", "OffSprite": "pictures/iconMusicOff.png"}]

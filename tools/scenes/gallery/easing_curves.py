@@ -1,7 +1,7 @@
 """EasingCurves: the thirty-one easing curves as small plots, one row per family."""
-from kit import (CLOUD, CORAL, DEEP, MINT, MUTED, Node, PANEL, SKY, SUN, VIOLET, feature_scene, image, label, rect)
+from kit import (CLOUD, CORAL, DEEP, MINT, MUTED, Node, PANEL, SKY, SUN, VIOLET, feature_scene, image, label, light, rect)
 
-FAMILIES = ["Quadratic", "Quartic", "Quintic", "Cubic", "Exponential", "Circular", "Sinusoidal", "Elastic", "Bounce",
+FAMILIES = ["Quadratic", "Cubic", "Quartic", "Quintic", "Exponential", "Circular", "Sinusoidal", "Elastic", "Bounce",
             "Back"]
 VARIANTS = ["In", "Out", "InOut"]
 ACCENTS = [CORAL, SUN, MINT, SKY, VIOLET]
@@ -20,7 +20,7 @@ def cell(name, column, row, easing, color):
 
 def row_name(name, row, color):
     y = FIRST_ROW + row * ROW_PITCH + CELL[1] / 2
-    return label(name + "Name", rect((0, 1, 0, 1), (LEFT, -y), (NAME_WIDTH - 12, 60), (0, 0.5)), name, 34, color,
+    return label(name + "Name", rect((0, 1, 0, 1), (LEFT, -y), (NAME_WIDTH - 12, 60), (0, 0.5)), name, 34, light(color, 0.3),
                  "MiddleLeft", True, horizontalOverflow="Overflow")
 
 

@@ -8,8 +8,9 @@ FIELD_OF_VIEW = 60
 # From this distance the camera sees the canvas plane (z = 0) one world unit per pixel, so the
 # cube sits where the rectangle is drawn.
 DISTANCE = 1920 / 2 / math.tan(math.radians(FIELD_OF_VIEW / 2))
-PANEL_TOP_LEFT = (190, -360)
-PANEL_SIZE = (700, 700)
+# The panel fills the screen below the notes; the handle shrinks it, or stretches it taller.
+PANEL_TOP_LEFT = (110, -470)
+PANEL_SIZE = (860, 1000)
 ROTATION = [-30, -40, 10]  # three faces towards the camera
 
 
@@ -36,7 +37,7 @@ def panel():
     stage.add(Node("Cube", rotation=ROTATION, components=[
         {"type": "MeshRenderer", "shape": "Cube", "size": [1, 1, 1], "color": VIOLET}]))
     handle = box.add(Node("Handle", rect((1, 0, 1, 0), (0, 0), (110, 110)), [image(ROUND, SUN, raycast=True),
-                     {"type": "ResizePanel", "minSize": [300, 300], "maxSize": [850, 1000]}]))
+                     {"type": "ResizePanel", "minSize": [300, 300], "maxSize": [860, 1200]}]))
     handle.add(Node("Icon", stretch(30, 30, 30, 30), [image("pictures/chevronDown.png", "#1B1E3C", aspect=True)],
                     rotation=[0, 0, 45]))
     return box
@@ -44,7 +45,7 @@ def panel():
 
 def scene():
     lead = label("Lead", top_band(250, 60, inset=60), "CanvasElement3D  ·  fit: best", 38, MINT, bold=True)
-    notes = label("Notes", rect((0, 0, 1, 0), (0, 300), (-120, 140), (0.5, 0)),
+    notes = label("Notes", top_band(330, 120, inset=60),
                   "The cube is a mesh drawn in the world; its\nrectangle is a user-interface object.",
                   40, MUTED, lineSpacing=1.1)
     return feature_scene("Element3D", [lead, panel(), notes],

@@ -2,7 +2,7 @@
 plain and animated expandable elements, and a plain element that centres itself and holds its
 selection while its button has the focus), and a small form whose fields Tab and the arrow keys
 move between, checked before it says it saved."""
-from kit import (CLOUD, CORAL, DEEP, EMAIL, INK, MINT, MUTED, Node, PANEL, SKY, SUN, VIOLET, button, image,
+from kit import (CLOUD, CORAL, DEEP, EMAIL, HINT, INK, MINT, MUTED, Node, PANEL, SKY, SUN, VIOLET, button, image, mix,
                   feature_scene, label, listener, rect, stretch, top_band)
 
 CONTRACTED, EXPANDED = 140, 300
@@ -37,7 +37,9 @@ def glow_animation(accent):
                                                     for c, v in zip("rgb", channels(color))]},
                 "transitions": [{"to": to, "duration": 0.25, "conditions": [{"parameter": "expanded", "mode": when}]}]}
     return {"parameters": [{"name": "expanded", "type": "bool", "default": False}], "entry": "Resting",
-            "states": [state("Resting", ITEM_COLOR, "Glowing", "true"), state("Glowing", accent, "Resting", "false")]}
+            "states": [state("Resting", ITEM_COLOR, "Glowing", "true"),
+                       # Deep enough for the white title and the muted details on it.
+                       state("Glowing", mix(ITEM_COLOR, accent, 0.25), "Resting", "false")]}
 
 
 def selection_kind(element, kind, accent):
@@ -73,8 +75,8 @@ def quest(number, title, icon, accent, reward, details):
         claim.components.append({"type": "ListElementFocusHolder"})
     else:
         element.add(Node("Reward", rect((1, 1, 1, 1), (-120, -CONTRACTED / 2), (190, 64)),
-                         [image("pictures/button.png", accent + "40", "Sliced")],
-                         [label("Caption", stretch(bottom=4), reward, 32, accent, bold=True)]))
+                         [image("pictures/button.png", accent, "Sliced")],
+                         [label("Caption", stretch(bottom=4), reward, 32, INK, bold=True)]))
     element.add(label("Details", rect((0, 1, 1, 1), (40, -CONTRACTED - 70), (-240, 140)), details, 40, MUTED,
                       "MiddleLeft", lineSpacing=1.1))
     return element
@@ -86,8 +88,9 @@ def quest_list():
     content = viewport.add(Node("Content", top_band(0, 0)))
     content.add(*[quest(i + 1, *q) for i, q in enumerate(QUESTS)])
     scroll.components += [
+        # A notch of the wheel moves the list by one closed quest.
         {"type": "ScrollRect", "content": content.ref(), "viewport": viewport.ref(), "horizontal": False,
-         "vertical": True, "movementType": "Clamped"},
+         "vertical": True, "movementType": "Clamped", "scrollSensitivity": CONTRACTED + 14},
         {"type": "ScrollRectController", "easing": "CubicOut", "animationLength": 0.5,
          "blockUserInputDuringScroll": False},
     ]
@@ -101,14 +104,16 @@ def quest_list():
     return scroll
 
 
-# The field's picture turns coral while its text fails its check.
+# The field's picture turns a light coral while its text fails its check (light, so that the
+# placeholder and the text on it stay readable).
+MARKED = mix("#FFFFFF", CORAL, 0.35)
 MARK_ANIMATION = {
     "parameters": [{"name": "valid", "type": "bool", "default": True}], "entry": "Valid",
     "states": [
         {"name": "Valid", "clip": {"curves": [{"property": "color." + c, "keys": [[0, 1]]} for c in "gb"]},
          "transitions": [{"to": "Marked", "duration": 0.2, "conditions": [{"parameter": "valid", "mode": "false"}]}]},
         {"name": "Marked", "clip": {"curves": [{"property": "color." + c, "keys": [[0, v]]}
-                                               for c, v in zip("gb", channels(CORAL)[1:])]},
+                                               for c, v in zip("gb", channels(MARKED)[1:])]},
          "transitions": [{"to": "Valid", "duration": 0.2, "conditions": [{"parameter": "valid", "mode": "true"}]}]},
     ],
 }
@@ -128,7 +133,7 @@ def validated(node, validator, animated=True):
 def field(name, y, placeholder):
     node = Node(name, top_band(y, 104, inset=40), [image("pictures/inputField.png", "#FFFFFF", "Sliced", raycast=True)])
     shown = node.add(label("Text", stretch(left=36, right=36), "", 44, INK, "MiddleLeft", horizontalOverflow="Overflow"))
-    hint = node.add(label("Placeholder", stretch(left=36, right=36), placeholder, 44, "#8A90B8", "MiddleLeft", fontStyle="Italic"))
+    hint = node.add(label("Placeholder", stretch(left=36, right=36), placeholder, 44, HINT, "MiddleLeft", fontStyle="Italic"))
     node.components += [{"type": "InputField", "textComponent": shown.ref("Text"), "placeholder": hint.ref("Text"),
                          "targetGraphic": node.ref("Image"), "caretColor": INK},
                         {"type": "RectMask2D"}, {"type": "InputNavigation"}]
@@ -158,7 +163,7 @@ def form():
     checker = Node("SignUp", rect(size=(0, 0)), [
         {"type": "SignUpForm", "fields": [fields[0].ref("AnimatorInputValidation"),
                                           fields[1].ref("AnimatorInputValidation"), fields[2].ref("InputValidation")],
-         "status": status.ref("Text")}])
+         "status": status.ref("Text"), "savedColor": MINT, "checkColor": CORAL}])
     save = button("Save", rect((0, 1, 0, 1), (40 + 160, -(FORM_TOP + 480)), (320, 110)), "Save", MINT,
                   [listener(checker.ref("SignUpForm"), "save")], size=48)
     save.components.append({"type": "InputNavigation"})

@@ -4,7 +4,7 @@ from kit import (CLEAR, CLOUD, CORAL, DEEP, INK, MINT, MUTED, Node, PANEL, ROUND
                   background, button, canvas, image, label, managers, rect, stretch, top_band)
 
 ACCENTS = [CORAL, MINT, SKY, SUN, VIOLET]
-CARD_HEIGHT = 176
+CARD_HEIGHT, CARD_SPACING = 176, 22
 
 
 def level_card(number, name, description, build_index):
@@ -37,15 +37,17 @@ def level_list(top):
     viewport = scroll.add(Node("Viewport", stretch(), [{"type": "RectMask2D"}]))
     content = viewport.add(Node("Content", top_band(0, 0), [
         {"type": "VerticalLayoutGroup", "padding": {"left": 50, "right": 50, "top": 10, "bottom": 60},
-         "spacing": 22, "childControlWidth": True, "childControlHeight": True,
+         "spacing": CARD_SPACING, "childControlWidth": True, "childControlHeight": True,
          "childForceExpandWidth": True, "childForceExpandHeight": False},
         {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"},
         {"type": "LevelItemMenu"},
     ]))
     for number, (name, description, index) in enumerate(menu_entries(), start=1):
         content.add(level_card(number, name, description, index))
+    # A notch of the wheel moves the list by one entry.
     scroll.components.append({"type": "ScrollRect", "content": content.ref(), "viewport": viewport.ref(),
-                              "horizontal": False, "vertical": True, "movementType": "Elastic"})
+                              "horizontal": False, "vertical": True, "movementType": "Elastic",
+                              "scrollSensitivity": CARD_HEIGHT + CARD_SPACING})
     # Back from a scene finds the list where it was left.
     scroll.components.append({"type": "ScrollMemory", "key": "GalleryMenu"})
     return scroll

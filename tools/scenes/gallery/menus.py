@@ -1,9 +1,12 @@
 """Menus: three menus chained by openNext, each with another transition; Escape returns."""
+from .catalogue import menu_entries
 from kit import (CLOUD, CORAL, DEEP, INK, MINT, MUTED, Node, PANEL, ROUND, SKY, SUN, VIOLET, button, chip, go_back,
                   feature_scene, image, label, listener, rect, stretch)
 
 # The menus share one place below the title bar.
-AREA = dict(left=60, bottom=250, right=60, top=330)
+AREA = dict(left=60, bottom=250, right=60, top=260)
+# Everything in a menu lies this much lower to leave room for its breadcrumb.
+CRUMB = 70
 HIDDEN_OFFSET = 1080  # the account menu waits off the right edge
 
 # The menu animation of assets/animations/Menu.json, starting open: the home menu is on screen first.
@@ -23,13 +26,16 @@ OPEN_FIRST = {
 }
 
 
-def menu_panel(name, transition, accent, icon, heading, body):
+def menu_panel(name, transition, accent, icon, heading, body, crumb):
+    """A menu's panel. Its breadcrumb is a part of it, so that it comes and goes with the menu and
+    never names one whose panel is not there."""
     menu = Node(name, stretch(**AREA), [image(PANEL, DEEP, "Sliced", raycast=True)])
-    menu.add(chip("Transition", rect((0.5, 1, 0.5, 1), (0, -70), (560, 72)), transition, accent))
-    badge = menu.add(Node("Badge", rect((0.5, 1, 0.5, 1), (0, -230), (180, 180)), [image(ROUND, accent)]))
+    menu.add(label("Breadcrumb", rect((0, 1, 1, 1), (0, -60), (-100, 70)), crumb, 44, SKY, "MiddleLeft", True))
+    menu.add(chip("Transition", rect((0.5, 1, 0.5, 1), (0, -70 - CRUMB), (560, 72)), transition, accent))
+    badge = menu.add(Node("Badge", rect((0.5, 1, 0.5, 1), (0, -230 - CRUMB), (180, 180)), [image(ROUND, accent)]))
     badge.add(Node("Icon", stretch(44, 44, 44, 44), [image(icon, INK, aspect=True)]))
-    menu.add(label("Heading", rect((0, 1, 1, 1), (0, -390), (-80, 90)), heading, 64, CLOUD, bold=True))
-    menu.add(label("Body", rect((0, 1, 1, 1), (0, -520), (-120, 170)), body, 42, MUTED, lineSpacing=1.15))
+    menu.add(label("Heading", rect((0, 1, 1, 1), (0, -390 - CRUMB), (-80, 90)), heading, 64, CLOUD, bold=True))
+    menu.add(label("Body", rect((0, 1, 1, 1), (0, -520 - CRUMB), (-120, 170)), body, 42, MUTED, lineSpacing=1.15))
     return menu
 
 
@@ -37,25 +43,25 @@ def setting_row(name, y, caption, on):
     row = Node(name, rect((0, 1, 1, 1), (0, y), (-100, 120)), [image("pictures/listItem.png", "#343A72", "Sliced")])
     row.add(label("Caption", stretch(left=40, right=160), caption, 46, CLOUD, "MiddleLeft", True))
     toggle = row.add(Node("Toggle", rect((1, 0.5, 1, 0.5), (-80, 0), (84, 84))))
-    check = toggle.add(Node("Check", stretch(10, 10, 10, 10), [image("pictures/toggleCheck.png", "#FFFFFF", aspect=True)]))
+    check = toggle.add(Node("Check", stretch(10, 10, 10, 10), [image("pictures/toggleCheck.png", INK, aspect=True)]))
     toggle.components = [image("pictures/toggleBox.png", MINT, raycast=True),
                          {"type": "Toggle", "isOn": on, "targetGraphic": toggle.ref("Image"), "graphic": check.ref("Image")}]
     return row
 
 
-def home(menu, settings_menu, crumb):
+def home(menu, settings_menu):
     menu.components += [
         {"type": "CanvasGroup"},
         {"type": "Animator", "controller": OPEN_FIRST},
         {"type": "AnimatorTransition", "anim": menu.ref("Animator"), "animationLength": 0.35},
         # Takes the menu out of the pointer's way while it is closed; no fade of its own.
         {"type": "CanvasGroupTransition", "onlyInteractableAndRayCast": True, "animationLength": 0},
-        {"type": "UIMenu", "sequential": True, "OnOpen": [listener(crumb, "setText", "Home")]},
+        {"type": "UIMenu", "sequential": True},
     ]
     steps = [("1", "Home: an animator's bool", CORAL), ("2", "Settings: a canvas-group fade", MINT),
              ("3", "Account: a sliding transform", VIOLET)]
     for i, (number, what, color) in enumerate(steps):
-        row = menu.add(Node("Step" + number, rect((0, 1, 1, 1), (0, -680 - i * 135), (-100, 115)),
+        row = menu.add(Node("Step" + number, rect((0, 1, 1, 1), (0, -680 - CRUMB - i * 135), (-100, 115)),
                             [image("pictures/listItem.png", "#343A72", "Sliced")]))
         dot = row.add(Node("Dot", rect((0, 0.5, 0, 0.5), (70, 0), (76, 76)), [image(ROUND, color)]))
         dot.add(label("Number", stretch(bottom=6), number, 40, INK, bold=True))
@@ -65,15 +71,14 @@ def home(menu, settings_menu, crumb):
                     icon="pictures/arrowRight.png", size=50))
 
 
-def settings(menu, home_menu, account_menu, crumb):
+def settings(menu, home_menu, account_menu):
     menu.components += [
         {"type": "CanvasGroup", "alpha": 0, "interactable": False, "blocksRaycasts": False},
         {"type": "CanvasGroupTransition", "animationLength": 0.4, "easing": "QuadraticOut"},
-        {"type": "UIMenu", "sequential": False, "higerMenu": home_menu.ref("UIMenu"),
-         "OnOpen": [listener(crumb, "setText", "Home  ›  Settings")]},
+        {"type": "UIMenu", "sequential": False, "higerMenu": home_menu.ref("UIMenu")},
     ]
     for i, (name, on) in enumerate([("Music", True), ("Vibration", False), ("Notifications", True)]):
-        menu.add(setting_row(name, -640 - i * 140, name, on))
+        menu.add(setting_row(name, -640 - CRUMB - i * 140, name, on))
     menu.add(button("Return", rect((0, 0, 0, 0), (50 + 200, 150), (400, 130)), "Home", SKY,
                     [listener(menu.ref("UIMenu"), "returnToHigherMenuInstanceMethod")],
                     icon="pictures/arrowLeft.png", size=50))
@@ -82,16 +87,16 @@ def settings(menu, home_menu, account_menu, crumb):
                     icon="pictures/arrowRight.png", size=50))
 
 
-def account(menu, settings_menu, shown, hidden, crumb):
+def account(menu, settings_menu, shown, hidden):
     menu.rect["anchoredPosition"][0] += HIDDEN_OFFSET
     menu.components += [
         {"type": "TransformTransition", "openTarget": shown.ref(), "closeTarget": hidden.ref(),
          "propertyToAnimate": "Position", "easing": "BackOut", "animationLength": 0.6},
-        {"type": "UIMenu", "sequential": True, "higerMenu": settings_menu.ref("UIMenu"),
-         "OnOpen": [listener(crumb, "setText", "Home  ›  Settings  ›  Account")]},
+        {"type": "UIMenu", "sequential": True, "higerMenu": settings_menu.ref("UIMenu")},
     ]
-    for i, (value, what, color) in enumerate([("12", "scenes", CORAL), ("31", "curves", SUN), ("3", "menus", SKY)]):
-        tile = menu.add(Node("Stat" + str(i + 1), rect((0.5, 1, 0.5, 1), ((i - 1) * 300, -760), (270, 220)),
+    stats = [(str(len(menu_entries())), "scenes", CORAL), ("31", "curves", SUN), ("3", "menus", SKY)]
+    for i, (value, what, color) in enumerate(stats):
+        tile = menu.add(Node("Stat" + str(i + 1), rect((0.5, 1, 0.5, 1), ((i - 1) * 300, -760 - CRUMB), (270, 220)),
                              [image("pictures/listItem.png", "#343A72", "Sliced")]))
         tile.add(label("Value", rect((0, 1, 1, 1), (0, -80), (0, 100)), value, 80, color, bold=True))
         tile.add(label("What", rect((0, 0, 1, 0), (0, 50), (0, 60)), what, 40, MUTED))
@@ -101,22 +106,22 @@ def account(menu, settings_menu, shown, hidden, crumb):
 
 
 def scene():
-    crumb = label("Breadcrumb", rect((0, 1, 1, 1), (0, -275), (-120, 80)), "Home", 44, SKY, "MiddleLeft", True)
     shown = Node("AccountShown", stretch(**AREA))
     hidden = Node("AccountHidden", stretch(**AREA))
     hidden.rect["anchoredPosition"][0] += HIDDEN_OFFSET
     home_menu = menu_panel("Home", "AnimatorTransition", CORAL, "pictures/iconHome.png", "Welcome home",
-                           "Three menus, chained: each opens\nthe next, and Escape climbs back.")
+                           "Three menus, chained: each opens\nthe next, and Escape climbs back.", "Home")
     settings_menu = menu_panel("Settings", "CanvasGroupTransition", MINT, "pictures/iconMusicOn.png", "Settings",
-                               "A canvas group fades it in and out.")
+                               "A canvas group fades it in and out.", "Home  ›  Settings")
     account_menu = menu_panel("Account", "TransformTransition", VIOLET, "pictures/star.png", "Alex Rivera",
-                              "Slides in and out: a transform\ntransition between two placeholders.")
-    home(home_menu, settings_menu, crumb.ref("Text"))
-    settings(settings_menu, home_menu, account_menu, crumb.ref("Text"))
-    account(account_menu, settings_menu, shown, hidden, crumb.ref("Text"))
+                              "Slides in and out: a transform\ntransition between two placeholders.",
+                              "Home  ›  Settings  ›  Account")
+    home(home_menu, settings_menu)
+    settings(settings_menu, home_menu, account_menu)
+    account(account_menu, settings_menu, shown, hidden)
     # Escape climbs from the current menu to its higher one, and from the first leaves the scene.
     area = Node("Menus", stretch(), [{"type": "ReturnController", "OnNothingToReturnTo": [go_back()]}],
-                [crumb, shown, hidden, home_menu, settings_menu, account_menu])
+                [shown, hidden, home_menu, settings_menu, account_menu])
     return feature_scene("Menus", [area],
                          "Tap Settings, then Account: each menu closes and opens the next one. "
                          "Escape or the back buttons return to the menu above.", escape=False)

@@ -1,5 +1,5 @@
 """Pager: eased draggable pages with index markers, page buttons and keys, and a remembered page."""
-from kit import (CARD, CLOUD, CORAL, INK, MINT, Node, PAPER_INK, ROUND, SKY, VIOLET, feature_scene, image, managers,
+from kit import (CARD, CLOUD, CORAL, INK, MINT, Node, deep, PAPER_INK, ROUND, SKY, VIOLET, feature_scene, image, managers,
                   label, listener, rect, round_button, template)
 
 PAGE_SIZE = (840, 1120)
@@ -60,7 +60,7 @@ def page(number, title, icon, accent, body, controller):
     halo.add(Node("Icon", rect(size=(220, 220)), [image(icon, aspect=True)]))
     node.add(label("Title", rect((0, 1, 1, 1), (0, -610), (-80, 110)), title, 84, INK, bold=True))
     node.add(label("Body", rect((0, 1, 1, 1), (0, -770), (-100, 160)), body, 44, PAPER_INK, lineSpacing=1.15))
-    node.add(label("Number", rect((0, 0, 1, 0), (0, 110), (0, 60)), f"Page {number} of {len(PAGES)}", 38, accent, bold=True))
+    node.add(label("Number", rect((0, 0, 1, 0), (0, 110), (0, 60)), f"Page {number} of {len(PAGES)}", 38, deep(accent), bold=True))
     return node
 
 

@@ -1,6 +1,6 @@
 """SwipeCards: a deck of swipe-to-dismiss cards that fade away when swiped far enough and spring
 back otherwise."""
-from kit import (CARD, CLOUD, CORAL, INK, MINT, MUTED, Node, PAPER_INK, ROUND, SKY, SUN, VIOLET, button,
+from kit import (CARD, CLOUD, CORAL, INK, MINT, MUTED, Node, PAPER_INK, ROUND, SKY, SUN, VIOLET, button, deep, light,
                   feature_scene, image, label, listener, rect, stretch)
 
 CARD_SIZE = (800, 1080)
@@ -20,21 +20,19 @@ TILTS = [-4, 3, -2, 1.5, 0]
 def swipe_card(index, title, picture, accent, tag, body):
     card = Node("Card" + str(index + 1), rect((0.5, 1, 0.5, 1), (0, DECK_Y), CARD_SIZE),
                 [image(CARD, "#FFFFFF", "Sliced", raycast=True)], rotation=[0, 0, TILTS[index]])
-    card.components.append({"type": "CanvasGroup"})
-    if index == 0:  # the last of the deck: a plain Swipable, which only follows the finger
-        card.components.append({"type": "Swipable"})
-    else:
-        card.components.append(
-            {"type": "EasedSwipable", "cgroup": card.ref("CanvasGroup"), "swipeDistanceThreshold": 0.3,
-             # Faded out: off the table, so that the card beneath takes the pointer.
-             "onSwipedEvent": [listener(card.ref(), "SetActive", False)]})
-    card.add(Node("Tag", rect((0.5, 1, 0.5, 1), (0, -90), (300, 70)), [image("pictures/button.png", accent, "Sliced")],
+    card.components += [
+        {"type": "CanvasGroup"},
+        {"type": "EasedSwipable", "cgroup": card.ref("CanvasGroup"), "swipeDistanceThreshold": 0.3,
+         # Faded out: off the table, so that the card beneath (or the empty deck) takes the pointer.
+         "onSwipedEvent": [listener(card.ref(), "SetActive", False)]}]
+    card.add(Node("Tag", rect((0.5, 1, 0.5, 1), (0, -90), (300, 70)), [image("pictures/button.png", light(accent, 0.3),
+                                                                         "Sliced")],
                   [label("Caption", stretch(bottom=4), tag, 34, INK, bold=True)]))
     halo = card.add(Node("Halo", rect((0.5, 1, 0.5, 1), (0, -360), (380, 380)), [image(ROUND, accent + "38")]))
     halo.add(Node("Picture", rect(size=(260, 260)), [image(picture, aspect=True)]))
     card.add(label("Title", rect((0, 1, 1, 1), (0, -640), (-80, 100)), title, 76, INK, bold=True))
     card.add(label("Body", rect((0, 1, 1, 1), (0, -790), (-100, 150)), body, 42, PAPER_INK, lineSpacing=1.15))
-    card.add(label("Hint", rect((0, 0, 1, 0), (0, 80), (0, 60)), "‹  swipe  ›", 38, accent, bold=True))
+    card.add(label("Hint", rect((0, 0, 1, 0), (0, 80), (0, 60)), "‹  swipe  ›", 38, deep(accent, 0.7), bold=True))
     return card
 
 
@@ -52,8 +50,16 @@ def empty_deck():
     return under
 
 
+def plain_chip():
+    """A plain Swipable below the deck: it follows the finger and jumps back, whatever the drag."""
+    chip = Node("PlainSwipable", rect((0.5, 0, 0.5, 0), (0, 290), (760, 96)),
+                [image("pictures/button.png", SKY, "Sliced", raycast=True), {"type": "Swipable"}])
+    chip.add(label("Caption", stretch(bottom=4), "‹  a plain Swipable jumps back  ›", 36, INK, bold=True))
+    return chip
+
+
 def scene():
     deck = Node("Deck", stretch(), children=[empty_deck()] + [swipe_card(i, *c) for i, c in enumerate(CARDS)])
-    return feature_scene("SwipeCards", [deck],
+    return feature_scene("SwipeCards", [deck, plain_chip()],
                          "Drag the top card sideways: past a third of the screen it fades away, else it "
-                         "springs back. The last card only follows the finger.")
+                         "springs back. Swipe them all away to reach the end.")

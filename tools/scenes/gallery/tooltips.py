@@ -22,6 +22,10 @@ TILE, GRID_TOP, ROW_PITCH = 250, 560, 380
 # Every tooltip opens up and to the right of its anchor; the panel itself turns to the other
 # side, or moves in, where that would leave the screen.
 TIP_PIVOT = (0.1, 0)
+TOOLBAR_TOP, TOOLBAR_HEIGHT, TOOL = 1480, 170, 124
+# The hint's tail hangs this far below the bubble, reaching 6 into it, and stops 10 above a tool.
+TAIL_SIZE, TAIL_OVERLAP = (40, 30), 6
+TAIL_GAP = TAIL_SIZE[1] - TAIL_OVERLAP + 10
 
 
 def item_tile(index, name, picture, message):
@@ -53,22 +57,28 @@ def item_card():
 
 
 def toolbar():
-    bar = Node("Toolbar", top_band(1480, 170, inset=40), [image(PANEL, DEEP, "Sliced")])
+    bar = Node("Toolbar", top_band(TOOLBAR_TOP, TOOLBAR_HEIGHT, inset=40), [image(PANEL, DEEP, "Sliced")])
     for i, (icon, color, hint) in enumerate(TOOLS):
-        tool = bar.add(round_button("Tool" + str(i + 1), rect(pos=((i - 2) * 190, 0), size=(124, 124)), icon, color))
-        anchor = tool.add(Node("TipAnchor", rect((0.5, 1, 0.5, 1), (0, 20), (10, 10), TIP_PIVOT)))
+        tool = bar.add(round_button("Tool" + str(i + 1), rect(pos=((i - 2) * 190, 0), size=(TOOL, TOOL)), icon, color))
+        anchor = tool.add(Node("TipAnchor", rect((0.5, 1, 0.5, 1), (0, TAIL_GAP), (10, 10), TIP_PIVOT)))
         tool.components.append({"type": "ToolTipTarget", "ToolTipName": "Hint", "ToolTipMessage": hint,
                                 "tooltipPosition": anchor.ref()})
     return bar
 
 
 def hint():
-    """A plain tooltip: shown by its canvas group's alpha. It starts visible with a first hint."""
-    panel = Node("Hint", rect((0.5, 1, 0.5, 1), (-380, -1483), (620, 130), (0.1, 0)), [
+    """A plain tooltip: shown by its canvas group's alpha. It starts visible with a first hint,
+    pointing at the first tool; its tail follows the tool it speaks of."""
+    first_tool_top = TOOLBAR_TOP + (TOOLBAR_HEIGHT - TOOL) / 2
+    panel = Node("Hint", rect((0.5, 1, 0.5, 1), (-380, -(first_tool_top - TAIL_GAP)), (660, 170), TIP_PIVOT), [
         image("pictures/tooltip.png", "#FFFFFF", "Sliced"),
         {"type": "CanvasGroup", "alpha": 1, "interactable": False, "blocksRaycasts": False}])
-    body = panel.add(label("Text", stretch(36, 30, 30, 14), "Point at a button for its hint", 38, CLOUD, "MiddleLeft"))
-    panel.components.append({"type": "ToolTip", "toolTipName": "Hint", "toolTipText": body.ref("Text")})
+    tail = panel.add(Node("Tail", rect((TIP_PIVOT[0], 0, TIP_PIVOT[0], 0), (0, TAIL_OVERLAP), TAIL_SIZE, (0.5, 1)),
+                          [image("pictures/tooltipTail.png")]))
+    body = panel.add(label("Text", stretch(40, 30, 40, 30), "Point at a button for its hint", 38, CLOUD, "MiddleLeft",
+                           lineSpacing=1.05))
+    panel.components.append({"type": "ToolTip", "toolTipName": "Hint", "toolTipText": body.ref("Text"),
+                             "toolTipTail": tail.ref()})
     return panel
 
 
