@@ -16,6 +16,7 @@
 #include <emscripten.h>
 #endif
 
+#include "platform/app/BrowserPage.h"
 #include "platform/app/GifMovie.h"
 #include "platform/app/RunRecording.h"
 #include "platform/app/Systems.h"
@@ -289,6 +290,9 @@ class RunningProgram {
   static EngineSettings settingsFor(const AppOptions& options, bool replaying) {
     EngineSettings settings;
     settings.seed = options.seed;
+#ifdef __EMSCRIPTEN__
+    settings.platform = RuntimePlatform::WebGL;
+#endif
     // A replay keeps its store in memory: it starts from the recorded values and changes nothing.
     if (!replaying) settings.storeFile = storeFileIn(options.dataDir ? *options.dataDir : defaultDataDirectory());
     return settings;
@@ -313,18 +317,23 @@ class RunningProgram {
 #ifdef __EMSCRIPTEN__
 // The browser calls this once per animation frame; the frame rate follows the display's. When the
 // run ends, or a fault escapes a frame (where the desktop would end the program), the loop stops and
-// the program finishes as on the desktop: its store and files written, its exit status told.
+// the program finishes as on the desktop: its store and files written, its exit status told; the
+// page then says that it stopped and offers a reload.
 void browserFrame(void* running) {
   auto* program = static_cast<RunningProgram*>(running);
+  std::string fault;
   try {
     if (program->windowFrame()) return;
   } catch (const std::exception& e) {
-    log(std::string("The frame failed: ") + e.what());
+    fault = e.what();
+    log("The frame failed: " + fault);
   }
   emscripten_cancel_main_loop();
   int status = program->finish();
   delete program;
   log("The program ended with status " + std::to_string(status));
+  BrowserPage::showFault(fault.empty() ? "It ended with status " + std::to_string(status) + "."
+                                       : "A frame failed: " + fault);
 }
 #endif
 
