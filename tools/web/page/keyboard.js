@@ -72,9 +72,11 @@ Module.pageKeyboard = (function () {
   document.addEventListener('selectionchange', function () {
     if (document.activeElement === input) send();
   });
-  // The input's keys are its own: the program does not read them a second time.
+  // The input's keys are its own: the program does not read them a second time. Tab and Escape are
+  // not editing keys: they go on to the program (to the next field, the way back).
   ['keydown', 'keypress', 'keyup'].forEach(function (type) {
     input.addEventListener(type, function (event) {
+      if (event.key === 'Tab' || event.key === 'Escape') return;
       event.stopPropagation();
       if (type === 'keydown' && event.key === 'Enter' && !event.isComposing) {
         event.preventDefault();

@@ -12,7 +12,6 @@
   var loading = document.getElementById('loading');
   var status = document.getElementById('status');
   var fill = document.getElementById('fill');
-  var started = performance.now();
 
   // ---- The loading bar: nine tenths for the bytes of the downloads, the rest for the start-up.
   var received = {}, dependencyShare = 0, dependencies = 0;
@@ -99,7 +98,7 @@
       var now = performance.now();
       var frames = ++timing.frames;
       if (frames === 1) {
-        timing.firstFrameMs = now - started;
+        timing.firstFrameMs = now;  // since the navigation began, the page's own download included
         console.log('First frame after ' + Math.round(timing.firstFrameMs) + ' ms');
         fill.style.width = '100%';
         loading.classList.add('done');
@@ -108,6 +107,7 @@
       } else {
         work += now - workStart;
       }
+      followPixelRatio();
       // Frames 2 to 601: six hundred whole frames.
       if (frames === 601) {
         timing.framesPerSecond = 600 / ((now - windowStart) / 1000);
@@ -197,13 +197,21 @@
   });
 
   // ---- The pixel ratio: a zoom or a move to another screen may change it without a resize, and
-  // the program draws at the ratio it last heard of (SDL reads it again on a resize).
-  (function followPixelRatio() {
+  // the program draws at the ratio it last heard of (SDL reads it again on a resize). The media
+  // query tells of a change; not every change comes with one (a browser's device emulation sends
+  // none), so each frame compares the ratio too, which costs a read.
+  var drawnRatio = devicePixelRatio;
+  function followPixelRatio() {
+    if (devicePixelRatio === drawnRatio) return;
+    drawnRatio = devicePixelRatio;
+    window.dispatchEvent(new Event('resize'));
+  }
+  (function listen() {
     var query = matchMedia('(resolution: ' + devicePixelRatio + 'dppx)');
     query.addEventListener('change', function changed() {
       query.removeEventListener('change', changed);
-      window.dispatchEvent(new Event('resize'));
       followPixelRatio();
+      listen();
     });
   })();
 
@@ -234,6 +242,9 @@
   function showFault(text) {
     var page = document.getElementById('fault');
     if (!page.hidden) return;
+    // A stopped program stays stopped: nothing resumes its frames (showing the page again would).
+    if (Module.pauseMainLoop) Module.pauseMainLoop();
+    Module.resumeMainLoop = null;
     document.getElementById('faultText').textContent = text;
     page.hidden = false;
     loading.classList.add('done');
