@@ -165,8 +165,7 @@
     });
   }
 
-  // ---- Touch and sound. Nothing of the page's own reacts to a finger or a wheel: no scroll, zoom
-  // or selection.
+  // Nothing of the page's own reacts to a finger or a wheel: no scroll, zoom or selection.
   ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'dblclick', 'wheel'].forEach(function (type) {
     document.addEventListener(type, function (event) {
       if (!event.target.closest('#fault')) event.preventDefault();  // its button takes taps
@@ -184,7 +183,7 @@
     document.addEventListener(type, startSound, true);
   });
 
-  // ---- The program stops while the page is hidden and goes on where it was when shown again.
+  // The game stops while the page is hidden and goes on where it was when shown again.
   document.addEventListener('visibilitychange', function () {
     var context = audioContext();
     if (document.hidden) {
@@ -255,9 +254,14 @@
 
   // ---- The offline copy: once the program runs, the service worker keeps the files that the page
   // fetched (from the browser's cache, not downloaded again), so that it starts offline later.
+  // A page that the worker served asks at once whether there is a new build (which replaces the
+  // copy), rather than when the browser gets round to it.
   function keepOfflineCopy() {
     if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
-    navigator.serviceWorker.register('sw.js').catch(function (error) {
+    var served = navigator.serviceWorker.controller;
+    navigator.serviceWorker.register('sw.js').then(function (registration) {
+      if (served) registration.update().catch(function () {});  // offline: nothing to look for
+    }, function (error) {
       console.log('No offline copy: ' + error);
     });
   }
