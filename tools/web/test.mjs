@@ -151,9 +151,10 @@ async function testFirstVisit() {
     }
     return { firstFrameMs, bytes: game.total };
   } finally {
-    if (browser.page.errors.length) throw new Error(`console errors on the first visit:\n  ${browser.page.errors.join('\n  ')}`);
+    const faults = [...browser.page.errors, ...browser.page.lines.filter((line) => missing.test(line))];
     browser.close();
     proxy.close();
+    if (faults.length) throw new Error(`console errors on the first visit:\n  ${faults.join('\n  ')}`);
   }
 }
 
