@@ -1,7 +1,9 @@
 // The toolkit's gallery: a level menu of demonstration scenes, each showing a feature at work.
 // Escape goes back through each scene's own way back (its title bar's, set in the scene); here it
-// quits from the menu, and leaves the game (which knows nothing of the gallery) for the menu.
+// quits from the menu (not in the browser, where a page does not quit), and leaves the game (which
+// knows nothing of the gallery) for the menu, as the Back button laid over the game does.
 #include "apps/AllComponents.h"
+#include "apps/GalleryReturn.h"
 #include "platform/app/App.h"
 #include "platform/core/Input.h"
 #include "platform/core/Scene.h"
@@ -18,6 +20,7 @@ int main(int argc, char** argv) {
       "(with --headless and --screenshot FILE to picture it).";
   app.defaultScene = "MainMenue";
   app.defaultHeadlessFrames = 120;
+  app.onStart = [](engine::Engine& engine, const engine::AppOptions&) { layGalleryReturnOverGame(engine); };
   app.beforeFrame = [](engine::Engine& engine) {
     if (!engine::Input::getKeyDown(engine::KeyCode::Escape)) return;
     if (engine.scene().name() == "MainMenue") engine.requestQuit();

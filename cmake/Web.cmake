@@ -14,12 +14,28 @@ endif()
 set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
-# Exceptions are off by default in Emscripten; the engine reports bad input through them.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# The engine reports bad input through exceptions. WebAssembly's own exceptions cost nothing until
+# one is thrown, where Emscripten's default (calls out to JavaScript around every call that may
+# throw) makes the code larger and slower.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 # Its standard library has the coroutines under std::experimental only, which this compiler calls
 # deprecated.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
+
+# Code that runs at start-up, when a scene loads or when the user acts (scene files, the component
+# registry, the toolkit's components, the game's rules, the programs' set-up) is built for size; the
+# engine's per-frame layers (core, ui, render, animation, audio, physics, tweening) for speed.
+set(REBOUND_WEB_COLD_LIBRARIES platform_scene platform_ads platform_app ui_foundation ui_lists ui_pages ui_dialogs
+  ui_items ui_validation ui_text game examples all_components)
+function(rebound_web_build_cold)
+  foreach(library IN LISTS REBOUND_WEB_COLD_LIBRARIES)
+    if(TARGET ${library})
+      target_compile_options(${library} PRIVATE -Os)
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL rebound_web_build_cold)
 
 function(rebound_web_library name)
   add_library(${name} INTERFACE IMPORTED GLOBAL)
@@ -41,30 +57,48 @@ set(GIF_LIBRARY ${lib}/libgif.a)
 set(REBOUND_SOURCE_ASSETS_DIR /assets)
 set(REBOUND_GENERATED_ASSETS_DIR /assets)
 
-# rebound_web_page(PROGRAM): links PROGRAM for the page, with the assets and fonts packed
-# beside it; the page's workers synthesise the sounds (rebound_page_sounds) while it downloads.
+# rebound_web_page(PROGRAM [TYPING] ROOTS asset...): links PROGRAM for the page, with the assets
+# that ROOTS name packed beside it (tools/web/package says how they are found; TYPING: the program
+# has text fields, and its fonts keep what people type). The page's workers synthesise the sounds
+# (rebound_page_sounds) while it downloads.
 function(rebound_web_page program)
-  set(font_dir /usr/share/fonts/truetype/dejavu)
+  cmake_parse_arguments(ARG "TYPING" "" "ROOTS" ${ARGN})
+  set(page ${PROJECT_SOURCE_DIR}/tools/web/page)
+  set(package ${PROJECT_BINARY_DIR}/package/${program})
+  set(typing)
+  if(ARG_TYPING)
+    set(typing --typing)
+  endif()
+  # Always run, cheaply: it rewrites the stamp only when the package changed.
+  add_custom_target(${program}_package
+    COMMAND ${PROJECT_SOURCE_DIR}/tools/web/package ${typing} ${package} ${PROJECT_SOURCE_DIR}/assets
+            ${REBOUND_HOST_ASSETS} ${ARG_ROOTS}
+    BYPRODUCTS ${package}/stamp
+    COMMENT "" VERBATIM)
+  add_dependencies(${program} ${program}_package)
   target_link_options(${program} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web -sMIN_WEBGL_VERSION=1
     # SDL's audio calls these from its JavaScript (a file, as their names start with '$').
-    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/tools/web/page/library-functions.json
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${page}/library-functions.json
+    -sEXPORTED_RUNTIME_METHODS=[ccall]
     -lidbfs.js
-    --pre-js=${PROJECT_SOURCE_DIR}/tools/web/page/prerun.js
-    "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
-    "SHELL:--preload-file ${REBOUND_HOST_ASSETS}/pictures@/assets/pictures"
-    "SHELL:--preload-file ${font_dir}/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"
-    "SHELL:--preload-file ${font_dir}/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf"
+    --pre-js=${page}/prerun.js
+    --pre-js=${page}/keyboard.js
+    "SHELL:--preload-file ${package}/assets@/assets"
+    "SHELL:--preload-file ${package}/fonts@/usr/share/fonts/truetype/dejavu"
     $<$<CONFIG:Release>:-O2> $<$<CONFIG:Release>:--closure=0>)
-  set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/tools/web/page/prerun.js)
+  set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${page}/prerun.js ${page}/keyboard.js
+    ${package}/stamp)
 endfunction()
 
-# rebound_page_sounds(TARGET SOURCE): the synthesiser as a program for the page's workers
-# (tools/web/page/sound-worker.js), which call its exported functions.
+# rebound_page_sounds(TARGET SOURCE): the synthesiser as a program for the page's workers, whose
+# script is the worker's (tools/web/page/sound-worker.js, which calls its exported functions).
 function(rebound_page_sounds target source)
+  set(worker ${PROJECT_SOURCE_DIR}/tools/web/page/sound-worker.js)
   add_executable(${target} ${source})
   set_target_properties(${target} PROPERTIES OUTPUT_NAME sounds)
   target_link_options(${target} PRIVATE --no-entry -sENVIRONMENT=worker -sALLOW_MEMORY_GROWTH=1
     -sEXPORTED_FUNCTIONS=[_pageSoundCount,_pageSoundName,_writePageSound] -sEXPORTED_RUNTIME_METHODS=[FS,UTF8ToString]
-    $<$<CONFIG:Release>:-O2>)
+    --pre-js=${worker} $<$<CONFIG:Release>:-O2>)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${worker})
 endfunction()

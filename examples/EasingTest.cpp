@@ -20,6 +20,8 @@ void EasingTest::describe(engine::scene::TypeBuilder<EasingTest>& t) {
   t.field("animationtime", &EasingTest::animationtime);
   t.field("destinationPosition", &EasingTest::destinationPosition);
   t.field("easing", &EasingTest::easing);
+  t.method("moveWithShortcut", &EasingTest::moveWithShortcut);
+  t.method("moveWithTween", &EasingTest::moveWithTween);
 }
 
 void EasingTest::onUpdate() {

@@ -1,7 +1,8 @@
 // Easing and tweens side by side. Every frame it eases MyEasedFloat from startvalue to endvalue
 // along the quartic-in curve, over and over, once every animationtime seconds. The A key moves
 // the object to destinationPosition with the MoveTo shortcut; the B key makes the same movement
-// with a tween built by hand and handed to the tween manager.
+// with a tween built by hand and handed to the tween manager. The scene's buttons (for touch
+// screens) call the same two movements.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -23,10 +24,11 @@ class EasingTest : public engine::Component {
   EasingTypes easing = EasingTypes::Linear;  // of the movements; the float always eases quartic-in
 
   void onUpdate() override;
-
- private:
+  // What the A and the B key do.
   void moveWithShortcut();
   void moveWithTween();
+
+ private:
   void stopMovement();
 
   float elapsedtime = 0;

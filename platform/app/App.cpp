@@ -20,6 +20,7 @@
 #include <emscripten.h>
 #endif
 
+#include "platform/app/BrowserPage.h"
 #include "platform/app/GifMovie.h"
 #include "platform/app/RunRecording.h"
 #include "platform/app/Systems.h"
@@ -321,6 +322,9 @@ class RunningProgram {
   static EngineSettings settingsFor(const AppDefinition& app, const AppOptions& options, const RunReplayer* replayer) {
     EngineSettings settings;
     settings.seed = *options.seed;
+#ifdef __EMSCRIPTEN__
+    settings.platform = RuntimePlatform::WebGL;
+#endif
     // A replay runs on the screen it was recorded on; a headless run on the window it is given.
     if (replayer) settings.screenSize = replayer->header().screenSize;
     else if (app.fillWindow && options.headless && options.windowSize)
@@ -355,18 +359,23 @@ class RunningProgram {
 #ifdef __EMSCRIPTEN__
 // The browser calls this once per animation frame; the frame rate follows the display's. When the
 // run ends, or a fault escapes a frame (where the desktop would end the program), the loop stops and
-// the program finishes as on the desktop: its store and files written, its exit status told.
+// the program finishes as on the desktop: its store and files written, its exit status told; the
+// page then says that it stopped and offers a reload.
 void browserFrame(void* running) {
   auto* program = static_cast<RunningProgram*>(running);
+  std::string fault;
   try {
     if (program->windowFrame()) return;
   } catch (const std::exception& e) {
-    log(std::string("The frame failed: ") + e.what());
+    fault = e.what();
+    log("The frame failed: " + fault);
   }
   emscripten_cancel_main_loop();
   int status = program->finish();
   delete program;
   log("The program ended with status " + std::to_string(status));
+  BrowserPage::showFault(fault.empty() ? "It ended with status " + std::to_string(status) + "."
+                                       : "A frame failed: " + fault);
 }
 #endif
 

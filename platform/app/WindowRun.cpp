@@ -5,12 +5,7 @@
 #include <thread>
 #include <utility>
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#endif
-
 #include "platform/core/Log.h"
-#include "platform/core/store/KeyValueStore.h"
 #include "platform/render/SdlRenderBackend.h"
 
 namespace engine {
@@ -25,8 +20,7 @@ WindowRun::WindowRun(Engine& engine, std::unique_ptr<Window> window, std::unique
       frames_(frames),
       fillWindow_(fillWindow),
       design_(engine.screenSize()),
-      paint_(std::move(paint)),
-      storeWrites_(engine.store().fileWrites()) {}
+      paint_(std::move(paint)) {}
 
 WindowRun::~WindowRun() = default;
 
@@ -47,18 +41,18 @@ bool WindowRun::step() {
   // Before the events, whose positions are read on the screen as the window now shows it.
   if (fillWindow_) followWindowShape();
   if (!window_->pumpEvents(engine_.input())) engine_.requestQuit();
+#ifdef __EMSCRIPTEN__
+  page_.beforeStep();
+#else
   if (engine_.quitRequested()) return false;
+#endif
   // Whole microseconds, which a recording keeps in a few bytes.
   auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - last_);
   last_ += elapsed;
   engine_.step(hooks_.before(static_cast<double>(elapsed.count()) / 1e6));
   paint_(*backend_);
 #ifdef __EMSCRIPTEN__
-  // The page keeps its files in memory: a store write is copied to the browser's database.
-  if (engine_.store().fileWrites() != storeWrites_) {
-    storeWrites_ = engine_.store().fileWrites();
-    EM_ASM(Module.saveFiles());
-  }
+  page_.afterStep();
 #endif
   return hooks_.after();
 }

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "platform/app/BrowserPage.h"
 #include "platform/app/Window.h"
 #include "platform/app/WindowClipboard.h"
 #include "platform/core/Engine.h"
@@ -36,7 +36,8 @@ class WindowRun {
   WindowRun(const WindowRun&) = delete;
   WindowRun& operator=(const WindowRun&) = delete;
 
-  // One frame: the window's events, the engine's step, drawing; false once the program ends.
+  // One frame: the window's events, the engine's step, drawing; false once the program ends (in the
+  // browser, only when its frames are counted or its hooks end it: the page ignores a quit).
   bool step();
   // Without vertical sync the target frame rate paces the loop.
   void pace() const;
@@ -55,7 +56,9 @@ class WindowRun {
   WindowClipboard clipboard_;
   std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
   long frame_ = 0;
-  std::uint64_t storeWrites_;
+#ifdef __EMSCRIPTEN__
+  BrowserPage page_{engine_, *window_};
+#endif
 };
 
 }  // namespace engine

@@ -30,6 +30,7 @@ class SceneManager {
   const BuildEntry* entry(int index) const;
   const BuildEntry* entry(std::string_view name) const;
   void setBuilder(Builder builder) { builder_ = std::move(builder); }
+  const Builder& builder() const { return builder_; }
 
   Scene& active() { return *active_; }
   bool hasActive() const { return active_ != nullptr; }

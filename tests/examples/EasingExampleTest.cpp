@@ -1,4 +1,5 @@
-// EasingTest: the repeating eased float, and the same movement by shortcut (A) and by hand (B).
+// EasingTest: the repeating eased float, and the same movement by shortcut (A) and by hand (B),
+// by key or by a finger on the scene's tiles.
 #include "examples/EasingTest.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,32 @@ TEST(EasingTest, ANewKeyStopsTheRunningMovement) {
   h.steps(60);
   EXPECT_FLOAT_EQ(test.transform().position().x, 0) << "the first movement no longer pulls to the right";
   EXPECT_FLOAT_EQ(test.transform().position().y, 200);
+}
+
+// A finger's tap on the middle of `object`, over two frames.
+void tap(Harness& h, const SceneObject& object) {
+  h.engine().input().touchDown(0, screenCenterOf(object));
+  h.step();
+  h.engine().input().touchUp(0, screenCenterOf(object));
+  h.step();
+}
+
+TEST(EasingTest, TheScenesTilesMoveThePuckAsTheKeysDo) {
+  for (const char* tile : {"Canvas/KeyA", "Canvas/KeyB"}) {
+    Harness h;
+    ASSERT_TRUE(h.load("assets/scenes/EasingTween.json"));
+    h.step();
+    Transform& puck = part(h, "Canvas/Puck").transform();
+    const Vec3 start = puck.position();
+    const Vec3 goal = component<EasingTest>(h, "Canvas/Puck").destinationPosition;
+    tap(h, part(h, tile));
+    h.steps(6);
+    EXPECT_GT(puck.position().x, start.x + 1) << tile << " starts the movement";
+    h.steps(150);  // past its two seconds
+    EXPECT_NEAR(puck.position().x, goal.x, 0.01) << tile;
+    EXPECT_NEAR(puck.position().y, goal.y, 0.01) << tile;
+    EXPECT_TRUE(h.logLines().empty()) << tile;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // A headless Chromium driven through the DevTools protocol, with nothing but Node's own modules
-// (node --experimental-websocket): launching it, one page, its console, touches and screenshots.
+// (node --experimental-websocket): launching it, one page, its console, touches, keys and screenshots.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -158,6 +158,29 @@ export class Page {
     await this.touch('touchStart', [[x, y]]);
     await sleep(80);
     await this.touch('touchEnd', []);
+  }
+
+  // A finger pressed at `from`, moved to `to` in `steps` of `stepMs`, held there for `holdMs` (long
+  // enough, it stops a list that it drags) and lifted.
+  async drag(from, to, { steps = 12, stepMs = 30, holdMs = 80 } = {}) {
+    await this.touch('touchStart', [from]);
+    for (let i = 1; i <= steps; ++i) {
+      await sleep(stepMs);
+      await this.touch('touchMove', [[from[0] + (to[0] - from[0]) * i / steps, from[1] + (to[1] - from[1]) * i / steps]]);
+    }
+    await sleep(holdMs);
+    await this.touch('touchEnd', []);
+  }
+
+  // What a phone's keyboard sends: text into the focused element, or a key.
+  insertText(text) {
+    return this.send('Input.insertText', { text });
+  }
+
+  async pressKey(key, keyCode) {
+    const event = { key, code: key, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode };
+    await this.send('Input.dispatchKeyEvent', { type: 'keyDown', ...event });
+    await this.send('Input.dispatchKeyEvent', { type: 'keyUp', ...event });
   }
 
   // The whole page as RGBA pixels, at the device's scale; the PNG is written to `file` as well.

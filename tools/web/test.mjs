@@ -1,14 +1,26 @@
-// node --experimental-websocket tools/web/test.mjs GAME_URL GALLERY_URL SCREENSHOT_FOLDER
-// Plays the browser build in headless Chromium as a phone (390 × 844 at 3×): taps Play where it is
-// drawn, holds the screen with one finger and then two, hides and shows the page (the run pauses),
-// pauses and resumes with Escape, gives the page a notch, turns the phone on its side (a card asks to
-// turn it back) and back, lets the craft crash, reloads and finds the best score kept, plays on a
-// 360 × 800 phone, starts again offline, checks that the game fills the screen with no band, and in
-// the gallery opens two scenes and comes back. Any console error fails it.
+// node --experimental-websocket tools/web/test.mjs SITE_URL SCREENSHOT_FOLDER
+// Plays the browser build in headless Chromium as a phone (390 × 844 at 3×). First a first visit
+// through a counting proxy on a slow link (1.6 Mbit/s, 150 ms round trips), in a fresh browser: the
+// game's first frame in time, every file fetched once (the service worker's fetches included) and
+// the whole within its budget; then the gallery on the same site, and each program offline after
+// visiting the other. Then the game: taps Play where it is drawn, holds the screen with one finger
+// and then two, hides and shows the page (the run pauses), pauses and resumes with Escape, gives the
+// page a notch, turns the phone on its side (a card asks to turn it back) and back, lets the craft
+// crash, changes the pixel ratio, reloads and finds the best score kept, plays on a 360 × 800 phone,
+// starts again offline, checks that the game fills the screen with no band. Then the gallery by
+// touch alone: two scenes and back, the game and its Back button, EasingTween's tiles, the
+// Validation scene typed into with the phone's keyboard, and the back gesture. Any console error
+// fails it.
 import { Browser, sleep } from './Browser.mjs';
+import { CountingProxy } from './CountingProxy.mjs';
 
-const [gameUrl, galleryUrl, shots] = process.argv.slice(2);
+const [siteUrl, shots] = process.argv.slice(2);
+const [gameUrl, galleryUrl] = [`${siteUrl}rebound/`, `${siteUrl}gallery/`];
 const phone = { width: 390, height: 844, scale: 3 };
+// A first visit of the game on a slow link: at most this many bytes, its first frame in this time.
+const firstVisitBytes = 1.5 * 1024 * 1024;
+const slowLink = { bitsPerSecond: 1.6e6, roundTripMs: 150 };
+const slowFirstFrameMs = 9000;
 const engineScreen = { width: 1080, height: 1920 };
 
 // Where a point of the game's screen (origin bottom left, y up) shows in a page of `view`'s size:
@@ -93,6 +105,75 @@ async function noLine(page, pattern, ms) {
   return !page.lines.slice(from).some((line) => pattern.test(line));
 }
 
+// Once the service worker of the page's program runs, with its copy made: the names of the caches.
+const offlineCopy = (page) => page.evaluate(`navigator.serviceWorker.ready.then(() => caches.keys())`);
+
+// The loading bar's width and text twice a second, from now until stop() (which gives the readings).
+function watchLoadingBar(page) {
+  const readings = [];
+  let watching = true;
+  const done = (async () => {
+    while (watching) {
+      await sleep(500);
+      const reading = await page.evaluate(`(() => { const fill = document.getElementById('fill');
+        return fill && !document.getElementById('loading').classList.contains('done') ?
+          { width: parseInt(fill.style.width) || 0, status: document.getElementById('status').textContent } : null; })()`)
+        .catch(() => null);
+      if (reading) readings.push(reading);
+    }
+  })();
+  return { stop: async () => { watching = false; await done; return readings; } };
+}
+
+// A first visit, in a fresh browser, through a counting proxy on a slow link; then the gallery on the
+// same site, and each program offline after visiting the other.
+async function testFirstVisit() {
+  const proxy = await CountingProxy.start(siteUrl, slowLink);
+  const browser = await Browser.launch();
+  try {
+    const page = browser.page;
+    const bar = watchLoadingBar(page);
+    const firstFrameMs = await open(page, `${proxy.address}rebound/`);
+    check(firstFrameMs <= slowFirstFrameMs,
+      `on a 1.6 Mbit/s link with 150 ms round trips the game's first frame comes after ${firstFrameMs} ms`);
+    const readings = await bar.stop();
+    const starting = readings.filter((r) => r.status === 'Starting…');
+    const grows = readings.every((r, i) => i === 0 || r.width >= readings[i - 1].width);
+    const before = readings.filter((r) => r.status !== 'Starting…');
+    check(grows && before.length > 5 && before.at(-1).width >= 85 && starting.length <= 4,
+      `the loading bar grows with the bytes, then says it is starting for ${starting.length / 2} s at most ` +
+      `(${readings.map((r) => `${r.width}%${r.status === 'Starting…' ? 's' : ''}`).join(' ')})`);
+    const caches = await offlineCopy(page);
+    const game = proxy.summary('/rebound/');
+    console.log(`first visit of the game, bytes on the wire:\n  ${game.lines.join('\n  ')}`);
+    check(game.total <= firstVisitBytes,
+      `a first visit of the game downloads ${(game.total / 1048576).toFixed(3)} MiB (at most 1.5 MiB)`);
+    check(game.twice.length === 0, `no file of the game is fetched twice, the service worker's copy included ` +
+      `(${game.twice.join(', ') || 'none'}; caches ${caches.join(', ')})`);
+
+    proxy.link = null;
+    await open(page, `${proxy.address}gallery/`);
+    const both = await offlineCopy(page);
+    const gallery = proxy.summary('/gallery/');
+    check(gallery.twice.length === 0, `no file of the gallery is fetched twice (${(gallery.total / 1048576).toFixed(3)} MiB)`);
+    check(['rebound-', 'gallery-'].every((program) => both.filter((name) => name.startsWith(program)).length === 1),
+      `each program on the site keeps one copy of its own (${both.join(', ')})`);
+
+    const site = proxy.address;
+    proxy.close();
+    for (const program of ['rebound', 'gallery']) {
+      await open(page, `${site}${program}/`);
+      check(true, `with the site gone, ${program} starts from its own copy`);
+    }
+    return { firstFrameMs, bytes: game.total };
+  } finally {
+    const faults = [...browser.page.errors, ...browser.page.lines.filter((line) => missing.test(line))];
+    browser.close();
+    proxy.close();
+    if (faults.length) throw new Error(`console errors on the first visit:\n  ${faults.join('\n  ')}`);
+  }
+}
+
 const soundState = (page) => page.evaluate('Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"');
 const frameCount = (page) => page.evaluate('pageTiming.frames');
 
@@ -157,6 +238,14 @@ async function testGame(page) {
   await crash(page);
   await page.screenshot(`${shots}/game-over.png`);
 
+  // A pixel ratio that changes alone (a zoom, another screen) is followed too.
+  const sharper = { ...phone, scale: 2 };
+  await page.emulatePhone(sharper.width, sharper.height, sharper.scale);
+  await sleep(500);
+  await checkCovers(page, sharper, 'game-pixel-ratio-2');
+  await page.emulatePhone(phone.width, phone.height, phone.scale);
+  await sleep(500);
+
   await sleep(1000);  // the store's write reaches the browser's database
   const expected = Math.max(best, score);
   const kept = page.waitForLine(/^Best score:/, 60);
@@ -183,6 +272,20 @@ async function testGame(page) {
   await offlineStart;
   check(true, 'offline, the game starts from its copy kept by the service worker');
   await offline(false);
+
+  // A fault that ends the program leaves a page that says so, whose button (tapped) reloads it.
+  await page.evaluate(`window.dispatchEvent(new ErrorEvent('error', { message: 'a test fault' }))`);
+  await sleep(300);
+  const fault = await page.evaluate(`!document.getElementById('fault').hidden &&
+    document.getElementById('faultText').textContent`);
+  await page.screenshot(`${shots}/fault-page.png`);
+  check(fault === 'The program stopped: a test fault', `a fault shows the fault page (${fault})`);
+  const box = await page.evaluate(`(() => { const r = document.getElementById('reload').getBoundingClientRect();
+    return [r.x + r.width / 2, r.y + r.height / 2]; })()`);
+  const again = page.waitForLine(/^First frame after/, 60);
+  await page.tap(...box);
+  await again;
+  check(true, 'tapping Reload on the fault page starts the game again');
   return { loadMs, rate };
 }
 
@@ -289,40 +392,165 @@ async function testSmallerPhone(page) {
   await page.emulatePhone(phone.width, phone.height, phone.scale);
 }
 
+// The colour of the screenshot at a point of the engine screen, in a page of `view`'s size.
+function colourAt(shot, x, y, view = phone) {
+  const [px, py] = onPage(x, y, view).map((v) => Math.round(v * view.scale));
+  const i = (py * shot.width + px) * 4;
+  return [shot.rgba[i], shot.rgba[i + 1], shot.rgba[i + 2]];
+}
+const yellow = ([r, g, b]) => r > 200 && g > 150 && b < 150;
+const greener = ([r, g]) => g > r + 30;
+const redder = ([r, g]) => r > g + 30;
+
+async function openScene(page, name, x, y) {
+  const opened = page.waitForLine(new RegExp(`^Scene '${name}' started`));
+  await page.tap(...onPage(x, y));
+  await opened;
+  check(true, `the gallery opens ${name}`);
+  await sleep(300);
+}
+
+// The title bars' Back button (and the one laid over the game) stand in the top left corner.
+async function tapBack(page, what) {
+  const back = page.waitForLine(/^Scene 'MainMenue' started/);
+  await page.tap(...onPage(152, 1812));
+  await back;
+  check(true, `${what} comes back to the menu by its Back button`);
+}
+
+async function testEasingTween(page) {
+  // The puck starts on the left of its track; the ring it goes to is on the right. Each point lies
+  // on the puck's rim, above the star on it.
+  const start = [180, 1400], goal = [900, 1400];
+  for (const [tile, x] of [['A', 285], ['B', 795]]) {
+    const before = await page.screenshot(`${shots}/gallery-EasingTween-${tile}-before.png`);
+    check(yellow(colourAt(before, ...start)), `the puck waits at the start (${colourAt(before, ...start)})`);
+    await page.tap(...onPage(x, 950));
+    await sleep(3000);
+    const after = await page.screenshot(`${shots}/gallery-EasingTween-${tile}.png`);
+    check(yellow(colourAt(after, ...goal)) && !yellow(colourAt(after, ...start)),
+      `tapping tile ${tile} moves the puck into the ring (${colourAt(after, ...goal)} there)`);
+    const reset = page.waitForLine(/^Scene 'EasingTween' started/);
+    await page.tap(...onPage(540, 290));
+    await reset;
+    await sleep(800);
+  }
+}
+
+// The Validation scene typed into with the phone's keyboard: a tap on a field focuses the page's
+// input, which the phone types into; the keyboard takes the lower part of the screen (the viewport
+// shrinks) and nothing scrolls; putting the keyboard away, or Enter, ends the edit.
+async function testValidation(page) {
+  const year = [540, 1394], email = [540, 1154];
+  const focused = () => page.evaluate(`document.activeElement === document.getElementById('keyboard')`);
+  const scrolled = () => page.evaluate(`scrollX || scrollY || (visualViewport && (visualViewport.offsetTop || visualViewport.offsetLeft)) ||
+    document.getElementById('canvas').getBoundingClientRect().top`);
+  await page.tap(...onPage(...year));
+  await sleep(400);
+  check(await focused(), 'a tap on the year field gives the page\'s input the focus, for the phone\'s keyboard');
+  const typing = { width: phone.width, height: phone.height - 336, scale: phone.scale };
+  await page.emulatePhone(typing.width, typing.height, typing.scale);
+  await sleep(500);
+  await page.insertText('20');
+  await sleep(500);
+  const partly = await page.screenshot(`${shots}/gallery-Validation-typing-20.png`);
+  check(redder(colourAt(partly, ...year, typing)), `typed 20, the year field says it is not valid (${colourAt(partly, ...year, typing)})`);
+  await page.insertText('24');
+  await sleep(500);
+  const whole = await page.screenshot(`${shots}/gallery-Validation-typing-2024.png`);
+  check(greener(colourAt(whole, ...year, typing)), `typed 2024, the year field says it is valid (${colourAt(whole, ...year, typing)})`);
+  check(await focused() && !await scrolled(), 'the keyboard up, the field still edited and nothing scrolled');
+  await page.emulatePhone(phone.width, phone.height, phone.scale);
+  await sleep(500);
+  check(!await focused(), 'putting the keyboard away ends the edit');
+
+  await page.tap(...onPage(...email));
+  await sleep(400);
+  await page.insertText('ann@mail.com');
+  await sleep(400);
+  await page.pressKey('Enter', 13);
+  await sleep(400);
+  const done = await page.screenshot(`${shots}/gallery-Validation-done.png`);
+  check(!await focused() && greener(colourAt(done, ...email)) && greener(colourAt(done, ...year)),
+    `Enter ends the e-mail's edit; both fields are valid (${colourAt(done, ...email)}, ${colourAt(done, ...year)})`);
+  check(!await scrolled(), 'nothing scrolled');
+}
+
 async function testGallery(page) {
   const loadMs = await open(page, galleryUrl);
   console.log(`gallery: first frame ${loadMs} ms after the page began loading`);
   await page.screenshot(`${shots}/gallery-menu.png`);
-  // The menu's rows and the scenes' Back button, where the desktop build draws them.
+  // The menu's rows, where the desktop build draws them.
   for (const [name, x, y] of [['Pager', 540, 1030], ['Dials', 540, 238]]) {
-    const opened = page.waitForLine(new RegExp(`^Scene '${name}' started`));
-    await page.tap(...onPage(x, y));
-    await opened;
-    check(true, `the gallery opens ${name}`);
-    await sleep(300);
+    await openScene(page, name, x, y);
     await page.screenshot(`${shots}/gallery-${name}.png`);
-    const back = page.waitForLine(/^Scene 'MainMenue' started/);
-    await page.tap(...onPage(152, 1812));
-    await back;
-    check(true, `${name} comes back to the menu`);
+    await tapBack(page, name);
   }
+  // The game, which knows nothing of the gallery, gets the gallery's Back button.
+  await openScene(page, 'Game', 540, 1540);
+  await page.screenshot(`${shots}/gallery-Game.png`);
+  await tapBack(page, 'the game');
+
+  // The list flung to its end shows the last example scenes; a slow drag back, which stops where the
+  // finger does, shows EasingTween whole, 300 units lower (less the drag's threshold).
+  const toTheEnd = async () => {
+    for (let i = 0; i < 2; ++i) await page.drag(onPage(540, 300), onPage(540, 1700));
+    await sleep(2500);
+  };
+  await toTheEnd();
+  await page.screenshot(`${shots}/gallery-menu-end.png`);
+  await page.drag(onPage(540, 1100), onPage(540, 800), { steps: 20, stepMs: 40, holdMs: 600 });
+  await sleep(500);
+  await openScene(page, 'EasingTween', 540, 1050);
+  await testEasingTween(page);
+  await tapBack(page, 'EasingTween');
+  await toTheEnd();
+  await openScene(page, 'Validation', 540, 155);
+  await testValidation(page);
+
+  // The browser's back gesture takes the scene's way back.
+  const back = page.waitForLine(/^Scene 'MainMenue' started/);
+  await page.evaluate('history.back()');
+  await back;
+  check(true, 'the back gesture takes Validation back to the menu');
+
+  // Escape on the menu quits the desktop's gallery; the page keeps it running.
+  const kept = page.waitForLine(/^The page keeps the program running/);
+  await page.pressKey('Escape', 27);
+  await kept;
+  const at = await frameCount(page);
+  await sleep(500);
+  check(await frameCount(page) > at, 'Escape on the menu does not end the gallery in the browser');
   return { loadMs };
 }
 
-const browser = await Browser.launch();
+// Log lines of a file that the package lacks.
+const missing = /^(Texture|Font|audio): cannot|cannot be read/;
+
 let failed = false;
+let visit;
+try {
+  visit = await testFirstVisit();
+} catch (error) {
+  failed = true;
+  console.error(`FAILED: ${error.message}`);
+}
+const browser = await Browser.launch();
 try {
   const game = await testGame(browser.page);
   const gallery = await testGallery(browser.page);
-  console.log(`summary: game first frame ${game.loadMs} ms, gallery first frame ${gallery.loadMs} ms; ${game.rate}`);
+  console.log(`summary: a first visit of the game ${visit ? (visit.bytes / 1048576).toFixed(3) : '?'} MiB, its first ` +
+    `frame on the slow link ${visit ? visit.firstFrameMs : '?'} ms; game first frame ${game.loadMs} ms, gallery first ` +
+    `frame ${gallery.loadMs} ms; ${game.rate}`);
 } catch (error) {
   failed = true;
   console.error(`FAILED: ${error.message}`);
   console.error('last console lines:\n  ' + browser.page.lines.slice(-15).join('\n  '));
 } finally {
-  if (browser.page.errors.length) {
+  const lacking = browser.page.lines.filter((line) => missing.test(line));
+  if (browser.page.errors.length || lacking.length) {
     failed = true;
-    console.error('console errors:\n  ' + browser.page.errors.join('\n  '));
+    console.error('console errors:\n  ' + [...browser.page.errors, ...lacking].join('\n  '));
   }
   browser.close();
 }

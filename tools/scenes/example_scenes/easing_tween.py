@@ -1,7 +1,8 @@
 """EasingTween: EasingTest eases a float along the quartic-in curve over and over (shown by a
-gauge), and moves its puck with the MoveTo shortcut (key A) or with a hand-built tween (key B)."""
-from kit import (CLOUD, CORAL, INK, MINT, MUTED, Node, REFERENCE, SKY, SUN, VIOLET, button, example_scene, heading,
-                 image, label, panel, rect, stretch, top_band)
+gauge), and moves its puck with the MoveTo shortcut (key A, or its tile) or with a hand-built tween
+(key B, or its tile)."""
+from kit import (CLOUD, CORAL, INK, MINT, MUTED, PANEL, DEEP, Node, REFERENCE, SKY, SUN, VIOLET, button,
+                 example_scene, heading, image, label, listener, panel, rect, stretch, top_band)
 
 
 TRACK_TOP, TRACK_HEIGHT = 280, 500
@@ -9,8 +10,11 @@ PUCK_Y = REFERENCE[1] / 2 - (TRACK_TOP + 300)  # from the canvas's middle
 PUCK_X = 360
 
 
-def key_tile(name, x, key, what, detail, color):
-    tile = panel(name, rect((0.5, 1, 0.5, 1), (x, -(TRACK_TOP + TRACK_HEIGHT + 40)), (470, 300), (0.5, 1)))
+def key_tile(name, x, key, what, detail, color, on_click):
+    """A tile that a finger taps for what its key does."""
+    tile = Node(name, rect((0.5, 1, 0.5, 1), (x, -(TRACK_TOP + TRACK_HEIGHT + 40)), (470, 300), (0.5, 1)))
+    tile.components = [image(PANEL, DEEP, "Sliced", raycast=True),
+                       {"type": "Button", "targetGraphic": tile.ref("Image"), "onClick": [on_click]}]
     cap = tile.add(Node("Key", rect((0.5, 1, 0.5, 1), (0, -40), (120, 120), (0.5, 1)),
                         [image("pictures/panel.png", color, "Sliced")]))
     cap.add(label("Letter", stretch(bottom=8), key, 72, INK, bold=True))
@@ -35,8 +39,9 @@ def scene():
     puck.add(Node("Icon", stretch(34, 34, 34, 34), [image("pictures/star.png", "#FFFFFF", aspect=True)]))
     puck.components.append({"type": "EasingTest", "destinationPosition": destination, "easing": "BounceOut"})
 
-    keys = [key_tile("KeyA", -255, "A", "MoveTo shortcut", "one call", SKY),
-            key_tile("KeyB", 255, "B", "Tween record", "built by hand", VIOLET)]
+    mover = puck.ref("EasingTest")
+    keys = [key_tile("KeyA", -255, "A", "MoveTo shortcut", "one call", SKY, listener(mover, "moveWithShortcut")),
+            key_tile("KeyB", 255, "B", "Tween record", "built by hand", VIOLET, listener(mover, "moveWithTween"))]
 
     meter = panel("Meter", top_band(TRACK_TOP + TRACK_HEIGHT + 380, 330, inset=50))
     meter.add(heading("MyEasedFloat  ·  QuarticIn from 0 to 2", 36))
@@ -51,5 +56,5 @@ def scene():
                    icon="pictures/iconRestart.png", size=46)
     reset.components.append({"type": "LevelChangeButton", "levelname": "EasingTween"})
     return example_scene("EasingTween", [track, goal, puck] + keys + [meter, reset],
-                         "Press the A or B key: the puck bounces into the ring, once by a shortcut and once "
-                         "by a tween built by hand. Reset brings it back.")
+                         "Tap A or B (or press the key): the puck bounces into the ring, once by a shortcut "
+                         "and once by a tween built by hand. Reset brings it back.")

@@ -1,16 +1,61 @@
 // The page around the program: loading screen, touch and sound set-up, pausing while hidden,
-// frame timing, and the service worker that keeps the game playable offline.
+// frame timing, the pixel ratio, the back gesture, the fault page, and the service worker that
+// keeps the program playable offline. tools/web/build fills in the @…@ values.
 'use strict';
 (function () {
+  var program = '@PROGRAM@';
+  // Where the program keeps what it saves (the browser's database of that name holds it).
+  var savedFolder = '@SAVED_FOLDER@';
+  // Each file that the page downloads itself: [its size, the bytes it takes on the wire].
+  var downloads = @DOWNLOADS@;
   var canvas = document.getElementById('canvas');
   var loading = document.getElementById('loading');
   var status = document.getElementById('status');
   var fill = document.getElementById('fill');
-  var started = performance.now();
-  var dataShare = 0, dependencyShare = 0, dependencies = 0;
 
+  // ---- The loading bar: nine tenths for the bytes of the downloads, the rest for the start-up.
+  var received = {}, dependencyShare = 0, dependencies = 0;
+  function bytesShare() {
+    var done = 0, all = 0;
+    Object.keys(downloads).forEach(function (name) {
+      var weight = downloads[name][1];
+      all += weight;
+      done += weight * Math.min(1, (received[name] || 0) / downloads[name][0]);
+    });
+    return all ? done / all : 1;
+  }
   function showProgress() {
-    fill.style.width = Math.round(100 * (0.85 * dataShare + 0.15 * dependencyShare)) + '%';
+    var bytes = bytesShare();
+    if (bytes < 1) status.textContent = 'Downloading…';
+    else if (!timing.frames) status.textContent = 'Starting…';
+    fill.style.width = Math.round(100 * (0.9 * bytes + 0.1 * dependencyShare)) + '%';
+  }
+  function receive(name, bytes) {
+    received[name] = (received[name] || 0) + bytes;
+    showProgress();
+  }
+
+  // A download of the page's own, counted as its bytes arrive (the body is read once, as it comes).
+  function download(name) {
+    return fetch(name).then(function (response) {
+      if (!response.ok) throw new Error('cannot download ' + name + ' (' + response.status + ')');
+      var reader = response.body.getReader();
+      var counted = new ReadableStream({
+        pull: function (controller) {
+          return reader.read().then(function (part) {
+            if (part.done) {
+              controller.close();
+              return;
+            }
+            receive(name, part.value.length);
+            controller.enqueue(part.value);
+          });
+        },
+      });
+      // Typed here, whatever the server said, so that code compiles as it streams in.
+      var type = /\.wasm$/.test(name) ? 'application/wasm' : response.headers.get('Content-Type') || '';
+      return new Response(counted, { headers: { 'Content-Type': type } });
+    });
   }
 
   // Each frame's work, timed inside the page; the first frame ends the loading screen.
@@ -20,37 +65,49 @@
 
   var Module = window.Module = {
     canvas: canvas,
+    savedFolder: savedFolder,
     sounds: makeSounds(),
     print: function (text) { console.log(text); },
     printErr: function (text) { console.log(text); },
+    // The program's data file reports its download as "(received/total)".
     setStatus: function (text) {
       var bytes = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
-      if (bytes) {
-        dataShare = Number(bytes[1]) / Number(bytes[2]);
-        status.textContent = 'Loading…';
-      } else if (text) {
-        status.textContent = text.replace(/\.\.\.$/, '…');
+      if (bytes && downloads[program + '.data']) {
+        received[program + '.data'] = downloads[program + '.data'][0] * Number(bytes[1]) / Number(bytes[2]);
       }
       showProgress();
     },
     monitorRunDependencies: function (left) {
       dependencies = Math.max(dependencies, left);
       dependencyShare = dependencies ? (dependencies - left) / dependencies : 1;
-      if (left === 0) status.textContent = 'Starting…';
       showProgress();
     },
+    // The program's code, compiled while it downloads, its bytes counted.
+    instantiateWasm: function (imports, receiveInstance) {
+      received[program + '.js'] = downloads[program + '.js'] ? downloads[program + '.js'][0] : 0;
+      WebAssembly.instantiateStreaming(download(program + '.wasm'), imports).then(function (result) {
+        receiveInstance(result.instance, result.module);
+      }, function (error) {
+        showFault('The program could not start: ' + error.message);
+      });
+      return {};
+    },
+    onAbort: function (what) { showFault('The program stopped: ' + what); },
     preMainLoop: function () { workStart = performance.now(); },
     postMainLoop: function () {
       var now = performance.now();
       var frames = ++timing.frames;
       if (frames === 1) {
-        timing.firstFrameMs = now - started;
+        timing.firstFrameMs = now;  // since the navigation began, the page's own download included
         console.log('First frame after ' + Math.round(timing.firstFrameMs) + ' ms');
+        fill.style.width = '100%';
         loading.classList.add('done');
         windowStart = now;
+        keepOfflineCopy();
       } else {
         work += now - workStart;
       }
+      followPixelRatio();
       // Frames 2 to 601: six hundred whole frames.
       if (frames === 601) {
         timing.framesPerSecond = 600 / ((now - windowStart) / 1000);
@@ -59,46 +116,60 @@
           timing.workMsPerFrame.toFixed(2) + ' ms of work per frame');
       }
     },
+    showFault: showFault,
+    sceneStarted: sceneStarted,
   };
 
-  // Every sound of the game, made while the program downloads by a few workers, each taking the
-  // next clip when it has started or finished the last; a promise of [{ name, bytes }].
+  // ---- Sounds: every sound of the program, made while it downloads by a few workers, each taking
+  // the next clip when it has started or finished the last; a promise of [{ name, bytes }]. The
+  // synthesiser is downloaded once: its script makes the workers and its compiled code goes to each.
   function makeSounds() {
-    return new Promise(function (resolve, reject) {
-      var workers = [], files = [], count = 0, next = 0;
-      var end = function () { workers.forEach(function (worker) { worker.terminate(); }); };
-      var receive = function (event) {
-        var message = event.data;
-        if (message.error) {
-          end();
-          reject(new Error(message.error));
-          return;
-        }
-        if (message.count !== undefined) count = message.count;
-        else files.push(message);
-        if (count && files.length === count) {
-          end();
-          resolve(files);
-        } else if (next < count) {
-          event.target.postMessage(next++);
-        }
-      };
-      var total = Math.max(1, Math.min(4, (navigator.hardwareConcurrency || 2) - 1));
-      for (var i = 0; i < total; ++i) {
-        var worker = new Worker('sound-worker.js');
-        worker.onmessage = receive;
-        worker.onerror = function (event) {
-          end();
-          reject(new Error('the sound worker failed: ' + event.message));
+    var script = download('sounds.js').then(function (response) { return response.blob(); });
+    var code = WebAssembly.compileStreaming(download('sounds.wasm'));
+    return Promise.all([script, code]).then(function (parts) {
+      return new Promise(function (resolve, reject) {
+        var url = URL.createObjectURL(parts[0]);
+        var workers = [], files = [], count = 0, next = 0;
+        var end = function () {
+          workers.forEach(function (worker) { worker.terminate(); });
+          URL.revokeObjectURL(url);
         };
-        workers.push(worker);
-      }
+        var receiveClip = function (event) {
+          var message = event.data;
+          if (message.error) {
+            end();
+            reject(new Error(message.error));
+            return;
+          }
+          if (message.count !== undefined) count = message.count;
+          else files.push(message);
+          if (count && files.length === count) {
+            end();
+            resolve(files);
+          } else if (next < count) {
+            event.target.postMessage(next++);
+          }
+        };
+        var total = Math.max(1, Math.min(4, (navigator.hardwareConcurrency || 2) - 1));
+        for (var i = 0; i < total; ++i) {
+          var worker = new Worker(url);
+          worker.onmessage = receiveClip;
+          worker.onerror = function (event) {
+            end();
+            reject(new Error('the sound worker failed: ' + event.message));
+          };
+          worker.postMessage(parts[1]);
+          workers.push(worker);
+        }
+      });
     });
   }
 
   // Nothing of the page's own reacts to a finger or a wheel: no scroll, zoom or selection.
   ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'dblclick', 'wheel'].forEach(function (type) {
-    document.addEventListener(type, function (event) { event.preventDefault(); }, { passive: false });
+    document.addEventListener(type, function (event) {
+      if (!event.target.closest('#fault')) event.preventDefault();  // its button takes taps
+    }, { passive: false });
   });
 
   function audioContext() { return Module.SDL2 && Module.SDL2.audioContext; }
@@ -151,12 +222,73 @@
   }
   reportScreenShape();
 
-  window.addEventListener('error', function (event) {
-    status.textContent = 'The game could not start: ' + event.message;
+  // ---- The pixel ratio: a zoom or a move to another screen may change it without a resize, and
+  // the program draws at the ratio it last heard of (SDL reads it again on a resize). The media
+  // query tells of a change; not every change comes with one (a browser's device emulation sends
+  // none), so each frame compares the ratio too, which costs a read.
+  var drawnRatio = devicePixelRatio;
+  function followPixelRatio() {
+    if (devicePixelRatio === drawnRatio) return;
+    drawnRatio = devicePixelRatio;
+    window.dispatchEvent(new Event('resize'));
+  }
+  (function listen() {
+    var query = matchMedia('(resolution: ' + devicePixelRatio + 'dppx)');
+    query.addEventListener('change', function changed() {
+      query.removeEventListener('change', changed);
+      followPixelRatio();
+      listen();
+    });
+  })();
+
+  // ---- The back gesture: while the program is in a scene below its first one, a history entry
+  // stands for the way back, and going back takes the scene's own way back (its Escape).
+  var backEntry = false, leaving = false;
+  function sceneStarted(first) {
+    if (!first && !backEntry) {
+      history.pushState({ program: program }, '');
+      backEntry = true;
+    } else if (first && backEntry) {
+      backEntry = false;
+      leaving = true;
+      history.back();
+    }
+  }
+  window.addEventListener('popstate', function () {
+    if (leaving) {
+      leaving = false;
+      return;
+    }
+    if (!backEntry) return;
+    backEntry = false;
+    if (Module._pageGoBack) Module._pageGoBack();
   });
 
-  if ('serviceWorker' in navigator && window.isSecureContext) {
-    navigator.serviceWorker.register('sw.js').catch(function (error) {
+  // ---- The fault page: a program that stops says so and offers a reload, never a black page.
+  function showFault(text) {
+    var page = document.getElementById('fault');
+    if (!page.hidden) return;
+    // A stopped program stays stopped: nothing resumes its frames (showing the page again would).
+    if (Module.pauseMainLoop) Module.pauseMainLoop();
+    Module.resumeMainLoop = null;
+    document.getElementById('faultText').textContent = text;
+    page.hidden = false;
+    loading.classList.add('done');
+    console.log('Fault page: ' + text);
+  }
+  document.getElementById('reload').addEventListener('click', function () { location.reload(); });
+  window.addEventListener('error', function (event) { showFault('The program stopped: ' + event.message); });
+
+  // ---- The offline copy: once the program runs, the service worker keeps the files that the page
+  // fetched (from the browser's cache, not downloaded again), so that it starts offline later.
+  // A page that the worker served asks at once whether there is a new build (which replaces the
+  // copy), rather than when the browser gets round to it.
+  function keepOfflineCopy() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    var served = navigator.serviceWorker.controller;
+    navigator.serviceWorker.register('sw.js').then(function (registration) {
+      if (served) registration.update().catch(function () {});  // offline: nothing to look for
+    }, function (error) {
       console.log('No offline copy: ' + error);
     });
   }

@@ -1,10 +1,11 @@
-// Runs before the program: the saved files come back from the browser's database into /data, and
+// Runs before the program: the saved files come back from the browser's database into the
+// program's folder of saved files (each program on a site has its own, the page says which), and
 // the program keeps its store there.
-Module.arguments = (Module.arguments || []).concat(['--data-dir', '/data']);
+Module.arguments = (Module.arguments || []).concat(['--data-dir', Module.savedFolder]);
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
-  FS.mkdir('/data');
-  FS.mount(IDBFS, {}, '/data');
+  FS.mkdir(Module.savedFolder);
+  FS.mount(IDBFS, {}, Module.savedFolder);
   addRunDependency('saved-files');
   FS.syncfs(true, function (error) {
     if (error) console.warn('Saved files could not be read back: ' + error);
@@ -26,7 +27,7 @@ Module.preRun.push(function () {
   });
 });
 
-// Copies /data out to the browser's database; a copy asked for while one runs follows it.
+// Copies the saved files out to the browser's database; a copy asked for while one runs follows it.
 (function () {
   var running = false, again = false;
   Module.saveFiles = function () {

@@ -1,12 +1,27 @@
-// Synthesises the game's sounds off the page's thread, one clip per request: the page sends a
-// clip's number and gets back its name and WAV file (or its fault), the bytes handed over, not copied.
+// The start of the page's sound workers' script (the synthesiser's own follows it). The page
+// downloads the synthesiser once and hands each worker its compiled module; then it asks for one
+// clip at a time by number and gets back the clip's name and WAV file (or its fault), the bytes
+// handed over, not copied.
 'use strict';
-var Module = {
-  onRuntimeInitialized: function () { postMessage({ count: Module._pageSoundCount() }); },
+var synthesiser = null, instantiate = null;
+
+Module.instantiateWasm = function (imports, receive) {
+  instantiate = function () {
+    WebAssembly.instantiate(synthesiser, imports).then(function (instance) { receive(instance, synthesiser); },
+      function (error) { postMessage({ error: 'the synthesiser did not start: ' + error }); });
+  };
+  if (synthesiser) instantiate();
+  return {};
 };
-importScripts('sounds.js');
+
+Module.onRuntimeInitialized = function () { postMessage({ count: Module._pageSoundCount() }); };
 
 onmessage = function (event) {
+  if (event.data instanceof WebAssembly.Module) {
+    synthesiser = event.data;
+    if (instantiate) instantiate();
+    return;
+  }
   var index = event.data;
   var name = Module.UTF8ToString(Module._pageSoundName(index));
   var file = '/' + name + '.wav';
