@@ -20,6 +20,7 @@ WindowRun::WindowRun(Engine& engine, std::unique_ptr<Window> window, std::unique
       hooks_(hooks),
       frames_(frames),
       paint_(std::move(paint)),
+      clipboard_(engine),
       storeWrites_(engine.store().fileWrites()) {}
 
 WindowRun::~WindowRun() = default;

@@ -14,8 +14,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "platform/core/Context.h"
 #include "platform/core/Input.h"
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
@@ -50,6 +53,8 @@ struct Clock {
   int vSyncCount = 1;
 };
 
+// Engines may live side by side: each owns its systems (in its context), its scenes and its
+// routines, and none notices the others.
 class Engine {
  public:
   explicit Engine(EngineSettings settings = {});
@@ -57,8 +62,30 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
+  // For the static calls that have no engine to hand (Time, Input, a manager's instance): the
+  // engine whose frame is running, else the one entered last (CurrentEngine), else the newest.
   static Engine& current() { return *current_; }
   static bool exists() { return current_ != nullptr; }
+  // The live engine of a serial number, or nullptr: handles name their engine by its serial.
+  static Engine* withSerial(std::uint32_t serial);
+  // Never reused within the process, so that a handle of a destroyed engine names none.
+  std::uint32_t serial() const { return serial_; }
+
+  // The engine's T (a system, a service), made on first use, from the engine when T takes one.
+  template <class T>
+  T& context() {
+    if (T* found = context_.find<T>()) return *found;
+    if constexpr (std::is_constructible_v<T, Engine&>) return context_.emplace<T>(*this);
+    else return context_.emplace<T>();
+  }
+  template <class T>
+  T* findContext() const {
+    return context_.find<T>();
+  }
+  template <class T, class... Args>
+  T& emplaceContext(Args&&... args) {
+    return context_.emplace<T>(std::forward<Args>(args)...);
+  }
 
   // Runs one frame whose real duration was `unscaledDeltaTime` seconds.
   void step(double unscaledDeltaTime);
@@ -93,7 +120,13 @@ class Engine {
   void runPhase(FramePhase phase);
   void runDueCalls();
 
+  friend class CurrentEngine;
+  // Makes `previous` current again, or the newest engine if it has gone meanwhile.
+  static void restoreCurrent(Engine* previous);
   static Engine* current_;
+  static Engine* newest_;  // the live engines, newest first, through older_
+  const std::uint32_t serial_;
+  Engine* older_ = nullptr;
   EngineSettings settings_;
   Clock clock_;
   InputState input_;
@@ -105,7 +138,20 @@ class Engine {
   std::vector<DelayedCall> delayed_;
   std::uint64_t delayedSequence_ = 0;
   bool quitRequested_ = false;
-  Engine* previous_;  // current before this one; engines nest, one runs at a time
+  Context context_;  // cleared after the scene, whose components use the systems to the end
+};
+
+// Makes `engine` the current one until the scope ends, for code that runs outside its frames and
+// reaches it through static calls (a scene load, a test's set-up). Engine::step does the same.
+class CurrentEngine {
+ public:
+  explicit CurrentEngine(Engine& engine) : previous_(std::exchange(Engine::current_, &engine)) {}
+  ~CurrentEngine() { Engine::restoreCurrent(previous_); }
+  CurrentEngine(const CurrentEngine&) = delete;
+  CurrentEngine& operator=(const CurrentEngine&) = delete;
+
+ private:
+  Engine* previous_;
 };
 
 // Clock readings of the current engine.

@@ -1,25 +1,44 @@
-// A loaded scene: its root objects, its template objects, and the lists through which the
-// engine runs their components.
+// A loaded scene: its root objects, its template objects, the lists through which the engine runs
+// their components, and its context: what the systems keep for the scene (its live components of
+// a kind, its managers, its menus' state), gone with the scene.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "platform/core/Context.h"
 #include "platform/core/SceneObject.h"
 
 namespace engine {
 
+class Engine;
+
 class Scene {
  public:
-  Scene(std::string name, int buildIndex);
+  // A scene built apart from any engine (a checker's scratch scene) runs in the current one.
+  Scene(std::string name, int buildIndex, Engine* engine = nullptr);
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
   const std::string& name() const { return name_; }
   int buildIndex() const { return buildIndex_; }
+  Engine& engine() const;
+
+  // The scene's T, made on first use, from the scene when T takes one.
+  template <class T>
+  T& context() {
+    if (T* found = context_.find<T>()) return *found;
+    if constexpr (std::is_constructible_v<T, Scene&>) return context_.emplace<T>(*this);
+    else return context_.emplace<T>();
+  }
+  template <class T>
+  T* findContext() const {
+    return context_.find<T>();
+  }
 
   // A new object, live at once (its components run from their creation on).
   SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
@@ -88,6 +107,7 @@ class Scene {
 
   std::string name_;
   int buildIndex_;
+  Engine* engine_;
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<std::unique_ptr<SceneObject>> templates_;
   std::vector<Component*> updaters_, lateUpdaters_;
@@ -96,6 +116,7 @@ class Scene {
   std::vector<Ref<Object>> destroyQueue_, destroyWork_;
   bool building_ = false;
   bool tearingDown_ = false;
+  Context context_;  // cleared after the objects, whose components use it to the end
 };
 
 }  // namespace engine

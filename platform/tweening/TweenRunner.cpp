@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -15,11 +14,6 @@ using Flag = TweenColumns::Flag;
 
 // Frame times add up in floats; a tween this close to its duration has reached it.
 constexpr float kDurationTolerance = 1e-5f;
-
-std::shared_ptr<TweenRunner>& installed() {
-  static std::shared_ptr<TweenRunner> runner;
-  return runner;
-}
 
 Vec3 rounded(Vec3 v) { return {std::round(v.x), std::round(v.y), std::round(v.z)}; }
 
@@ -58,16 +52,13 @@ std::uint8_t flagsOf(TweenRunner::Property property) {
 
 }  // namespace
 
-TweenRunner* TweenRunner::current() { return installed().get(); }
-
-TweenRunner& installTweening(Engine& engine) {
-  auto runner = std::make_shared<TweenRunner>();
-  installed() = runner;
-  engine.addPhaseHandler(FramePhase::Animation, [runner] {
-    if (installed() == runner) runner->advance(Time::deltaTime());
+TweenRunner::TweenRunner(Engine& engine) : engine_(engine.serial()) {
+  engine.addPhaseHandler(FramePhase::Animation, [this, &engine] {
+    advance(static_cast<float>(engine.clock().deltaTime));
   });
-  return *runner;
 }
+
+TweenRunner& installTweening(Engine& engine) { return engine.context<TweenRunner>(); }
 
 TweenHandle TweenRunner::start(Tween tween) {
   TweenColumns::Start s;
@@ -85,7 +76,7 @@ TweenHandle TweenRunner::start(Tween tween) {
   const std::uint64_t id = s.id;
   (advancing_ ? started_ : running_).push(std::move(s));
   ++live_;
-  return TweenHandle(id);
+  return TweenHandle(engine_, id);
 }
 
 TweenRunner::Located TweenRunner::locate(std::uint64_t id) {

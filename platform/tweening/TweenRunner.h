@@ -1,5 +1,5 @@
-// The running tweens of the general tweening library, advanced once per frame on game time in
-// the animation phase. Tweens are kept in the order they were started, so that when several
+// The running tweens of the general tweening library, one runner per engine (in its context),
+// advanced once per frame on game time in the animation phase. Tweens are kept in the order they were started, so that when several
 // write one property in a frame the last one started wins. Steady frames do not allocate, nor do
 // starts once the runner has held as many tweens (and completions) before.
 #pragma once
@@ -32,8 +32,7 @@ class TweenRunner {
     std::function<void(float)> setValue;  // Value tweens
   };
 
-  // The runner of the latest installTweening, or nullptr.
-  static TweenRunner* current();
+  explicit TweenRunner(Engine& engine);
 
   TweenHandle start(Tween tween);
   // These do nothing for an id whose tween has ended.
@@ -97,9 +96,10 @@ class TweenRunner {
   bool advancing_ = false;
   std::size_t live_ = 0;
   std::uint64_t nextId_ = 1;
+  std::uint32_t engine_;  // the serial that its handles carry
 };
 
-// Makes the tween runner for `engine` (replacing an earlier one) and advances it every frame.
+// The tween runner of `engine`, made on first use.
 TweenRunner& installTweening(Engine& engine);
 
 }  // namespace engine
