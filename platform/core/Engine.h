@@ -105,6 +105,22 @@ class Engine {
   Vec2 screenSize() const { return settings_.screenSize; }
   void setScreenSize(Vec2 size) { settings_.screenSize = size; }
 
+  // One guard for the whole engine over the passes that walk what a system holds (the tween passes,
+  // the scene's updates, the physics contacts, the animators): while any runs, a change that would
+  // move what is walked waits. Starting things is always safe (they join after what is walked);
+  // dropping ended ones waits until their system next runs outside every pass.
+  bool iterating() const { return iterating_ != 0; }
+  class Iterating {
+   public:
+    explicit Iterating(Engine& engine) : engine_(engine) { ++engine_.iterating_; }
+    ~Iterating() { --engine_.iterating_; }
+    Iterating(const Iterating&) = delete;
+    Iterating& operator=(const Iterating&) = delete;
+
+   private:
+    Engine& engine_;
+  };
+
   // Later layers (physics, event system, layout, rendering) run their work at their phase.
   void addPhaseHandler(FramePhase phase, std::function<void()> handler);
   // Calls `action` after `seconds` of game time unless `owner` has been destroyed by then.
@@ -138,6 +154,7 @@ class Engine {
   std::vector<DelayedCall> delayed_;
   std::uint64_t delayedSequence_ = 0;
   bool quitRequested_ = false;
+  int iterating_ = 0;
   Context context_;  // cleared after the scene, whose components use the systems to the end
 };
 

@@ -266,13 +266,14 @@ SceneObject& Scene::instantiate(const SceneObject& original, SceneObject* parent
 // --- destruction ------------------------------------------------------------------------------
 
 void Scene::destroy(SceneObject& object) {
-  if (object.destroyQueued_) return;
+  if (object.destroyQueued_ || &object.scene() != this) return;  // another scene's is not ours to end
   object.destroyQueued_ = true;
   destroyQueue_.emplace_back(&object);
 }
 
 void Scene::destroy(Component& component) {
-  if (component.destroyed_ || &component == &component.object().transform()) return;
+  if (component.destroyed_ || &component == &component.object().transform() || &component.object().scene() != this)
+    return;
   destroyQueue_.emplace_back(&component);
 }
 

@@ -49,6 +49,7 @@ class Scene {
   SceneObject& instantiate(const SceneObject& original, SceneObject* parent = nullptr);
 
   // Destruction is carried out at the end of the frame; until then the target stays readable.
+  // An object of another scene (of another engine, say) is left alone.
   void destroy(SceneObject& object);
   void destroy(Component& component);
 

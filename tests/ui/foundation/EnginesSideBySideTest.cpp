@@ -109,12 +109,15 @@ TEST(EnginesSideBySide, AHandleOfOneEngineStopsNothingInTheOther) {
   World a(1.0 / 60), b(1.0 / 20);
   a.frame();
   Activity& other = *a.activity;
+  const engine::Ref<Activity> kept(&other);
   b.activity->duringUpdate = [&] {
     TweenManager::instance().stopTween(other.fade);
     b.activity->stopRoutine(other.wait);
     Scheduler::endTask(other.task);
+    b.f.scene().destroy(other);
   };
   b.frame();
+  ASSERT_TRUE(kept) << "the other's scene destroys nothing of this one";
   EXPECT_TRUE(other.fade.running() && other.wait.running() && other.task.running());
   other.pulse.cancel();
   EXPECT_FALSE(other.pulse.running());
