@@ -89,10 +89,15 @@ constexpr std::array<EasingFunction, engine::kEaseCount> kByNumber{{
 
 EasingFunction Easing::Function(EasingTypes type) { return kByNumber.at(static_cast<std::size_t>(type)); }
 
-EasingBatch Easing::Batch(EasingFunction curve) {
+std::optional<Ease> engineCurveOf(EasingFunction function) {
   for (std::size_t number = 0; number < kByNumber.size(); ++number)
-    if (kByNumber[number] == curve) return engine::easeBatch(static_cast<Ease>(number));
-  return nullptr;
+    if (kByNumber[number] == function) return static_cast<Ease>(number);
+  return std::nullopt;
+}
+
+EasingBatch Easing::Batch(EasingFunction curve) {
+  const std::optional<Ease> ease = engineCurveOf(curve);
+  return ease ? engine::easeBatch(*ease) : nullptr;
 }
 
 // Scenes may name curves ("QuarticOut") or give their numbers (5).

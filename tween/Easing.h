@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "platform/tweening/Ease.h"
 
@@ -94,6 +95,9 @@ class Easing {
   // The batch form of `curve`, or nullptr for a function that is not one of the curves above.
   static EasingBatch Batch(EasingFunction curve);
 };
+
+// The engine's curve that `function` is, or nothing for a function that is not one of the curves.
+std::optional<engine::Ease> engineCurveOf(EasingFunction function);
 
 // Lets scene files name the curves; the tween library's registration call makes it.
 void registerEasingNames();

@@ -5,8 +5,11 @@
 // numbering never changes, and it is not grouped by degree: Quartic and Quintic come before Cubic.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 namespace engine {
 
@@ -37,7 +40,10 @@ EaseBatch easeBatch(Ease ease);
 inline float eased(Ease ease, float t) { return easeFunction(ease)(0, 1, t); }
 
 // |b - a| < max(1e-6 × max(|a|, |b|), 8 × the smallest float): relative for ordinary values, so t
-// counts as 1 above 1 - 1e-6, while only zero (or a denormal) counts as 0.
-bool approximatelyEqual(float a, float b);
+// counts as 1 above 1 - 1e-6, while only zero (or a denormal) counts as 0. Inline, as curves use it.
+inline bool approximatelyEqual(float a, float b) {
+  constexpr float floor = 8.0f * std::numeric_limits<float>::denorm_min();
+  return std::fabs(b - a) < std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)), floor);
+}
 
 }  // namespace engine

@@ -8,16 +8,77 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/tweening/EaseCurves.h"
 
 namespace engine {
 namespace {
 
 constexpr std::uint8_t kPlain = TweenKernel::kUnscaled | TweenKernel::kQuiet;
 
+// What the arithmetic found of each record, for the writes: the pass advanced its time, and with
+// WithLastStep, this step used its time up.
+enum Found : std::uint8_t { kStepped = 1, kDone = 2 };
+
+bool plain(std::uint8_t state) { return (state & ~kPlain) == 0; }
+
+// What a run of records on one curve writes as their value: the curve's, or (for the owner's own
+// curve) their progress.
+template <std::size_t E>
+struct Eased {
+  static float of(float from, float to, float progress) {
+    return curves::curve<curves::kNormalised[E]>(from, to, progress);
+  }
+};
+struct Progress {
+  static float of(float, float, float progress) { return progress; }
+};
+
+// The numbers of a run of records on one curve, in one loop compiled for the curve that the
+// compiler vectorises (told that what it reads and what it writes lie apart).
+//
+// WithLastStep: the time counts the seconds run. Every record steps, on the game clock, whatever
+// its state (an ended one's numbers are not used), so that the loop reads no state at all; one
+// whose time is up writes its end exactly.
+template <class Curve>
+void countUp(std::size_t count, float frameTime, float within, float* __restrict time, const float* __restrict length,
+             const float* __restrict from, const float* __restrict to, float* __restrict value,
+             std::uint8_t* __restrict found) {
+  for (std::size_t s = 0; s < count; ++s) {
+    const float run = time[s] += frameTime;
+    // A record that has not reached its length has one longer than `within`: the guard only keeps
+    // the division finite for those that have, whose values are their ends whatever this gives.
+    const float progress = run / std::max(length[s], within);
+    const bool done = run >= length[s] - within;
+    const float eased = Curve::of(from[s], to[s], progress), end = to[s];
+    value[s] = done && !std::is_same_v<Curve, Progress> ? end : eased;
+    found[s] = static_cast<std::uint8_t>(kStepped | done * kDone);
+  }
+}
+
+// AfterLastStep: the time counts the seconds still to run. Only plain records step here; one found
+// with its time used up does not step, it completes.
+template <class Curve>
+void countDown(std::size_t count, float scaled, float unscaled, const std::uint8_t* __restrict state,
+               float* __restrict time, const float* __restrict length, const float* __restrict from,
+               const float* __restrict to, float* __restrict value, std::uint8_t* __restrict found) {
+  for (std::size_t s = 0; s < count; ++s) {
+    const float rest = time[s];
+    const bool steps = plain(state[s]) & (rest > 0);
+    const float stepped = rest - (state[s] & TweenKernel::kUnscaled ? unscaled : scaled);
+    time[s] = steps ? stepped : rest;
+    value[s] = Curve::of(from[s], to[s], 1 - stepped / length[s]);
+    found[s] = steps;
+  }
+}
+
 }  // namespace
 
-TweenKernel::TweenKernel(Engine& engine, Owner& owner, Completion completion, float doneWithin)
-    : engine_(engine), owner_(owner), completion_(completion), doneWithin_(doneWithin) {}
+TweenKernel::TweenKernel(Engine& engine, Owner& owner, Rules rules)
+    : engine_(engine),
+      owner_(owner),
+      completion_(rules.completion),
+      doneWithin_(rules.doneWithin),
+      listsEnds_(rules.listsEnds) {}
 
 TweenKernel::~TweenKernel() {
   // Taken out first: a setter's destructor that starts or ends tweens finds an empty kernel.
@@ -51,7 +112,7 @@ TweenKernel::Id TweenKernel::add(Start start) {
   }
   ids_[index] = {static_cast<std::uint32_t>(i), ++starts_};
   b.id[s] = index;
-  noteShared(b, s);
+  noteTarget(b, s);
   ++live_;
   return {index, starts_};
 }
@@ -64,13 +125,10 @@ std::size_t TweenKernel::find(Id id) const {
   return b.id[slot(i)] == id.index && !(b.state[slot(i)] & kEnded) ? i : kNone;
 }
 
-void TweenKernel::noteShared(Block& b, std::size_t s) {
-  if (s == 0) {
-    b.oneCurve = b.oneTarget = true;
-    return;
-  }
-  b.oneCurve = b.oneCurve && b.curve[s] == b.curve[0];
-  b.oneTarget = b.oneTarget && b.targetSlot[s] == b.targetSlot[0] && b.targetGeneration[s] == b.targetGeneration[0];
+void TweenKernel::noteTarget(Block& b, std::size_t s) {
+  if (s == 0) b.oneTarget = true;
+  else
+    b.oneTarget = b.oneTarget && b.targetSlot[s] == b.targetSlot[0] && b.targetGeneration[s] == b.targetGeneration[0];
 }
 
 float TweenKernel::progress(std::size_t i) const {
@@ -88,13 +146,14 @@ float TweenKernel::advance(std::size_t i, float frameTime) {
 void TweenKernel::setCurve(std::size_t i, std::uint8_t curve) {
   Block& b = block(i);
   const std::size_t s = slot(i);
-  // The block's one curve is now this one's only if the others (the second, or the first) have it.
-  if (std::min(kBlock, size_ - (i - s)) > 1) b.oneCurve = b.oneCurve && curve == b.curve[s == 0 ? 1 : 0];
   b.curve[s] = curve;
-  // A setter earlier in the block being written: this record's numbers are already worked out.
-  if (&b != writing_ || s <= writingAt_ || !steps_[s]) return;
+  // A setter or callback during the pass, in the block being written: this record's numbers are
+  // already worked out (worked out again for a record written already, they are not used).
+  if (&b != writing_ || !(numbers_->found[s] & kStepped)) return;
   const float p = progress(i);
-  value_[s] = done_[s] ? b.to[s] : curve == kNoCurve ? p : easeFunction(static_cast<Ease>(curve))(b.from[s], b.to[s], p);
+  float& value = numbers_->value[s];
+  if (numbers_->found[s] & kDone) value = b.to[s];
+  else value = curve == kNoCurve ? p : easeFunction(static_cast<Ease>(curve))(b.from[s], b.to[s], p);
 }
 
 void TweenKernel::end(std::size_t i) {
@@ -106,7 +165,7 @@ void TweenKernel::end(std::size_t i) {
 
 void TweenKernel::endQuietly(std::size_t i) {
   end(i);
-  endedByPass_.push_back(indexAt(i));
+  if (listsEnds_) endedByPass_.push_back(indexAt(i));
 }
 
 void TweenKernel::finish(std::size_t i) {
@@ -118,7 +177,7 @@ void TweenKernel::finish(std::size_t i) {
 void TweenKernel::failed(std::size_t i, const char* what) {
   log(std::string("Tween stopped by an error: ") + what);
   end(i);
-  endedByPass_.push_back(indexAt(i));  // even when it had ended before its callback failed
+  if (listsEnds_) endedByPass_.push_back(indexAt(i));  // even when it ended before its callback failed
 }
 
 void TweenKernel::pass(std::size_t count, float scaled, float unscaled) {
@@ -127,7 +186,6 @@ void TweenKernel::pass(std::size_t count, float scaled, float unscaled) {
   clocks_[0] = scaled;
   clocks_[1] = unscaled;
   for (std::size_t first = 0; first < count; first += kBlock) stepBlock(first, std::min(kBlock, count - first));
-  writing_ = nullptr;
 }
 
 void TweenKernel::stepBlock(std::size_t first, std::size_t count) {
@@ -139,99 +197,117 @@ void TweenKernel::stepBlock(std::size_t first, std::size_t count) {
     while (s < count && endsQuietly(s)) ++s;
     if (s == count) {
       for (s = 0; s < count; ++s) b.state[s] |= kEnded;
-      endedByPass_.insert(endedByPass_.end(), b.id, b.id + count);
+      if (listsEnds_) endedByPass_.insert(endedByPass_.end(), b.id, b.id + count);
       live_ -= count;
       return;
     }
   }
-  workOut(b, count);
-  writeBlock(b, first, count);
+  Numbers numbers;
+  workOut(b, count, numbers);
+  writeBlock(b, first, count, numbers);
 }
 
-void TweenKernel::workOut(Block& b, std::size_t count) {
-  // The time and the progress of every record in one tight loop, then the easing of runs of one
-  // curve; a setter or callback can only end a later record (which then writes nothing) or change
-  // its curve (which is then worked out again), not change the numbers here.
+void TweenKernel::workOut(Block& b, std::size_t count, Numbers& n) {
+  // A setter or callback can only end a later record (which then writes nothing) or change its
+  // curve (which is then worked out again), not change the numbers here.
   const bool withLast = completion_ == Completion::WithLastStep;
-  const float scaled = clocks_[0], unscaled = clocks_[1], within = doneWithin_;
-  if (withLast) {
-    for (std::size_t s = 0; s < count; ++s) {
-      const std::uint8_t st = b.state[s];
-      const bool steps = (st & (kEnded | kOwnStep)) == 0;
-      const float run = b.time[s] + (st & kUnscaled ? unscaled : scaled);
-      b.time[s] = steps ? run : b.time[s];
-      // A record that has not reached its length has one longer than `within`: the guard only
-      // keeps the division finite for those that have, whose values are their ends whatever this gives.
-      value_[s] = run / std::max(b.length[s], within);
-      steps_[s] = steps;
-      done_[s] = steps & (run >= b.length[s] - within);
-      timeUp_[s] = false;
-    }
-  } else {
-    for (std::size_t s = 0; s < count; ++s) {
-      const std::uint8_t st = b.state[s];
-      const float rest = b.time[s];
-      const bool steps = ((st & (kEnded | kOwnStep)) == 0) & (rest > 0);
-      const float stepped = rest - (st & kUnscaled ? unscaled : scaled);
-      b.time[s] = steps ? stepped : rest;
-      value_[s] = 1 - stepped / b.length[s];
-      steps_[s] = steps;
-      done_[s] = false;
-      timeUp_[s] = !(rest > 0) & !(st & kEnded);
-    }
-  }
-  for (std::size_t s = 0, end; s < count; s = end) {
-    const std::uint8_t curve = b.curve[s];
-    if (b.oneCurve) end = count;
+  auto workOutRun = [&]<class Curve>(std::size_t s, std::size_t end) {
+    if (withLast)
+      countUp<Curve>(end - s, clocks_[0], doneWithin_, b.time + s, b.length + s, b.from + s, b.to + s, n.value + s,
+                     n.found + s);
     else
-      for (end = s + 1; end < count && b.curve[end] == curve;) ++end;
-    if (curve != kNoCurve) easeBatch(static_cast<Ease>(curve))(b.from + s, b.to + s, value_ + s, end - s);
+      countDown<Curve>(end - s, clocks_[0], clocks_[1], b.state + s, b.time + s, b.length + s, b.from + s, b.to + s,
+                       n.value + s, n.found + s);
+  };
+  auto workOutCurve = [&](std::uint8_t curve, std::size_t s, std::size_t end) {
+    if (curve == kNoCurve) return workOutRun.template operator()<Progress>(s, end);
+    curves::withEase(static_cast<Ease>(curve),
+                     [&](auto e) { workOutRun.template operator()<Eased<decltype(e)::value>>(s, end); });
+  };
+  // Most blocks are on one curve, which a loop without an early exit tells cheaply.
+  unsigned mixed = 0;
+  for (std::size_t s = 1; s < count; ++s) mixed |= b.curve[s] ^ b.curve[0];
+  if (!mixed) return workOutCurve(b.curve[0], 0, count);
+  for (std::size_t s = 0, end; s < count; s = end) {
+    for (end = s + 1; end < count && b.curve[end] == b.curve[s];) ++end;
+    workOutCurve(b.curve[s], s, end);
   }
-  if (withLast)
-    for (std::size_t s = 0; s < count; ++s) value_[s] = done_[s] ? b.to[s] : value_[s];
 }
 
-void TweenKernel::writeBlock(Block& b, std::size_t first, std::size_t count) {
+void TweenKernel::writeBlock(Block& b, std::size_t first, std::size_t count, Numbers& n) {
   writing_ = &b;
-  // Most blocks are on one target (an effect's, a screen's, or none): its liveness is looked up
-  // once, and holds while no object is destroyed.
-  const bool alive0 = ObjectTable::generation(b.targetSlot[0]) == b.targetGeneration[0];
-  const std::uint64_t removals = ObjectTable::removals();
-  auto alive = [&](std::size_t s) {
-    if (b.oneTarget && ObjectTable::removals() == removals) return alive0;
-    return ObjectTable::generation(b.targetSlot[s]) == b.targetGeneration[s];
-  };
+  numbers_ = &n;
+  // Most blocks are on one target (an effect's, a screen's, or none) that lives: that is looked up
+  // once, and holds while no object is destroyed. Everything else is written out of line.
+  const bool oneLiveTarget = b.oneTarget && targetAlive(b, 0);
   // Long passes run from memory: what the pass reads of the next block (this one at the end) is
   // fetched while this one is written, a stretch a record.
   const std::size_t nextBlock = first / kBlock + 1;
-  const char* next = reinterpret_cast<const char*>(nextBlock < blocks_.size() ? blocks_[nextBlock].get() : &b);
-  constexpr std::size_t kStretch = kPassBytes / kBlock;
-  static_assert(kStretch <= 64, "a prefetch a record reaches every line");
+  const Block& ahead = nextBlock < blocks_.size() ? *blocks_[nextBlock] : b;
+  const char* next = reinterpret_cast<const char*>(&ahead);
+  const char* nextSetters = reinterpret_cast<const char*>(ahead.setValue.get());
   std::size_t s = 0;
   while (s < count) {
     try {
-      for (; s < count; ++s) {
-        __builtin_prefetch(next + s * kStretch, 0, 2);
-        writingAt_ = s;
-        const std::uint8_t st = b.state[s];  // a setter can end a later record
-        if (st & kEnded) continue;
-        const std::size_t i = first + s;
-        if (timeUp_[s]) {
-          finish(i);
-        } else if (!alive(s)) {
-          endQuietly(i);
-        } else if ((st & ~kPlain) == 0) {
-          b.setValue[s](value_[s]);
-          if (done_[s]) finish(i);
-        } else {
-          owner_.write(i, value_[s], done_[s]);
-        }
+      if (!oneLiveTarget) {
+        for (; s < count; ++s) writeUnusual(b, first + s, n);
+      } else if (completion_ == Completion::WithLastStep) {
+        writePlainly<true>(b, first, s, count, n, next, nextSetters);
+      } else {
+        writePlainly<false>(b, first, s, count, n, next, nextSetters);
       }
     } catch (const std::exception& e) {
       failed(first + s++, e.what());
     } catch (...) {
       failed(first + s++, "an unknown error");
     }
+  }
+  writing_ = nullptr;
+  numbers_ = nullptr;
+}
+
+template <bool kWithLast>
+void TweenKernel::writePlainly(Block& b, std::size_t first, std::size_t& s, std::size_t count, const Numbers& n,
+                               const char* next, const char* nextSetters) {
+  constexpr std::size_t kStretch = kPassBytes / kBlock;
+  static_assert(kStretch <= 64, "a prefetch a record reaches every line");
+  const std::uint64_t removals = ObjectTable::removals();
+  for (; s < count; ++s) {
+    __builtin_prefetch(next + s * kStretch, 0, 2);
+    __builtin_prefetch(nextSetters + s * sizeof(std::function<void(float)>), 0, 2);
+    // Plain, which a setter ending a later record undoes; with AfterLastStep, stepped.
+    const bool plainly = plain(b.state[s]) && (kWithLast || (n.found[s] & kStepped));
+    if (plainly && ObjectTable::removals() == removals) {
+      b.setValue[s](n.value[s]);
+      if (kWithLast && (n.found[s] & kDone)) finish(first + s);
+    } else {
+      writeUnusual(b, first + s, n);
+    }
+  }
+}
+
+void TweenKernel::writeUnusual(Block& b, std::size_t i, const Numbers& n) {
+  const std::size_t s = slot(i);
+  const std::uint8_t found = n.found[s];
+  const std::uint8_t st = b.state[s];
+  if (st & kEnded) return;
+  if (!(found & kStepped)) {
+    // AfterLastStep: not plain, or its time was used up by the pass before.
+    if (!(b.time[s] > 0)) return finish(i);
+    if (!targetAlive(b, s)) return endQuietly(i);
+    if (st & kOwnStep) return owner_.write(i, 0, false);
+    b.time[s] -= clocks_[st & kUnscaled ? 1 : 0];  // as the loop above steps the plain ones
+    const float p = progress(i);
+    const std::uint8_t curve = b.curve[s];
+    return owner_.write(i, curve == kNoCurve ? p : easeFunction(static_cast<Ease>(curve))(b.from[s], b.to[s], p),
+                        false);
+  }
+  if (!targetAlive(b, s)) return endQuietly(i);
+  if (plain(st)) {
+    b.setValue[s](n.value[s]);
+    if (found & kDone) finish(i);
+  } else {
+    owner_.write(i, n.value[s], found & kDone);
   }
 }
 
@@ -252,7 +328,7 @@ void TweenKernel::move(std::size_t from, std::size_t to) {
   std::swap(b.setValue[t], a.setValue[f]);
   b.id[t] = a.id[f];
   ids_[b.id[t]].position = static_cast<std::uint32_t>(to);
-  noteShared(b, t);
+  noteTarget(b, t);
 }
 
 std::size_t TweenKernel::compact(std::size_t mark) {

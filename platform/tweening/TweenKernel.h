@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Object.h"
 #include "platform/tweening/Ease.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ class TweenKernel {
   // that each interface's values are exactly its own.
   enum class Completion : std::uint8_t {
     // In the step that writes its end value, which is `to` exactly. A record's time counts the
-    // seconds run, its progress is time / length.
+    // seconds run, its progress is time / length; every record runs on the game clock.
     WithLastStep,
     // In the next pass, which finds its time used up. A record's time counts the seconds still to
     // run, its progress is 1 - time / length.
@@ -41,9 +42,9 @@ class TweenKernel {
   // other bit sends its write to the owner.
   enum State : std::uint8_t {
     kEnded = 1,     // dropped by the next compaction
-    kUnscaled = 2,  // on the real clock, else on the game clock
+    kUnscaled = 2,  // AfterLastStep: on the real clock, else on the game clock
     kQuiet = 4,     // completes without the owner: no callback, nothing to decide
-    kOwnStep = 8,   // the owner advances its time too (a clock or a kind of value of its own)
+    kOwnStep = 8,   // AfterLastStep: the owner advances its time too (its own clock or kind of value)
     kOwnerMarks = 0xF0,  // four bits for the owner's own use
   };
   static constexpr std::uint8_t kNoCurve = 0xFF;  // the owner eases it (a caller's own curve)
@@ -66,8 +67,9 @@ class TweenKernel {
 
   class Owner {
    public:
-    // Record i is not plain: its write, and with kOwnStep its step. `value` is its eased value, or
-    // its progress with kNoCurve; `done`, with WithLastStep, that this step used its time up.
+    // Record i is not plain: its write (the kernel has stepped it), or with kOwnStep its step and
+    // its write. `value` is its eased value, or its progress with kNoCurve; `done`, with
+    // WithLastStep, that this step used its time up.
     virtual void write(std::size_t i, float value, bool done) = 0;
     // Record i, not quiet, completes; it is still running, and the owner ends it.
     virtual void complete(std::size_t i) = 0;
@@ -76,9 +78,16 @@ class TweenKernel {
     ~Owner() = default;
   };
 
-  // `doneWithin`: with WithLastStep, a tween this close to its length has reached it (frame times
-  // add up in floats).
-  TweenKernel(Engine& engine, Owner& owner, Completion completion, float doneWithin = 0);
+  // How an interface's tweens run.
+  struct Rules {
+    Completion completion = Completion::WithLastStep;
+    // With WithLastStep, a tween this close to its length has reached it (frame times add up in floats).
+    float doneWithin = 0;
+    // Whether the owner reads endedByPass().
+    bool listsEnds = false;
+  };
+
+  TweenKernel(Engine& engine, Owner& owner, Rules rules);
   ~TweenKernel();
   TweenKernel(const TweenKernel&) = delete;
   TweenKernel& operator=(const TweenKernel&) = delete;
@@ -91,7 +100,9 @@ class TweenKernel {
   // The record's position, or kNone when it has been dropped or has ended.
   std::size_t find(Id id) const;
   // The position of the running record of an id index (the toolkit's task cookie), or kNone.
-  std::size_t positionOf(std::uint32_t index) const { return find({index, ids_[index].start}); }
+  std::size_t positionOf(std::uint32_t index) const {
+    return index < ids_.size() ? find({index, ids_[index].start}) : kNone;
+  }
   std::uint32_t indexAt(std::size_t i) const { return block(i).id[slot(i)]; }
 
   std::uint8_t& state(std::size_t i) { return block(i).state[slot(i)]; }
@@ -117,8 +128,8 @@ class TweenKernel {
   // Steps records 0 .. count-1 by their clock's frame time; records added meanwhile wait for the
   // next pass. A setter or callback that throws ends its tween with a log line.
   void pass(std::size_t count, float scaled, float unscaled);
-  // The id indexes of the records that the last pass ended without the owner (quietly, or as their
-  // target went or their write failed), in start order; the owner may empty it.
+  // With listsEnds, the id indexes of the records that the last pass ended without the owner
+  // (quietly, or as their target went or their write failed), in start order.
   std::vector<std::uint32_t>& endedByPass() { return endedByPass_; }
   // Drops the ended records, keeping the others in order, once they are a quarter of all; returns
   // how many of the first `mark` are left. While the engine iterates, nothing is dropped: the
@@ -128,7 +139,8 @@ class TweenKernel {
   void clear();
 
  private:
-  // What the pass reads of every record comes first, in one stretch that it fetches a block ahead.
+  // What the pass reads of every record comes first, in one stretch that it fetches a block ahead;
+  // the setters lie apart, as the calls read their captures where the pass cannot see.
   struct Block {
     float time[kBlock];
     float length[kBlock];
@@ -136,14 +148,12 @@ class TweenKernel {
     float to[kBlock];
     std::uint8_t state[kBlock];
     std::uint8_t curve[kBlock];
-    std::function<void(float)> setValue[kBlock];
+    std::unique_ptr<std::function<void(float)>[]> setValue = std::make_unique<std::function<void(float)>[]>(kBlock);
     std::uint32_t targetSlot[kBlock], targetGeneration[kBlock];
     std::uint32_t id[kBlock];
-    bool oneCurve = true;   // every record has curve[0] (false may be stale)
     bool oneTarget = true;  // every record has the target of record 0 (false may be stale)
   };
-  static constexpr std::size_t kPassBytes =
-      kBlock * (4 * sizeof(float) + 2 * sizeof(std::uint8_t) + sizeof(std::function<void(float)>));
+  static constexpr std::size_t kPassBytes = kBlock * (4 * sizeof(float) + 2 * sizeof(std::uint8_t));
   struct IdSlot {
     std::uint32_t position = kNone;
     std::uint32_t start = 0;
@@ -153,19 +163,34 @@ class TweenKernel {
   Block& block(std::size_t i) { return *blocks_[i / kBlock]; }
   const Block& block(std::size_t i) const { return *blocks_[i / kBlock]; }
   void stepBlock(std::size_t first, std::size_t count);
-  // The time and the numbers of a block's records.
-  void workOut(Block& b, std::size_t count);
-  void writeBlock(Block& b, std::size_t first, std::size_t count);
+  // The numbers of a block's records, worked out for its writes: each record's progress, then its
+  // eased value, and what the arithmetic found of it.
+  struct Numbers {
+    float value[kBlock];
+    std::uint8_t found[kBlock];
+  };
+  void workOut(Block& b, std::size_t count, Numbers& n);
+  void writeBlock(Block& b, std::size_t first, std::size_t count, Numbers& n);
+  // The writes of records s .. count-1 of a block on one live target, in start order.
+  template <bool kWithLast>
+  void writePlainly(Block& b, std::size_t first, std::size_t& s, std::size_t count, const Numbers& n, const char* next,
+                    const char* nextSetters);
+  // Everything but a plain record's write on a live target: completions, ends, the owner's writes.
+  void writeUnusual(Block& b, std::size_t i, const Numbers& n);
+  static bool targetAlive(const Block& b, std::size_t s) {
+    return ObjectTable::generation(b.targetSlot[s]) == b.targetGeneration[s];
+  }
   void endQuietly(std::size_t i);
   void failed(std::size_t i, const char* what);
-  // Keeps the block's oneCurve and oneTarget right after record s was filled in.
-  static void noteShared(Block& b, std::size_t s);
+  // Keeps the block's oneTarget right after record s was filled in.
+  static void noteTarget(Block& b, std::size_t s);
   void move(std::size_t from, std::size_t to);
 
   Engine& engine_;
   Owner& owner_;
   const Completion completion_;
   const float doneWithin_;
+  const bool listsEnds_;
   std::vector<std::unique_ptr<Block>> blocks_;  // kept when emptied, for later records
   std::size_t size_ = 0;
   std::size_t live_ = 0;
@@ -174,14 +199,10 @@ class TweenKernel {
   std::uint32_t freshIds_ = 0;  // ids below this have been handed out since every record last ended
   std::uint32_t starts_ = 0;
   std::vector<std::uint32_t> endedByPass_;
-  // The block being written and the next record to write in it; the pass's numbers of the block.
+  // The block being written and its numbers (on the pass's stack), while it is written.
   const Block* writing_ = nullptr;
-  std::size_t writingAt_ = 0;
+  Numbers* numbers_ = nullptr;
   float clocks_[2] = {0, 0};  // scaled, unscaled
-  float value_[kBlock];       // progress, then eased value
-  bool steps_[kBlock];        // advanced by this pass
-  bool done_[kBlock];         // WithLastStep: used its time up in this step
-  bool timeUp_[kBlock];       // AfterLastStep: found with its time used up
 };
 
 }  // namespace engine

@@ -24,7 +24,8 @@ TweenKernel::Id unpacked(std::uint64_t id) {
 }  // namespace
 
 TweenRunner::TweenRunner(Engine& engine)
-    : kernel_(engine, *this, TweenKernel::Completion::WithLastStep, kDurationTolerance), engine_(engine.serial()) {
+    : kernel_(engine, *this, {TweenKernel::Completion::WithLastStep, kDurationTolerance, false}),
+      engine_(engine.serial()) {
   engine.addPhaseHandler(FramePhase::Animation, [this, &engine] {
     advance(static_cast<float>(engine.clock().deltaTime));
   });
@@ -35,12 +36,16 @@ TweenRunner& installTweening(Engine& engine) { return engine.context<TweenRunner
 TweenHandle TweenRunner::start(Tween tween) {
   TweenKernel::Start s;
   s.length = tween.duration;
-  s.from = tween.from.x;
-  s.to = tween.to.x;
   s.curve = static_cast<std::uint8_t>(Ease::OutQuad);
   s.state = TweenKernel::kQuiet;
-  if (tween.property == Property::Scale) s.state |= kScales;
-  if (tween.property == Property::LocalPosition) s.state |= kMoves;
+  if (tween.property == Property::Value) {
+    s.from = tween.from.x;
+    s.to = tween.to.x;
+  } else {
+    // A placement's record eases from 0 to 1: the pass works out its eased progress.
+    s.to = 1;
+    s.state |= tween.property == Property::Scale ? kScales : kMoves;
+  }
   if (const Object* target = tween.target.object()) {
     s.targetSlot = target->slot();
     s.targetGeneration = target->slotGeneration();
@@ -101,7 +106,7 @@ void TweenRunner::write(std::size_t i, float value, bool done) {
   const std::uint8_t state = kernel_.state(i);
   if (state & (kScales | kMoves)) {
     const Extra& e = extras_[kernel_.indexAt(i)];
-    Vec3 v = done ? e.to : e.from + (e.to - e.from) * eased(static_cast<Ease>(kernel_.curve(i)), kernel_.progress(i));
+    Vec3 v = done ? e.to : e.from + (e.to - e.from) * value;
     if (state & kSnaps) v = rounded(v);
     Transform& transform = static_cast<SceneObject*>(e.target.get())->transform();
     if (state & kScales) transform.setLocalScale(v);
