@@ -13,6 +13,7 @@ struct AnimationPhase {
   explicit AnimationPhase(Engine& engine) {
     // Animators update from a copy of the live list: behaviours may switch animators on and off.
     engine.addPhaseHandler(FramePhase::Animation, [&engine, playing = std::vector<Animator*>()]() mutable {
+      Engine::Iterating guard(engine);
       const auto& live = Animator::liveAnimators(engine.scene());
       playing.assign(live.begin(), live.end());
       for (Animator* animator : playing)

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,13 @@ class Context {
   Context& operator=(const Context&) = delete;
   ~Context() { clear(); }
 
+  // The T, made on first use: from the owner when T is made from one, else by default.
+  template <class T, class Owner>
+  T& get(Owner& owner) {
+    if (T* found = find<T>()) return *found;
+    if constexpr (std::is_constructible_v<T, Owner&>) return emplace<T>(owner);
+    else return emplace<T>();
+  }
   template <class T>
   T* find() const {
     const std::size_t k = key<T>();

@@ -14,7 +14,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -74,9 +73,7 @@ class Engine {
   // The engine's T (a system, a service), made on first use, from the engine when T takes one.
   template <class T>
   T& context() {
-    if (T* found = context_.find<T>()) return *found;
-    if constexpr (std::is_constructible_v<T, Engine&>) return context_.emplace<T>(*this);
-    else return context_.emplace<T>();
+    return context_.get<T>(*this);
   }
   template <class T>
   T* findContext() const {

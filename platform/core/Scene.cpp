@@ -190,10 +190,12 @@ void dispatch(const std::vector<Component*>& list, const char* name, Hook hook) 
 }  // namespace
 
 void Scene::update() {
+  Engine::Iterating guard(engine());
   dispatch(updaters_, "onUpdate", [](Component& c) { c.onUpdate(); });
 }
 
 void Scene::lateUpdate() {
+  Engine::Iterating guard(engine());
   dispatch(lateUpdaters_, "onLateUpdate", [](Component& c) { c.onLateUpdate(); });
 }
 

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "platform/core/Context.h"
@@ -31,9 +30,7 @@ class Scene {
   // The scene's T, made on first use, from the scene when T takes one.
   template <class T>
   T& context() {
-    if (T* found = context_.find<T>()) return *found;
-    if constexpr (std::is_constructible_v<T, Scene&>) return context_.emplace<T>(*this);
-    else return context_.emplace<T>();
+    return context_.get<T>(*this);
   }
   template <class T>
   T* findContext() const {

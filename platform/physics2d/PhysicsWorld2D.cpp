@@ -90,6 +90,7 @@ void PhysicsWorld2D::compareWithPrevious() {
 }
 
 void PhysicsWorld2D::deliver() {
+  Engine::Iterating guard(engine_);
   for (const Contact& contact : begun_) {
     Collider2D* a = contact.a.get();
     Collider2D* b = contact.b.get();

@@ -22,7 +22,7 @@ struct Entry {
 
 template <std::size_t... E>
 constexpr std::array<Entry, kEaseCount> tableOf(std::index_sequence<E...>) {
-  return {{{curve<kNormalised[E]>, curveOverAll<kNormalised[E]>}...}};
+  return {{{curve<E>, curveOverAll<E>}...}};
 }
 constexpr std::array<Entry, kEaseCount> kCurves = tableOf(std::make_index_sequence<kEaseCount>{});
 

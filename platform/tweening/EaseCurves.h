@@ -165,24 +165,25 @@ constexpr std::array<Normalised, kEaseCount> kNormalised{
     backIn,          backOut,      backInOut,
 };
 
-// The curve scaled onto from..to (Linear: the engine's clamping interpolation). Its change is
+// Curve E scaled onto from..to (Linear: the engine's clamping interpolation). Its change is
 // to - from, worked out as -|from - to| or |from - to|, which is the same number.
-template <Normalised F>
+template <std::size_t E>
 float curve(float from, float to, float t) {
-  if constexpr (F == nullptr) {
+  if constexpr (E == 0) {
     return lerp(from, to, t);
   } else {
+    constexpr Normalised normalised = kNormalised[E];  // known here, so that it inlines
     t = clamp01(t);
     const float change = from > to ? -std::fabs(from - to) : std::fabs(from - to);
-    return from + change * F(t);
+    return from + change * normalised(t);
   }
 }
 
 // A loop over many values of one curve, with the curve inlined. The tweening library is compiled
 // without trapping floating-point faults, so that such loops run on vectors (the values are the same).
-template <Normalised F>
+template <std::size_t E>
 void curveOverAll(const float* from, const float* to, float* t, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) t[i] = curve<F>(from[i], to[i], t[i]);
+  for (std::size_t i = 0; i < count; ++i) t[i] = curve<E>(from[i], to[i], t[i]);
 }
 
 // Calls `visit` with the curve's number as a type (std::integral_constant), so that what it does

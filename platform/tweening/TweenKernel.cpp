@@ -26,7 +26,7 @@ bool plain(std::uint8_t state) { return (state & ~kPlain) == 0; }
 template <std::size_t E>
 struct Eased {
   static float of(float from, float to, float progress) {
-    return curves::curve<curves::kNormalised[E]>(from, to, progress);
+    return curves::curve<E>(from, to, progress);
   }
 };
 struct Progress {
