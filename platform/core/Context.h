@@ -65,4 +65,22 @@ class Context {
   std::vector<Made> made_;     // in order of making
 };
 
+// The base of an owner of a context (the engine, a scene): its T, made on first use, from the owner
+// when T is made from one. The owner clears the context where its own teardown needs it cleared.
+template <class Owner>
+class WithContext {
+ public:
+  template <class T>
+  T& context() {
+    return context_.get<T>(static_cast<Owner&>(*this));
+  }
+  template <class T>
+  T* findContext() const {
+    return context_.find<T>();
+  }
+
+ protected:
+  Context context_;
+};
+
 }  // namespace engine

@@ -37,7 +37,7 @@ Engine::~Engine() {
     // The scene's components are torn down in this engine, whichever engine is current.
     CurrentEngine scope(*this);
     scenes_.unload();
-    context_.clear();
+    context_.clear();  // after the scene, whose components use the systems to the end
     store_->flush();
   }
   Engine** link = &newest_;

@@ -52,9 +52,9 @@ struct Clock {
   int vSyncCount = 1;
 };
 
-// Engines may live side by side: each owns its systems (in its context), its scenes and its
-// routines, and none notices the others.
-class Engine {
+// Engines may live side by side: each owns its systems (in its context: context<T>()), its scenes
+// and its routines, and none notices the others.
+class Engine : public WithContext<Engine> {
  public:
   explicit Engine(EngineSettings settings = {});
   ~Engine();
@@ -69,20 +69,6 @@ class Engine {
   static Engine* withSerial(std::uint32_t serial);
   // Never reused within the process, so that a handle of a destroyed engine names none.
   std::uint32_t serial() const { return serial_; }
-
-  // The engine's T (a system, a service), made on first use, from the engine when T takes one.
-  template <class T>
-  T& context() {
-    return context_.get<T>(*this);
-  }
-  template <class T>
-  T* findContext() const {
-    return context_.find<T>();
-  }
-  template <class T, class... Args>
-  T& emplaceContext(Args&&... args) {
-    return context_.emplace<T>(std::forward<Args>(args)...);
-  }
 
   // Runs one frame whose real duration was `unscaledDeltaTime` seconds.
   void step(double unscaledDeltaTime);
@@ -152,7 +138,6 @@ class Engine {
   std::uint64_t delayedSequence_ = 0;
   bool quitRequested_ = false;
   int iterating_ = 0;
-  Context context_;  // cleared after the scene, whose components use the systems to the end
 };
 
 // Makes `engine` the current one until the scope ends, for code that runs outside its frames and

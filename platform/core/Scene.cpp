@@ -30,7 +30,7 @@ Scene::~Scene() {
   for (auto& r : roots_) runDestroyCallbacks(*r);
   roots_.clear();
   templates_.clear();
-  context_.clear();
+  context_.clear();  // after the objects, whose components use it to the end
 }
 
 Engine& Scene::engine() const { return engine_ ? *engine_ : Engine::current(); }

@@ -15,7 +15,7 @@ namespace engine {
 
 class Engine;
 
-class Scene {
+class Scene : public WithContext<Scene> {
  public:
   // A scene built apart from any engine (a checker's scratch scene) runs in the current one.
   Scene(std::string name, int buildIndex, Engine* engine = nullptr);
@@ -26,16 +26,6 @@ class Scene {
   const std::string& name() const { return name_; }
   int buildIndex() const { return buildIndex_; }
   Engine& engine() const;
-
-  // The scene's T, made on first use, from the scene when T takes one.
-  template <class T>
-  T& context() {
-    return context_.get<T>(*this);
-  }
-  template <class T>
-  T* findContext() const {
-    return context_.find<T>();
-  }
 
   // A new object, live at once (its components run from their creation on).
   SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
@@ -114,7 +104,6 @@ class Scene {
   std::vector<Ref<Object>> destroyQueue_, destroyWork_;
   bool building_ = false;
   bool tearingDown_ = false;
-  Context context_;  // cleared after the objects, whose components use it to the end
 };
 
 }  // namespace engine
