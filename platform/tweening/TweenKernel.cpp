@@ -149,10 +149,10 @@ void TweenKernel::setCurve(std::size_t i, std::uint8_t curve) {
   b.curve[s] = curve;
   // A setter or callback during the pass, in the block being written: this record's numbers are
   // already worked out (worked out again for a record written already, they are not used).
-  if (&b != writing_ || !(numbers_->found[s] & kStepped)) return;
+  if (&b != writing_ || !(numbers_.found[s] & kStepped)) return;
   const float p = progress(i);
-  float& value = numbers_->value[s];
-  if (numbers_->found[s] & kDone) value = b.to[s];
+  float& value = numbers_.value[s];
+  if (numbers_.found[s] & kDone) value = b.to[s];
   else value = curve == kNoCurve ? p : easeFunction(static_cast<Ease>(curve))(b.from[s], b.to[s], p);
 }
 
@@ -202,9 +202,8 @@ void TweenKernel::stepBlock(std::size_t first, std::size_t count) {
       return;
     }
   }
-  Numbers numbers;
-  workOut(b, count, numbers);
-  writeBlock(b, first, count, numbers);
+  workOut(b, count, numbers_);
+  writeBlock(b, first, count, numbers_);
 }
 
 void TweenKernel::workOut(Block& b, std::size_t count, Numbers& n) {
@@ -236,52 +235,43 @@ void TweenKernel::workOut(Block& b, std::size_t count, Numbers& n) {
 
 void TweenKernel::writeBlock(Block& b, std::size_t first, std::size_t count, Numbers& n) {
   writing_ = &b;
-  numbers_ = &n;
   // Most blocks are on one target (an effect's, a screen's, or none) that lives: that is looked up
   // once, and holds while no object is destroyed. Everything else is written out of line.
   const bool oneLiveTarget = b.oneTarget && targetAlive(b, 0);
-  // Long passes run from memory: what the pass reads of the next block (this one at the end) is
-  // fetched while this one is written, a stretch a record.
+  if (!oneLiveTarget) writeEach<Writes::Unusually>(b, first, count, n);
+  else if (completion_ == Completion::WithLastStep) writeEach<Writes::WithLastStep>(b, first, count, n);
+  else writeEach<Writes::AfterLastStep>(b, first, count, n);
+  writing_ = nullptr;
+}
+
+template <TweenKernel::Writes kWrites>
+void TweenKernel::writeEach(Block& b, std::size_t first, std::size_t count, const Numbers& n) {
+  // Long passes run from memory: the setters of the next block (this one at the end), which the
+  // calls read where no prefetcher sees it coming, are fetched while this one is written, a setter
+  // a record. The records' numbers are left to the hardware: fetching them too made the pass slower.
   const std::size_t nextBlock = first / kBlock + 1;
   const Block& ahead = nextBlock < blocks_.size() ? *blocks_[nextBlock] : b;
-  const char* next = reinterpret_cast<const char*>(&ahead);
-  const char* nextSetters = reinterpret_cast<const char*>(ahead.setValue.get());
+  const char* const nextSetters = reinterpret_cast<const char*>(ahead.setValue.get());
+  const std::uint64_t removals = ObjectTable::removals();
   std::size_t s = 0;
   while (s < count) {
     try {
-      if (!oneLiveTarget) {
-        for (; s < count; ++s) writeUnusual(b, first + s, n);
-      } else if (completion_ == Completion::WithLastStep) {
-        writePlainly<true>(b, first, s, count, n, next, nextSetters);
-      } else {
-        writePlainly<false>(b, first, s, count, n, next, nextSetters);
+      for (; s < count; ++s) {
+        __builtin_prefetch(nextSetters + s * sizeof(std::function<void(float)>), 0, 2);
+        // Plain, which a setter ending a later record undoes; with AfterLastStep, stepped.
+        const bool plainly = kWrites != Writes::Unusually && plain(b.state[s]) &&
+                             (kWrites == Writes::WithLastStep || (n.found[s] & kStepped));
+        if (plainly && ObjectTable::removals() == removals) {
+          b.setValue[s](n.value[s]);
+          if (kWrites == Writes::WithLastStep && (n.found[s] & kDone)) finish(first + s);
+        } else {
+          writeUnusual(b, first + s, n);
+        }
       }
     } catch (const std::exception& e) {
       failed(first + s++, e.what());
     } catch (...) {
       failed(first + s++, "an unknown error");
-    }
-  }
-  writing_ = nullptr;
-  numbers_ = nullptr;
-}
-
-template <bool kWithLast>
-void TweenKernel::writePlainly(Block& b, std::size_t first, std::size_t& s, std::size_t count, const Numbers& n,
-                               const char* next, const char* nextSetters) {
-  constexpr std::size_t kStretch = kPassBytes / kBlock;
-  static_assert(kStretch <= 64, "a prefetch a record reaches every line");
-  const std::uint64_t removals = ObjectTable::removals();
-  for (; s < count; ++s) {
-    __builtin_prefetch(next + s * kStretch, 0, 2);
-    __builtin_prefetch(nextSetters + s * sizeof(std::function<void(float)>), 0, 2);
-    // Plain, which a setter ending a later record undoes; with AfterLastStep, stepped.
-    const bool plainly = plain(b.state[s]) && (kWithLast || (n.found[s] & kStepped));
-    if (plainly && ObjectTable::removals() == removals) {
-      b.setValue[s](n.value[s]);
-      if (kWithLast && (n.found[s] & kDone)) finish(first + s);
-    } else {
-      writeUnusual(b, first + s, n);
     }
   }
 }

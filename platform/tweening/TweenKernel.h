@@ -139,8 +139,8 @@ class TweenKernel {
   void clear();
 
  private:
-  // What the pass reads of every record comes first, in one stretch that it fetches a block ahead;
-  // the setters lie apart, as the calls read their captures where the pass cannot see.
+  // A block of records, a column a field; the setters lie apart, fetched a block ahead, as the
+  // calls read them where the pass cannot see.
   struct Block {
     float time[kBlock];
     float length[kBlock];
@@ -153,7 +153,6 @@ class TweenKernel {
     std::uint32_t id[kBlock];
     bool oneTarget = true;  // every record has the target of record 0 (false may be stale)
   };
-  static constexpr std::size_t kPassBytes = kBlock * (4 * sizeof(float) + 2 * sizeof(std::uint8_t));
   struct IdSlot {
     std::uint32_t position = kNone;
     std::uint32_t start = 0;
@@ -171,10 +170,11 @@ class TweenKernel {
   };
   void workOut(Block& b, std::size_t count, Numbers& n);
   void writeBlock(Block& b, std::size_t first, std::size_t count, Numbers& n);
-  // The writes of records s .. count-1 of a block on one live target, in start order.
-  template <bool kWithLast>
-  void writePlainly(Block& b, std::size_t first, std::size_t& s, std::size_t count, const Numbers& n, const char* next,
-                    const char* nextSetters);
+  // How the records of a block are written: plain ones by the pass itself, on the block's one live
+  // target, by the interface's rule; or every one out of line.
+  enum class Writes { WithLastStep, AfterLastStep, Unusually };
+  template <Writes kWrites>
+  void writeEach(Block& b, std::size_t first, std::size_t count, const Numbers& n);
   // Everything but a plain record's write on a live target: completions, ends, the owner's writes.
   void writeUnusual(Block& b, std::size_t i, const Numbers& n);
   static bool targetAlive(const Block& b, std::size_t s) {
@@ -199,9 +199,11 @@ class TweenKernel {
   std::uint32_t freshIds_ = 0;  // ids below this have been handed out since every record last ended
   std::uint32_t starts_ = 0;
   std::vector<std::uint32_t> endedByPass_;
-  // The block being written and its numbers (on the pass's stack), while it is written.
+  // The block being written, while it is written, and its numbers. In the kernel rather than on the
+  // stack: where they lie beside the records and the setters' targets is then the same from run to
+  // run (on the stack, a pass's cost came to depend on where the stack happened to start).
   const Block* writing_ = nullptr;
-  Numbers* numbers_ = nullptr;
+  Numbers numbers_;
   float clocks_[2] = {0, 0};  // scaled, unscaled
 };
 
