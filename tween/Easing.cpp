@@ -1,6 +1,9 @@
 #include "tween/Easing.h"
 
 #include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/scene/ValueCodec.h"
 #include "platform/tweening/EaseCurves.h"
@@ -53,49 +56,53 @@ float Easing::BackInOut(float from, float to, float t) { return curve<Ease::InOu
 
 namespace {
 
-// The dispatcher's answers, in number order; at() rejects anything outside 0..30 (a negative
-// number wraps to a huge index).
-constexpr std::array<EasingFunction, engine::kEaseCount> kByNumber{{
-    Easing::Linear,
-    Easing::QuadraticIn,
-    Easing::QuadraticOut,
-    Easing::QuadraticInOut,
-    Easing::QuarticIn,
-    Easing::QuarticOut,
-    Easing::QuarticInOut,
-    Easing::QuinticIn,
-    Easing::QuinticOut,
-    Easing::QuinticInOut,
-    Easing::CubicIn,
-    Easing::CubicOut,
-    Easing::CubicInOut,
-    Easing::ExponentialIn,
-    Easing::ExponentialOut,
-    Easing::ExponentialInOut,
-    Easing::CircularIn,
-    Easing::CircularOut,
-    Easing::CircularInOut,
-    Easing::SinusoidalIn,
-    Easing::SinusoidalOut,
-    Easing::SinusoidalInOut,
-    Easing::ElasticIn,
-    Easing::ElasticOut,
-    Easing::ElasticInOut,
-    Easing::BounceIn,
-    Easing::BounceOut,
-    Easing::BounceInOut,
-    Easing::BackIn,
-    Easing::BackOut,
-    Easing::BackInOut,
+// The curves by number, with the names that scenes may give them; at() rejects anything outside
+// 0..30 (a negative number wraps to a huge index).
+struct Named {
+  const char* name;
+  EasingFunction function;
+};
+constexpr std::array<Named, engine::kEaseCount> kByNumber{{
+    {"Linear", Easing::Linear},
+    {"QuadraticIn", Easing::QuadraticIn},
+    {"QuadraticOut", Easing::QuadraticOut},
+    {"QuadraticInOut", Easing::QuadraticInOut},
+    {"QuarticIn", Easing::QuarticIn},
+    {"QuarticOut", Easing::QuarticOut},
+    {"QuarticInOut", Easing::QuarticInOut},
+    {"QuinticIn", Easing::QuinticIn},
+    {"QuinticOut", Easing::QuinticOut},
+    {"QuinticInOut", Easing::QuinticInOut},
+    {"CubicIn", Easing::CubicIn},
+    {"CubicOut", Easing::CubicOut},
+    {"CubicInOut", Easing::CubicInOut},
+    {"ExponentialIn", Easing::ExponentialIn},
+    {"ExponentialOut", Easing::ExponentialOut},
+    {"ExponentialInOut", Easing::ExponentialInOut},
+    {"CircularIn", Easing::CircularIn},
+    {"CircularOut", Easing::CircularOut},
+    {"CircularInOut", Easing::CircularInOut},
+    {"SinusoidalIn", Easing::SinusoidalIn},
+    {"SinusoidalOut", Easing::SinusoidalOut},
+    {"SinusoidalInOut", Easing::SinusoidalInOut},
+    {"ElasticIn", Easing::ElasticIn},
+    {"ElasticOut", Easing::ElasticOut},
+    {"ElasticInOut", Easing::ElasticInOut},
+    {"BounceIn", Easing::BounceIn},
+    {"BounceOut", Easing::BounceOut},
+    {"BounceInOut", Easing::BounceInOut},
+    {"BackIn", Easing::BackIn},
+    {"BackOut", Easing::BackOut},
+    {"BackInOut", Easing::BackInOut},
 }};
 
 }  // namespace
 
-EasingFunction Easing::Function(EasingTypes type) { return kByNumber.at(static_cast<std::size_t>(type)); }
+EasingFunction Easing::Function(EasingTypes type) { return kByNumber.at(static_cast<std::size_t>(type)).function; }
 
 std::optional<Ease> engineCurveOf(EasingFunction function) {
   for (std::size_t number = 0; number < kByNumber.size(); ++number)
-    if (kByNumber[number] == function) return static_cast<Ease>(number);
+    if (kByNumber[number].function == function) return static_cast<Ease>(number);
   return std::nullopt;
 }
 
@@ -106,39 +113,10 @@ EasingBatch Easing::Batch(EasingFunction curve) {
 
 // Scenes may name curves ("QuarticOut") or give their numbers (5).
 void registerEasingNames() {
-  engine::scene::registerEnum<EasingTypes>("EasingTypes", {
-      {"Linear", 0},
-      {"QuadraticIn", 1},
-      {"QuadraticOut", 2},
-      {"QuadraticInOut", 3},
-      {"QuarticIn", 4},
-      {"QuarticOut", 5},
-      {"QuarticInOut", 6},
-      {"QuinticIn", 7},
-      {"QuinticOut", 8},
-      {"QuinticInOut", 9},
-      {"CubicIn", 10},
-      {"CubicOut", 11},
-      {"CubicInOut", 12},
-      {"ExponentialIn", 13},
-      {"ExponentialOut", 14},
-      {"ExponentialInOut", 15},
-      {"CircularIn", 16},
-      {"CircularOut", 17},
-      {"CircularInOut", 18},
-      {"SinusoidalIn", 19},
-      {"SinusoidalOut", 20},
-      {"SinusoidalInOut", 21},
-      {"ElasticIn", 22},
-      {"ElasticOut", 23},
-      {"ElasticInOut", 24},
-      {"BounceIn", 25},
-      {"BounceOut", 26},
-      {"BounceInOut", 27},
-      {"BackIn", 28},
-      {"BackOut", 29},
-      {"BackInOut", 30},
-  });
+  std::vector<std::pair<std::string, int>> names;
+  for (std::size_t number = 0; number < kByNumber.size(); ++number)
+    names.emplace_back(kByNumber[number].name, static_cast<int>(number));
+  engine::scene::registerEnum<EasingTypes>("EasingTypes", std::move(names));
 }
 
 }  // namespace DeziDUzadu
