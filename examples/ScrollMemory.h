@@ -1,12 +1,11 @@
-// Keeps a scroll view's position while the program runs: where it stood when its scene ended is
+// Keeps a scroll view's position while its engine runs: where it stood when its scene ended is
 // where it opens the next time the scene is loaded (the gallery's menu, after a scene's Back).
-// Scroll views with different keys are remembered apart.
+// Scroll views with different keys are remembered apart; the engine keeps them in its context.
 //
 //   {"type": "ScrollMemory", "key": "GalleryMenu"}
 #pragma once
 
 #include <string>
-#include <unordered_map>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -29,7 +28,6 @@ class ScrollMemory : public engine::Component {
   engine::Ref<engine::ui::ScrollRect> scroll;
   // The content takes its size in the first frame's layout pass: the position is set after it.
   int framesUntilRestore = 2;
-  static inline std::unordered_map<std::string, engine::Vec2> remembered;
 };
 
 }  // namespace DeziDUzadu

@@ -1,12 +1,16 @@
 // The thirty-one easing curves of the tween engine and the dispatcher that picks one by number.
+// The curves are the engine's (platform/tweening/Ease.h), whose numbers are these.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+
+#include "platform/tweening/Ease.h"
 
 namespace DeziDUzadu {
 
-// Scenes store these numbers, so the values never change.
+// Scenes store these numbers, so the values never change; they are the engine's curve numbers.
 enum class EasingTypes : int32_t {
   Linear = 0,
   QuadraticIn = 1,
@@ -42,14 +46,10 @@ enum class EasingTypes : int32_t {
 };
 
 // The value between `from` and `to` after the fraction `t` of the duration.
-// A plain function pointer: copying and calling it costs nothing and allocates nothing.
-using EasingFunction = float (*)(float from, float to, float t);
-// One curve over many values at once, for passes over many tweens: t[i] holds a fraction on entry
-// and, on return, the value between from[i] and to[i], exactly as the single curve computes it.
-using EasingBatch = void (*)(const float* from, const float* to, float* t, std::size_t count);
+using EasingFunction = engine::EaseFunction;
+using EasingBatch = engine::EaseBatch;
 
-// |b - a| < max(1e-6 * max(|a|, |b|), 8 * smallest float): relative for ordinary values, so t counts
-// as 1 above 1 - 1e-6, while only zero (or a denormal) counts as 0.
+// The engine's comparison of floats (engine::approximatelyEqual).
 bool approximatelyEqual(float a, float b);
 
 // Every curve clamps t into [0, 1] first, so none extrapolates; a NaN t propagates.
@@ -95,6 +95,9 @@ class Easing {
   // The batch form of `curve`, or nullptr for a function that is not one of the curves above.
   static EasingBatch Batch(EasingFunction curve);
 };
+
+// The engine's curve that `function` is, or nothing for a function that is not one of the curves.
+std::optional<engine::Ease> engineCurveOf(EasingFunction function);
 
 // Lets scene files name the curves; the tween library's registration call makes it.
 void registerEasingNames();

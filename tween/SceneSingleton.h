@@ -1,5 +1,6 @@
 // The base of the toolkit's managers: one per scene, reached through a static access that finds
-// the one placed in the scene or makes one. Also GetChildren, which lists an object's children.
+// the one placed in the current engine's scene or makes one; the scene keeps the one found, in its
+// context. Also GetChildren, which lists an object's children.
 //
 //   class Scheduler : public SceneSingleton<Scheduler> { ... };
 //   Scheduler::instance().startRoutine(...);
@@ -20,30 +21,35 @@ class SceneSingleton : public engine::Component {
   // The cached manager; else the first active one in the scene; else a new one on a new scene
   // object named after its class. Never empty.
   static T& instance() {
-    if (T* cached = _instance.get()) return *cached;
     engine::Scene& scene = engine::Engine::current().scene();
-    _instance.reset(findServing(scene));
-    if (!_instance) {
+    engine::Ref<T>& cached = _instance(scene);
+    if (T* found = cached.get()) return *found;
+    cached.reset(findServing(scene));
+    if (!cached) {
       engine::SceneObject& object = scene.createObject("");
       T& created = object.addComponent<T>();
-      _instance.reset(&created);
+      cached.reset(&created);
       object.setName(created.type().name);
     }
-    return *_instance;
+    return *cached;
   }
   // Neither of these searches or creates, so they serve where a manager must not be made.
-  static bool HasInstance() { return static_cast<bool>(_instance); }
+  static bool HasInstance() {
+    if (!engine::Engine::exists() || !engine::Engine::current().scenes().hasActive()) return false;
+    const Cache* cache = engine::Engine::current().scene().template findContext<Cache>();
+    return cache && cache->instance;
+  }
   static bool IsDestroyed() { return !HasInstance(); }
 
   // Destroying any manager of this type forgets the cached one, which makes the next access
   // search again; that also covers a cached manager that is not the one being destroyed.
   void onDestroy() override {
     onDestruction();
-    _instance.reset();
+    _instance(object().scene()).reset();
   }
   void onQuit() final {
     onDestruction();
-    _instance.reset();
+    _instance(object().scene()).reset();
   }
 
  protected:
@@ -53,7 +59,7 @@ class SceneSingleton : public engine::Component {
   // next access finds another one or makes one.
   void retire() {
     retired_ = true;
-    if (_instance.get() == this) _instance.reset();
+    if (engine::Ref<T>& cached = _instance(object().scene()); cached.get() == this) cached.reset();
   }
 
   // Releases what the manager holds: by default every routine running on it.
@@ -71,7 +77,12 @@ class SceneSingleton : public engine::Component {
     return nullptr;
   }
 
-  static inline engine::Ref<T> _instance;
+  // The cached manager of a scene, kept in its context.
+  struct Cache {
+    engine::Ref<T> instance;
+  };
+  static engine::Ref<T>& _instance(engine::Scene& scene) { return scene.context<Cache>().instance; }
+
   bool retired_ = false;
 };
 

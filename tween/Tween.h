@@ -82,7 +82,7 @@ class Tween {
   TweenRepeat repeat = TweenRepeat::Once;
 
  private:
-  friend class TweenRecords;  // copies the float setter into its packed record
+  friend class TweenManager;  // copies the float setter into its record
 
   // What every value constructor does besides storing its own kind's setter and values.
   void setTiming(float length, EasingTypes easeType, bool unscaled, TweenRepeat repeat,

@@ -22,12 +22,17 @@ constexpr bool kReportOnThread = false;
 constexpr bool kReportOnThread = true;
 #endif
 
-// The network lives as long as its engine: the engine's phase handler owns it, and this only
-// watches, so that a new engine gets a new network.
-std::weak_ptr<AdNetwork>& installedNetwork() {
-  static std::weak_ptr<AdNetwork> network;
-  return network;
-}
+// An engine's network, in its context. A replaced one is kept until the engine goes, as what it
+// started may still name it, but no longer runs or draws.
+struct EngineAdNetwork {
+  explicit EngineAdNetwork(Engine& engine) {
+    engine.addPhaseHandler(FramePhase::Events, [this] {
+      if (network) network->update();
+    });
+  }
+  std::unique_ptr<AdNetwork> network;
+  std::vector<std::unique_ptr<AdNetwork>> replaced;
+};
 
 // "9B30FF" as a colour; nothing for anything else.
 std::optional<Color> parseHexColour(const std::string& text) {
@@ -50,7 +55,11 @@ AdNetwork::~AdNetwork() {
   MobileAdsEventExecutor::clear();
 }
 
-AdNetwork* AdNetwork::installed() { return installedNetwork().lock().get(); }
+AdNetwork* AdNetwork::installed() {
+  if (!Engine::exists()) return nullptr;
+  EngineAdNetwork* slot = Engine::current().findContext<EngineAdNetwork>();
+  return slot ? slot->network.get() : nullptr;
+}
 
 AdNetwork& AdNetwork::current() {
   if (AdNetwork* network = installed()) return *network;
@@ -216,14 +225,13 @@ void AdNetwork::update() {
 }
 
 AdNetwork& installAdNetwork(Engine& engine, AdNetworkSettings settings) {
-  // The engine keeps a replaced network until it stops; it must not leave its drawing behind.
-  if (auto replaced = installedNetwork().lock()) replaced->setPresenter(nullptr);
-  auto network = std::make_shared<AdNetwork>(engine, std::move(settings));
-  installedNetwork() = network;
-  engine.addPhaseHandler(FramePhase::Events, [network] {
-    if (installedNetwork().lock() == network) network->update();
-  });
-  return *network;
+  EngineAdNetwork& slot = engine.context<EngineAdNetwork>();
+  if (slot.network) {
+    slot.network->setPresenter(nullptr);  // it must not leave its drawing behind
+    slot.replaced.push_back(std::move(slot.network));
+  }
+  slot.network = std::make_unique<AdNetwork>(engine, std::move(settings));
+  return *slot.network;
 }
 
 }  // namespace engine::ads

@@ -40,10 +40,11 @@ class AdNetwork {
 
   // The network of the current engine; one made from adsSettings() when none is installed.
   static AdNetwork& current();
-  // The installed network, or nothing.
+  // The current engine's network, or nothing.
   static AdNetwork* installed();
 
   const AdNetworkSettings& settings() const { return settings_; }
+  Engine& engine() const { return engine_; }
   // A person at the screen sets UserBehaviour::None, so that only the overlay's buttons act.
   void setUser(SimulatedUser user) { settings_.user = user; }
   // The overlay draws by default; without a presenter nothing is drawn and all else runs the same.

@@ -70,7 +70,7 @@ void AdOverlay::remove(Ref<SceneObject>& root) {
 }
 
 void AdOverlay::present(const FullScreenAd* fullScreen, const std::shared_ptr<SimulatedAd>& banner) {
-  if (!Engine::current().scenes().hasActive()) return;
+  if (!network_.engine().scenes().hasActive()) return;
   if (!fullScreen) remove(fullScreenRoot_);
   else if (!fullScreenRoot_ || !sameRecord(fullScreenAd_, fullScreen->record())) openFullScreen(*fullScreen);
   if (fullScreen) refreshCountdown(*fullScreen);
@@ -81,7 +81,7 @@ void AdOverlay::present(const FullScreenAd* fullScreen, const std::shared_ptr<Si
 
 void AdOverlay::openFullScreen(const FullScreenAd& ad) {
   remove(fullScreenRoot_);
-  Scene& scene = Engine::current().scene();
+  Scene& scene = network_.engine().scene();
   const Creative& creative = ad.ad().creative;
   SceneObject& root = canvas(scene, "Advertisement", kFullScreenSortingOrder);
   // The backdrop takes every tap meant for the game below.
@@ -123,9 +123,9 @@ void AdOverlay::refreshCountdown(const FullScreenAd& ad) {
 
 void AdOverlay::openBanner(const std::shared_ptr<SimulatedAd>& banner) {
   remove(bannerRoot_);
-  Scene& scene = Engine::current().scene();
+  Scene& scene = network_.engine().scene();
   const Creative& creative = banner->creative;
-  float scale = Engine::current().screenSize().x / kScreenPoints;
+  float scale = network_.engine().screenSize().x / kScreenPoints;
   Vec2 size = Vec2{static_cast<float>(banner->size.width), static_cast<float>(banner->size.height)} * scale;
   float edge = banner->position == AdPosition::Top ? 1.0f : 0.0f;
 

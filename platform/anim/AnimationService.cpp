@@ -7,22 +7,24 @@
 
 namespace engine {
 namespace {
-int& installation() {
-  static int latest = 0;
-  return latest;
-}
+
+// Runs the animators of the engine's scene; in the engine's context, so installed once.
+struct AnimationPhase {
+  explicit AnimationPhase(Engine& engine) {
+    // Animators update from a copy of the live list: behaviours may switch animators on and off.
+    engine.addPhaseHandler(FramePhase::Animation, [&engine, playing = std::vector<Animator*>()]() mutable {
+      Engine::Iterating guard(engine);
+      const auto& live = Animator::liveAnimators(engine.scene());
+      playing.assign(live.begin(), live.end());
+      for (Animator* animator : playing)
+        if (animator->isActiveAndEnabled())
+          animator->update(animator->unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+    });
+  }
+};
+
 }  // namespace
 
-void installAnimation(Engine& engine) {
-  int mine = ++installation();
-  // Animators update from a copy of the live list: behaviours may switch animators on and off.
-  engine.addPhaseHandler(FramePhase::Animation, [mine, playing = std::vector<Animator*>()]() mutable {
-    if (mine != installation()) return;
-    playing.assign(Animator::liveAnimators().begin(), Animator::liveAnimators().end());
-    for (Animator* animator : playing)
-      if (animator->isActiveAndEnabled())
-        animator->update(animator->unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
-  });
-}
+void installAnimation(Engine& engine) { engine.context<AnimationPhase>(); }
 
 }  // namespace engine

@@ -5,7 +5,7 @@ namespace engine {
 
 class Engine;
 
-// Installs the animation phase in `engine` (an earlier installation stops running).
+// Installs the animation phase in `engine`, once however often it is called.
 void installAnimation(Engine& engine);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "platform/core/LiveComponents.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/scene/Registry.h"
@@ -24,18 +25,16 @@ const char* typeName(AnimatorParameterType type) {
 
 // --- live animators -------------------------------------------------------------------------------
 
-std::vector<Animator*>& Animator::live() {
-  static std::vector<Animator*> animators;
-  return animators;
-}
+const std::vector<Animator*>& Animator::liveAnimators(Scene& scene) { return liveComponents<Animator>(scene); }
 
 void Animator::onEnable() {
-  liveIndex_ = static_cast<std::int32_t>(live().size());
-  live().push_back(this);
+  auto& list = liveComponents<Animator>(object().scene());
+  liveIndex_ = static_cast<std::int32_t>(list.size());
+  list.push_back(this);
 }
 
 void Animator::onDisable() {
-  auto& list = live();
+  auto& list = liveComponents<Animator>(object().scene());
   Animator* last = list.back();
   list[static_cast<std::size_t>(liveIndex_)] = last;
   last->liveIndex_ = liveIndex_;

@@ -64,7 +64,8 @@ class Animator : public Component {
   // the entry state and writes its pose at time 0.
   void update(float deltaTime);
 
-  static const std::vector<Animator*>& liveAnimators() { return live(); }
+  // The scene's live animators, in no particular order.
+  static const std::vector<Animator*>& liveAnimators(Scene& scene);
   void onEnable() override;
   void onDisable() override;
 
@@ -80,7 +81,6 @@ class Animator : public Component {
   };
   using Hook = void (StateMachineBehaviour::*)(Animator&, const AnimatorStateInfo&);
 
-  static std::vector<Animator*>& live();
   int parameterIndex(const ParameterId& parameter, AnimatorParameterType type) const;
   AnimatorStateInfo infoOf(const Playing& playing) const;
   const AnimatorState& stateOf(const Playing& playing) const { return controller_->states[playing.state]; }

@@ -17,7 +17,7 @@
 namespace engine {
 
 Systems::Systems(Engine& engine, const AppOptions& options)
-    : engine_(engine), options_(options), renderer_(std::make_unique<SceneRenderer>()) {
+    : engine_(engine), options_(options), renderer_(std::make_unique<SceneRenderer>(engine)) {
   installPhysics2D(engine);
   ui::installUi(engine);
   installAnimation(engine);

@@ -20,7 +20,8 @@ WindowRun::WindowRun(Engine& engine, std::unique_ptr<Window> window, std::unique
       frames_(frames),
       fillWindow_(fillWindow),
       design_(engine.screenSize()),
-      paint_(std::move(paint)) {}
+      paint_(std::move(paint)),
+      clipboard_(engine) {}
 
 WindowRun::~WindowRun() = default;
 

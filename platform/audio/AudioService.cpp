@@ -6,21 +6,28 @@
 
 namespace engine {
 namespace {
-std::unique_ptr<AudioSystem>& installed() {
-  static std::unique_ptr<AudioSystem> system;
-  return system;
-}
+struct AudioService {
+  explicit AudioService(Engine& engine) {
+    engine.addPhaseHandler(FramePhase::Render, [this, &engine] {
+      if (system) system->update(static_cast<float>(engine.clock().unscaledDeltaTime));
+    });
+  }
+  std::unique_ptr<AudioSystem> system;
+};
 }  // namespace
 
 AudioSystem& installAudio(Engine& engine, AudioOutput output) {
-  installed() = std::make_unique<AudioSystem>(output);
-  AudioSystem* system = installed().get();
-  engine.addPhaseHandler(FramePhase::Render, [system] {
-    if (installed().get() == system) system->update(Time::unscaledDeltaTime());
-  });
+  std::unique_ptr<AudioSystem>& system = engine.context<AudioService>().system;
+  system.reset();  // one device at a time
+  system = std::make_unique<AudioSystem>(output);
   return *system;
 }
 
-AudioSystem* currentAudio() { return installed().get(); }
+AudioSystem* audioOf(Engine& engine) {
+  AudioService* service = engine.findContext<AudioService>();
+  return service ? service->system.get() : nullptr;
+}
+
+AudioSystem* currentAudio() { return Engine::exists() ? audioOf(Engine::current()) : nullptr; }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// The audio system that the components of the current engine play through.
+// The audio system of an engine, in its context, that the engine's audio sources play through.
 #pragma once
 
 #include "platform/audio/AudioSystem.h"
@@ -7,9 +7,11 @@ namespace engine {
 
 class Engine;
 
-// Makes the audio system for `engine` (replacing an earlier one) and updates it every frame.
+// Makes the audio system of `engine` (replacing an earlier one) and updates it every frame.
 AudioSystem& installAudio(Engine& engine, AudioOutput output);
-// The installed audio system, or nothing: audio sources then stay silent.
+// The engine's audio system, or nothing: its audio sources then stay silent.
+AudioSystem* audioOf(Engine& engine);
+// The current engine's.
 AudioSystem* currentAudio();
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 namespace engine {
 
 VoiceHandle AudioSource::voice() {
-  AudioSystem* audio = currentAudio();
+  AudioSystem* audio = audioOf(engine());
   if (!audio) return {};
   if (!audio->isLive(voice_)) {
     voice_ = audio->createVoice();
@@ -24,34 +24,34 @@ VoiceHandle AudioSource::voice() {
 
 void AudioSource::setClip(ClipRef clip) {
   clip_ = std::move(clip);
-  if (AudioSystem* audio = currentAudio()) audio->setClip(voice(), clip_);
+  if (AudioSystem* audio = audioOf(engine())) audio->setClip(voice(), clip_);
 }
 
 void AudioSource::setVolume(float volume) {
   volume_ = std::clamp(volume, 0.0f, 1.0f);
-  if (AudioSystem* audio = currentAudio()) audio->setVolume(voice(), volume_);
+  if (AudioSystem* audio = audioOf(engine())) audio->setVolume(voice(), volume_);
 }
 
 void AudioSource::setPitch(float pitch) {
   pitch_ = pitch;
-  if (AudioSystem* audio = currentAudio()) audio->setPitch(voice(), pitch_);
+  if (AudioSystem* audio = audioOf(engine())) audio->setPitch(voice(), pitch_);
 }
 
 void AudioSource::setLoop(bool loop) {
   loop_ = loop;
-  if (AudioSystem* audio = currentAudio()) audio->setLoop(voice(), loop_);
+  if (AudioSystem* audio = audioOf(engine())) audio->setLoop(voice(), loop_);
 }
 
 void AudioSource::Play() {
-  if (AudioSystem* audio = currentAudio()) audio->play(voice());
+  if (AudioSystem* audio = audioOf(engine())) audio->play(voice());
 }
 
 void AudioSource::Stop() {
-  if (AudioSystem* audio = currentAudio()) audio->stop(voice());
+  if (AudioSystem* audio = audioOf(engine())) audio->stop(voice());
 }
 
 bool AudioSource::isPlaying() const {
-  AudioSystem* audio = currentAudio();
+  AudioSystem* audio = audioOf(engine());
   return audio && audio->isPlaying(voice_);
 }
 
@@ -62,7 +62,7 @@ void AudioSource::onEnable() {
 void AudioSource::onDisable() { Stop(); }
 
 void AudioSource::onDestroy() {
-  if (AudioSystem* audio = currentAudio()) audio->destroyVoice(voice_);
+  if (AudioSystem* audio = audioOf(engine())) audio->destroyVoice(voice_);
   voice_ = {};
 }
 

@@ -21,7 +21,7 @@ Mat4 Camera::worldToCamera() const {
 }
 
 Vec3 Camera::worldToScreenPoint(Vec3 world) const {
-  Vec2 screen = Engine::current().screenSize();
+  Vec2 screen = engine().screenSize();
   Vec3 local = worldToCamera().transformPoint(world);
   float focal = (screen.y * 0.5f) / std::tan(fieldOfView * 0.5f * kDegToRad);
   float depth = local.z;
@@ -30,7 +30,7 @@ Vec3 Camera::worldToScreenPoint(Vec3 world) const {
 }
 
 Vec3 Camera::screenToWorldPoint(Vec3 point) const {
-  Vec2 screen = Engine::current().screenSize();
+  Vec2 screen = engine().screenSize();
   float focal = (screen.y * 0.5f) / std::tan(fieldOfView * 0.5f * kDegToRad);
   Vec3 local{(point.x - screen.x * 0.5f) * point.z / focal, (point.y - screen.y * 0.5f) * point.z / focal, point.z};
   return Mat4::trs(transform().position(), transform().rotation(), Vec3::one()).transformPoint(local);

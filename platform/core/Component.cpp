@@ -23,16 +23,18 @@ RoutineHandle Component::startRoutine(Routine routine) {
     log("Routine not started: '" + object_->name() + "' is inactive");
     return {};
   }
-  return Engine::current().routines().start(std::move(routine), this);
+  return engine().routines().start(std::move(routine), this);
 }
 
-void Component::stopRoutine(RoutineHandle handle) { Engine::current().routines().stop(handle, this); }
+void Component::stopRoutine(RoutineHandle handle) { engine().routines().stop(handle, this); }
 
-void Component::stopAllRoutines() { Engine::current().routines().stopAll(this); }
+void Component::stopAllRoutines() { engine().routines().stopAll(this); }
 
 void Component::callAfter(float seconds, std::function<void()> action) {
-  Engine::current().callAfter(*this, seconds, std::move(action));
+  engine().callAfter(*this, seconds, std::move(action));
 }
+
+Engine& Component::engine() const { return object_->scene().engine(); }
 
 const SceneMethod* ComponentType::findMethod(std::string_view method) const {
   for (const ComponentType* t = this; t; t = t->base)

@@ -16,12 +16,15 @@ class SceneObject;
 class Transform;
 class RectTransform;
 class Scene;
+class Engine;
 
 class Component : public Object {
  public:
   Component() = default;
 
   SceneObject& object() const { return *object_; }
+  // The engine that runs this component's scene.
+  Engine& engine() const;
   Transform& transform() const;
   RectTransform* rectTransform() const;
   const ComponentType& type() const { return *type_; }

@@ -8,27 +8,55 @@
 
 namespace engine {
 
+// The one thread runs one engine's code at a time; these say which, and which engines live.
 Engine* Engine::current_ = nullptr;
+Engine* Engine::newest_ = nullptr;
+
+namespace {
+std::uint32_t nextSerial() {
+  static std::uint32_t made = 0;
+  return ++made;
+}
+}  // namespace
 
 Engine::Engine(EngineSettings settings)
-    : settings_(std::move(settings)),
+    : serial_(nextSerial()),
+      older_(newest_),
+      settings_(std::move(settings)),
       screen_(ScreenShape::whole(settings_.screenSize)),
       random_(settings_.seed),
-      routines_({&clock_.time, &clock_.unscaledTime, &clock_.frameCount}),
-      previous_(current_) {
-  current_ = this;
+      routines_({&clock_.time, &clock_.unscaledTime, &clock_.frameCount}, serial_),
+      scenes_(*this) {
+  newest_ = current_ = this;
   clock_.maximumDeltaTime = settings_.maximumDeltaTime;
   store_ = std::make_unique<KeyValueStore>(settings_.storeFile ? KeyValueStore::open(*settings_.storeFile)
                                                                : KeyValueStore::inMemory());
 }
 
 Engine::~Engine() {
-  // The scene's components are torn down in this engine, whichever engine is current.
-  Engine* restore = current_ == this ? previous_ : current_;
-  current_ = this;
-  scenes_.unload();
-  store_->flush();
-  current_ = restore;
+  {
+    // The scene's components are torn down in this engine, whichever engine is current.
+    CurrentEngine scope(*this);
+    scenes_.unload();
+    context_.clear();  // after the scene, whose components use the systems to the end
+    store_->flush();
+  }
+  Engine** link = &newest_;
+  while (*link != this) link = &(*link)->older_;
+  *link = older_;
+  if (current_ == this) current_ = newest_;
+}
+
+void Engine::restoreCurrent(Engine* previous) {
+  Engine* e = newest_;
+  while (e && e != previous) e = e->older_;
+  current_ = e ? e : newest_;
+}
+
+Engine* Engine::withSerial(std::uint32_t serial) {
+  for (Engine* e = newest_; e; e = e->older_)
+    if (e->serial_ == serial) return e;
+  return nullptr;
 }
 
 void Engine::addPhaseHandler(FramePhase phase, std::function<void()> handler) {
@@ -40,6 +68,7 @@ void Engine::runPhase(FramePhase phase) {
 }
 
 void Engine::step(double unscaledDeltaTime) {
+  CurrentEngine scope(*this);
   Clock& c = clock_;
   // Real time is never capped: the cap keeps a stall from making the game leap, but a fade on the
   // real clock should end when its seconds have really passed.
@@ -70,6 +99,7 @@ void Engine::step(double unscaledDeltaTime) {
 }
 
 void Engine::quit() {
+  CurrentEngine scope(*this);
   if (scenes_.hasActive()) scenes_.active().quit();
   store_->flush();
 }

@@ -14,8 +14,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "platform/core/Context.h"
 #include "platform/core/Input.h"
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
@@ -51,15 +53,23 @@ struct Clock {
   int vSyncCount = 1;
 };
 
-class Engine {
+// Engines may live side by side: each owns its systems (in its context: context<T>()), its scenes
+// and its routines, and none notices the others.
+class Engine : public WithContext<Engine> {
  public:
   explicit Engine(EngineSettings settings = {});
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
+  // For the static calls that have no engine to hand (Time, Input, a manager's instance): the
+  // engine whose frame is running, else the one entered last (CurrentEngine), else the newest.
   static Engine& current() { return *current_; }
   static bool exists() { return current_ != nullptr; }
+  // The live engine of a serial number, or nullptr: handles name their engine by its serial.
+  static Engine* withSerial(std::uint32_t serial);
+  // Never reused within the process, so that a handle of a destroyed engine names none.
+  std::uint32_t serial() const { return serial_; }
 
   // Runs one frame whose real duration was `unscaledDeltaTime` seconds.
   void step(double unscaledDeltaTime);
@@ -82,6 +92,22 @@ class Engine {
   const ScreenShape& screen() const { return screen_; }
   void setScreen(const ScreenShape& shape) { screen_ = shape; }
 
+  // One guard for the whole engine over the passes that walk what a system holds (the tween passes,
+  // the scene's updates, the physics contacts, the animators): while any runs, a change that would
+  // move what is walked waits. Starting things is always safe (they join after what is walked);
+  // dropping ended ones waits until their system next runs outside every pass.
+  bool iterating() const { return iterating_ != 0; }
+  class Iterating {
+   public:
+    explicit Iterating(Engine& engine) : engine_(engine) { ++engine_.iterating_; }
+    ~Iterating() { --engine_.iterating_; }
+    Iterating(const Iterating&) = delete;
+    Iterating& operator=(const Iterating&) = delete;
+
+   private:
+    Engine& engine_;
+  };
+
   // Later layers (physics, event system, layout, rendering) run their work at their phase.
   void addPhaseHandler(FramePhase phase, std::function<void()> handler);
   // Calls `action` after `seconds` of game time unless `owner` has been destroyed by then.
@@ -97,7 +123,13 @@ class Engine {
   void runPhase(FramePhase phase);
   void runDueCalls();
 
+  friend class CurrentEngine;
+  // Makes `previous` current again, or the newest engine if it has gone meanwhile.
+  static void restoreCurrent(Engine* previous);
   static Engine* current_;
+  static Engine* newest_;  // the live engines, newest first, through older_
+  const std::uint32_t serial_;
+  Engine* older_ = nullptr;
   EngineSettings settings_;
   ScreenShape screen_;
   Clock clock_;
@@ -110,7 +142,20 @@ class Engine {
   std::vector<DelayedCall> delayed_;
   std::uint64_t delayedSequence_ = 0;
   bool quitRequested_ = false;
-  Engine* previous_;  // current before this one; engines nest, one runs at a time
+  int iterating_ = 0;
+};
+
+// Makes `engine` the current one until the scope ends, for code that runs outside its frames and
+// reaches it through static calls (a scene load, a test's set-up). Engine::step does the same.
+class CurrentEngine {
+ public:
+  explicit CurrentEngine(Engine& engine) : previous_(std::exchange(Engine::current_, &engine)) {}
+  ~CurrentEngine() { Engine::restoreCurrent(previous_); }
+  CurrentEngine(const CurrentEngine&) = delete;
+  CurrentEngine& operator=(const CurrentEngine&) = delete;
+
+ private:
+  Engine* previous_;
 };
 
 // Clock readings of the current engine.

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/RoutineRunner.h"
 #include "platform/core/SmallObjectPool.h"
 
 namespace engine {
 
-RoutineRunner* RoutineRunner::active_ = nullptr;
 RoutineRunner* RoutineRunner::resuming_ = nullptr;
 
 namespace detail {
@@ -47,14 +47,14 @@ Routine::~Routine() {
 }
 
 bool RoutineHandle::running() const {
-  const RoutineRunner* r = RoutineRunner::active();
-  return r && r->running(*this);
+  Engine* e = Engine::withSerial(engine_);
+  return e && e->routines().running(*this);
 }
 
 // ---------------------------------------------------------------------------------------------
 
-RoutineRunner::RoutineRunner(Clock clock) : clock_(clock), slots_(1), generations_(1, 1), endWaits_(1) {
-  active_ = this;
+RoutineRunner::RoutineRunner(Clock clock, std::uint32_t engine)
+    : clock_(clock), engine_(engine), slots_(1), generations_(1, 1), endWaits_(1) {
   constexpr std::size_t kReserve = 1024;
   for (auto* queue : {&nextFrame_, &nextFrameLater_, &nextFrameWork_, &endOfFrame_, &endOfFrameWork_})
     queue->reserve(kReserve);
@@ -63,7 +63,6 @@ RoutineRunner::RoutineRunner(Clock clock) : clock_(clock), slots_(1), generation
 RoutineRunner::~RoutineRunner() {
   for (auto& s : slots_)
     if (s.handle) s.handle.destroy();
-  if (active_ == this) active_ = nullptr;
 }
 
 std::uint32_t RoutineRunner::allocateSlot(Routine::Handle h, Component* owner) {
@@ -99,12 +98,12 @@ RoutineHandle RoutineRunner::start(Routine routine, Component* owner) {
   if (p.state != detail::RunState::Running) {
     std::exception_ptr error = std::exchange(error_, nullptr);
     release(index);
-    notifyEnd(RoutineHandle(e.index, e.generation));
+    notifyEnd(handle(e.index, e.generation));
     if (error) std::rethrow_exception(error);
   } else {
     p.state = detail::RunState::Waiting;
   }
-  return RoutineHandle(index, e.generation);
+  return handle(index, e.generation);
 }
 
 RoutineHandle RoutineRunner::startTask(Component* owner, TaskListener& listener, std::uint32_t cookie) {
@@ -123,7 +122,7 @@ RoutineHandle RoutineRunner::startTask(Component* owner, TaskListener& listener,
   t.cookie = cookie;
   owner->hasTasks_ = true;
   ++live_;
-  return RoutineHandle(id | kTaskBit, ++taskGenerations_[id]);
+  return handle(id | kTaskBit, ++taskGenerations_[id]);
 }
 
 // Defined ahead of their callers, so that they inline.
@@ -192,7 +191,7 @@ void RoutineRunner::endAfterRun(const Entry& e) {
     }
   }
   release(e.index);
-  notifyEnd(RoutineHandle(e.index, e.generation));
+  notifyEnd(handle(e.index, e.generation));
 }
 
 void RoutineRunner::waitForEnd(RoutineHandle target, const Entry& waiter) {
@@ -276,12 +275,12 @@ void RoutineRunner::stopAll(Component* owner) {
   // component while its routines are being stopped. Its tasks are found in the task table, which
   // is scanned only for a component that has started one.
   std::vector<RoutineHandle> ended;
-  for (std::uint32_t i = owner->firstRoutine_; i; i = slots_[i].nextOwned) ended.push_back({i, generations_[i]});
+  for (std::uint32_t i = owner->firstRoutine_; i; i = slots_[i].nextOwned) ended.push_back(handle(i, generations_[i]));
   const std::size_t routines = ended.size();
   if (owner->hasTasks_) {
     owner->hasTasks_ = false;  // until it starts another
     for (std::uint32_t id = 0; id < tasks_.size(); ++id)
-      if (taskGenerations_[id] % 2 && tasks_[id].owner == owner) ended.push_back({id | kTaskBit, taskGenerations_[id]});
+      if (taskGenerations_[id] % 2 && tasks_[id].owner == owner) ended.push_back(handle(id | kTaskBit, taskGenerations_[id]));
   }
   for (std::size_t i = 0; i < routines; ++i) endFromOutside(ended[i].index_);
   for (std::size_t i = routines; i < ended.size(); ++i)

@@ -22,6 +22,7 @@ namespace detail {
 struct StartAndWaitAwaiter;
 }
 
+// Names one routine of one engine: in another engine it names nothing, whatever runs there.
 class RoutineHandle {
  public:
   RoutineHandle() = default;
@@ -34,9 +35,11 @@ class RoutineHandle {
 
  private:
   friend class RoutineRunner;
-  RoutineHandle(std::uint32_t index, std::uint32_t generation) : index_(index), generation_(generation) {}
+  RoutineHandle(std::uint32_t index, std::uint32_t generation, std::uint32_t engine)
+      : index_(index), generation_(generation), engine_(engine) {}
   std::uint32_t index_ = 0;
   std::uint32_t generation_ = 0;
+  std::uint32_t engine_ = 0;  // the serial of the engine that runs it
 };
 
 struct WaitForNextFrame {};

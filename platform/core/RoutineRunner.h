@@ -39,7 +39,8 @@ class RoutineRunner {
     const std::uint64_t* frameCount;
   };
 
-  explicit RoutineRunner(Clock clock);
+  // `engine`: the serial of the engine that owns the runner, which its handles carry.
+  RoutineRunner(Clock clock, std::uint32_t engine);
   ~RoutineRunner();
   RoutineRunner(const RoutineRunner&) = delete;
   RoutineRunner& operator=(const RoutineRunner&) = delete;
@@ -59,7 +60,8 @@ class RoutineRunner {
   void stopAll(Component* owner);
   bool running(RoutineHandle h) const {
     if (isTask(h)) return taskRunning(h);
-    return h.index_ && h.index_ < generations_.size() && generations_[h.index_] == h.generation_;
+    return h.engine_ == engine_ && h.index_ && h.index_ < generations_.size() &&
+           generations_[h.index_] == h.generation_;
   }
   std::size_t runningCount() const { return live_; }
 
@@ -68,9 +70,6 @@ class RoutineRunner {
   void resumeTimed();
   void resumeEndOfFrame();
   bool inEndOfFramePass() const { return inEndOfFramePass_; }
-
-  // Inside routine code the runner of that routine, elsewhere the newest runner.
-  static RoutineRunner* active() { return resuming_ ? resuming_ : active_; }
 
  private:
   friend struct detail::FrameAwaiter;
@@ -152,7 +151,10 @@ class RoutineRunner {
   static std::uint32_t taskOf(RoutineHandle h) { return h.index_ & ~kTaskBit; }
   bool taskRunning(RoutineHandle h) const {
     const std::uint32_t id = taskOf(h);
-    return id < taskGenerations_.size() && taskGenerations_[id] == h.generation_;
+    return h.engine_ == engine_ && id < taskGenerations_.size() && taskGenerations_[id] == h.generation_;
+  }
+  RoutineHandle handle(std::uint32_t index, std::uint32_t generation) const {
+    return RoutineHandle(index, generation, engine_);
   }
   // Ends the task of `h` if it runs; tells waiters, not the listener.
   void endTaskIfRunning(RoutineHandle h);
@@ -218,6 +220,7 @@ class RoutineRunner {
   bool current(const Entry& e) const { return generations_[e.index] == e.generation; }
 
   Clock clock_;
+  std::uint32_t engine_;
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> generations_;  // of each slot; a freed slot's moves on at once
   std::vector<std::uint32_t> free_;
@@ -238,7 +241,8 @@ class RoutineRunner {
   std::uint32_t freeEndWait_ = 0;
   std::size_t endWaitCount_ = 0;
 
-  static RoutineRunner* active_;
+  // The runner whose routine code runs on the one thread: what a suspending routine queues into,
+  // as its frame keeps no runner.
   static RoutineRunner* resuming_;
 };
 

@@ -22,14 +22,18 @@ void guarded(Component& c, const char* hook, F&& f) {
 
 }  // namespace
 
-Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+Scene::Scene(std::string name, int buildIndex, Engine* engine)
+    : name_(std::move(name)), buildIndex_(buildIndex), engine_(engine) {}
 
 Scene::~Scene() {
   tearingDown_ = true;
   for (auto& r : roots_) runDestroyCallbacks(*r);
   roots_.clear();
   templates_.clear();
+  context_.clear();  // after the objects, whose components use it to the end
 }
+
+Engine& Scene::engine() const { return engine_ ? *engine_ : Engine::current(); }
 
 SceneObject& Scene::makeObject(std::string name, SceneObject* parent, bool isTemplate) {
   auto o = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name), isTemplate));
@@ -140,7 +144,7 @@ void Scene::objectDeactivated(SceneObject& o) {
   for (std::size_t i = 0; i < o.components_.size(); ++i) {
     Component& c = *o.components_[i];
     refreshLive(c);
-    if (c.runsRoutines()) Engine::current().routines().stopAll(&c);
+    if (c.runsRoutines()) engine().routines().stopAll(&c);
   }
 }
 
@@ -186,10 +190,12 @@ void dispatch(const std::vector<Component*>& list, const char* name, Hook hook) 
 }  // namespace
 
 void Scene::update() {
+  Engine::Iterating guard(engine());
   dispatch(updaters_, "onUpdate", [](Component& c) { c.onUpdate(); });
 }
 
 void Scene::lateUpdate() {
+  Engine::Iterating guard(engine());
   dispatch(lateUpdaters_, "onLateUpdate", [](Component& c) { c.onLateUpdate(); });
 }
 
@@ -262,13 +268,14 @@ SceneObject& Scene::instantiate(const SceneObject& original, SceneObject* parent
 // --- destruction ------------------------------------------------------------------------------
 
 void Scene::destroy(SceneObject& object) {
-  if (object.destroyQueued_) return;
+  if (object.destroyQueued_ || &object.scene() != this) return;  // another scene's is not ours to end
   object.destroyQueued_ = true;
   destroyQueue_.emplace_back(&object);
 }
 
 void Scene::destroy(Component& component) {
-  if (component.destroyed_ || &component == &component.object().transform()) return;
+  if (component.destroyed_ || &component == &component.object().transform() || &component.object().scene() != this)
+    return;
   destroyQueue_.emplace_back(&component);
 }
 
@@ -291,7 +298,7 @@ void Scene::destroyComponentNow(Component& c) {
   c.destroyed_ = true;
   c.live_ = false;
   if (wasLive) guarded(c, "onDisable", [&] { c.onDisable(); });
-  if (c.runsRoutines()) Engine::current().routines().stopAll(&c);
+  if (c.runsRoutines()) engine().routines().stopAll(&c);
   if (c.created_) guarded(c, "onDestroy", [&] { c.onDestroy(); });
   forget(c);
 }

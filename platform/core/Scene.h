@@ -1,5 +1,6 @@
-// A loaded scene: its root objects, its template objects, and the lists through which the
-// engine runs their components.
+// A loaded scene: its root objects, its template objects, the lists through which the engine runs
+// their components, and its context: what the systems keep for the scene (its live components of
+// a kind, its managers, its menus' state), gone with the scene.
 #pragma once
 
 #include <memory>
@@ -7,19 +8,24 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Context.h"
 #include "platform/core/SceneObject.h"
 
 namespace engine {
 
-class Scene {
+class Engine;
+
+class Scene : public WithContext<Scene> {
  public:
-  Scene(std::string name, int buildIndex);
+  // A scene built apart from any engine (a checker's scratch scene) runs in the current one.
+  Scene(std::string name, int buildIndex, Engine* engine = nullptr);
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
   const std::string& name() const { return name_; }
   int buildIndex() const { return buildIndex_; }
+  Engine& engine() const;
 
   // A new object, live at once (its components run from their creation on).
   SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
@@ -30,6 +36,7 @@ class Scene {
   SceneObject& instantiate(const SceneObject& original, SceneObject* parent = nullptr);
 
   // Destruction is carried out at the end of the frame; until then the target stays readable.
+  // An object of another scene (of another engine, say) is left alone.
   void destroy(SceneObject& object);
   void destroy(Component& component);
 
@@ -88,6 +95,7 @@ class Scene {
 
   std::string name_;
   int buildIndex_;
+  Engine* engine_;
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<std::unique_ptr<SceneObject>> templates_;
   std::vector<Component*> updaters_, lateUpdaters_;

@@ -1,5 +1,6 @@
 #include "platform/core/SceneManager.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ void SceneManager::reloadActive() {
 }
 
 void SceneManager::replace(std::unique_ptr<Scene> next) {
+  CurrentEngine scope(engine_);  // the components of both scenes run in their own engine
   active_.reset();  // every component of the old scene is destroyed, its routines stop
   active_ = std::move(next);
   active_->wake();
@@ -43,16 +45,18 @@ bool SceneManager::loadNow(const BuildEntry& e) {
     log("No scene builder is installed; cannot load '" + e.name + "'");
     return false;
   }
-  auto next = std::make_unique<Scene>(e.name, e.index);
+  auto next = std::make_unique<Scene>(e.name, e.index, &engine_);
   next->beginBuilding();
+  CurrentEngine scope(engine_);
   if (!builder_(*next, e)) return false;  // the builder has said why
   replace(std::move(next));
   return true;
 }
 
 Scene& SceneManager::loadBuilt(std::string name, const std::function<void(Scene&)>& build, int buildIndex) {
-  auto next = std::make_unique<Scene>(std::move(name), buildIndex);
+  auto next = std::make_unique<Scene>(std::move(name), buildIndex, &engine_);
   next->beginBuilding();
+  CurrentEngine scope(engine_);
   build(*next);
   replace(std::move(next));
   return *active_;
@@ -66,6 +70,9 @@ bool SceneManager::performPending() {
   return true;
 }
 
-void SceneManager::unload() { active_.reset(); }
+void SceneManager::unload() {
+  CurrentEngine scope(engine_);
+  active_.reset();
+}
 
 }  // namespace engine

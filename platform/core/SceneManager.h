@@ -19,8 +19,12 @@ struct BuildEntry {
   std::string file;  // asset path of the scene file
 };
 
+class Engine;
+
 class SceneManager {
  public:
+  explicit SceneManager(Engine& engine) : engine_(engine) {}
+
   // Fills a scene that is being built; returns false when the scene was refused (the builder
   // has logged why).
   using Builder = std::function<bool(Scene&, const BuildEntry&)>;
@@ -52,6 +56,7 @@ class SceneManager {
  private:
   void replace(std::unique_ptr<Scene> next);
 
+  Engine& engine_;
   std::vector<BuildEntry> buildList_;
   Builder builder_;
   std::unique_ptr<Scene> active_;

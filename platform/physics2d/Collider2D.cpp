@@ -3,25 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/LiveComponents.h"
 #include "platform/core/Transform.h"
 #include "platform/scene/Registry.h"
 
 namespace engine {
 
-std::vector<Collider2D*>& Collider2D::live() {
-  static std::vector<Collider2D*> colliders;
-  return colliders;
+const std::vector<Collider2D*>& Collider2D::liveColliders(Scene& scene) {
+  return liveComponents<Collider2D>(scene);
 }
 
 void Collider2D::onEnable() {
-  auto& list = live();
+  auto& list = liveComponents<Collider2D>(object().scene());
   liveIndex_ = static_cast<std::int32_t>(list.size());
   list.push_back(this);
   hasPrevious_ = false;
 }
 
 void Collider2D::onDisable() {
-  auto& list = live();
+  auto& list = liveComponents<Collider2D>(object().scene());
   // The last collider takes the free place: a scene of thousands tears down in linear time.
   Collider2D* last = list.back();
   list[static_cast<std::size_t>(liveIndex_)] = last;

@@ -21,8 +21,8 @@ class Collider2D : public Component {
   // axis-aligned box around it, and a circle's radius follows the larger of the x and y scales.
   virtual Shape2D worldShape() const = 0;
 
-  // Every live collider, in no particular order (read by the physics world).
-  static const std::vector<Collider2D*>& liveColliders() { return live(); }
+  // Every live collider of the scene, in no particular order (read by the physics world).
+  static const std::vector<Collider2D*>& liveColliders(Scene& scene);
 
   void onEnable() override;
   void onDisable() override;
@@ -35,7 +35,6 @@ class Collider2D : public Component {
 
  private:
   friend class PhysicsWorld2D;
-  static std::vector<Collider2D*>& live();
 
   std::int32_t liveIndex_ = -1;
   bool hasPrevious_ = false;  // false until the first step after becoming live

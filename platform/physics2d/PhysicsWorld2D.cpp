@@ -4,7 +4,6 @@
 #include <cmath>
 #include <exception>
 #include <iterator>
-#include <memory>
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -45,7 +44,7 @@ void PhysicsWorld2D::step() {
 void PhysicsWorld2D::gatherBodies() {
   bodies_.clear();
   bounds_.clear();
-  for (Collider2D* c : Collider2D::liveColliders()) {
+  for (Collider2D* c : Collider2D::liveColliders(engine_.scene())) {
     Shape2D shape = c->worldShape();
     Vec2 motion = c->hasPrevious_ ? shape.center - c->previousCenter_ : Vec2{};
     Rect bounds = shape.sweptBounds(motion);
@@ -91,6 +90,7 @@ void PhysicsWorld2D::compareWithPrevious() {
 }
 
 void PhysicsWorld2D::deliver() {
+  Engine::Iterating guard(engine_);
   for (const Contact& contact : begun_) {
     Collider2D* a = contact.a.get();
     Collider2D* b = contact.b.get();
@@ -108,20 +108,10 @@ void PhysicsWorld2D::deliver() {
   }
 }
 
-namespace {
-std::shared_ptr<PhysicsWorld2D>& installed() {
-  static std::shared_ptr<PhysicsWorld2D> world;
-  return world;
+PhysicsWorld2D::PhysicsWorld2D(Engine& engine) : engine_(engine) {
+  engine.addPhaseHandler(FramePhase::Physics, [this] { step(); });
 }
-}  // namespace
 
-PhysicsWorld2D& installPhysics2D(Engine& engine) {
-  auto world = std::make_shared<PhysicsWorld2D>();
-  installed() = world;
-  engine.addPhaseHandler(FramePhase::Physics, [world] {
-    if (installed() == world) world->step();
-  });
-  return *world;
-}
+PhysicsWorld2D& installPhysics2D(Engine& engine) { return engine.context<PhysicsWorld2D>(); }
 
 }  // namespace engine

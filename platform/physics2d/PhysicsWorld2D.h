@@ -14,8 +14,10 @@ namespace engine {
 
 class Engine;
 
+// One per engine, in its context; it steps the colliders of the engine's active scene.
 class PhysicsWorld2D {
  public:
+  explicit PhysicsWorld2D(Engine& engine);
   void step();
   // Pairs of colliders overlapping at the end of the last step.
   std::size_t contactCount() const { return previous_.size(); }
@@ -38,6 +40,7 @@ class PhysicsWorld2D {
   void compareWithPrevious();
   void deliver();
 
+  Engine& engine_;
   std::vector<Body> bodies_;
   std::vector<Rect> bounds_;  // of each body's whole path through the step
   BroadPhase2D broadPhase_;
@@ -45,7 +48,7 @@ class PhysicsWorld2D {
   std::vector<Contact> previous_;  // overlapping at the end of the last step
 };
 
-// Makes the physics world for `engine` (replacing an earlier one) and steps it every frame.
+// The physics world of `engine`, made on first use; it steps every frame from then on.
 PhysicsWorld2D& installPhysics2D(Engine& engine);
 
 }  // namespace engine

@@ -6,12 +6,13 @@
 
 namespace engine {
 
-SceneRenderer::SceneRenderer() : atlas_(textures_), stars_(7, 600), ui_(textures_, fonts_, atlas_), measurer_(ui_) {
-  ui::setTextMeasurer(&measurer_);
+SceneRenderer::SceneRenderer(Engine& engine)
+    : engine_(engine), atlas_(textures_), stars_(7, 600), ui_(textures_, fonts_, atlas_), measurer_(ui_) {
+  ui::setTextMeasurer(engine, &measurer_);
 }
 
 SceneRenderer::~SceneRenderer() {
-  if (&ui::textMeasurer() == &measurer_) ui::setTextMeasurer(nullptr);
+  if (&ui::textMeasurer(engine_) == &measurer_) ui::setTextMeasurer(engine_, nullptr);
 }
 
 void SceneRenderer::drawWorld(Scene& scene, Vec2 screen) {

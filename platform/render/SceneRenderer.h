@@ -17,12 +17,14 @@
 
 namespace engine {
 
+class Engine;
 class Scene;
 class MeshRenderer;
 
 class SceneRenderer {
  public:
-  SceneRenderer();
+  // Measures the texts of `engine`'s user interface while it exists.
+  explicit SceneRenderer(Engine& engine);
   ~SceneRenderer();
   void render(Scene& scene, RenderBackend& backend);
 
@@ -32,6 +34,7 @@ class SceneRenderer {
  private:
   void drawWorld(Scene& scene, Vec2 screen);
 
+  Engine& engine_;
   TextureStore textures_;
   FontLibrary fonts_;
   GlyphAtlas atlas_;

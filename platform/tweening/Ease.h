@@ -1,68 +1,49 @@
-// Easing curves of the general tweening library: progress in [0, 1] to eased progress (0 at 0,
-// 1 at 1; the Back curves overshoot on the way). Inline: every running tween eases every frame,
-// and a run of tweens on one curve is stepped in a loop compiled for that curve.
+// The easing curves of every tween, the one table of them. A curve takes (from, to, t), t being the
+// fraction of the duration run; it clamps t into [0, 1] first, so none extrapolates (a NaN t
+// propagates), and returns from + (to - from) × f(t) for its normalised curve f (0 at 0, 1 at 1;
+// Elastic and Back overshoot on the way). Scenes and the toolkit store the curves' numbers, so the
+// numbering never changes, and it is not grouped by degree: Quartic and Quintic come before Cubic.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
-#include <type_traits>
-
-#include "platform/core/Math.h"
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 
 namespace engine {
 
-enum class Ease : unsigned char {
+enum class Ease : std::uint8_t {
   Linear,
   InQuad, OutQuad, InOutQuad,
+  InQuart, OutQuart, InOutQuart,
+  InQuint, OutQuint, InOutQuint,
   InCubic, OutCubic, InOutCubic,
+  InExpo, OutExpo, InOutExpo,
+  InCirc, OutCirc, InOutCirc,
   InSine, OutSine, InOutSine,
-  InBack, OutBack,
+  InElastic, OutElastic, InOutElastic,
+  InBounce, OutBounce, InOutBounce,
+  InBack, OutBack, InOutBack,
 };
+inline constexpr std::size_t kEaseCount = 31;
 
-template <Ease E>
-inline float easedBy(float t) {
-  constexpr float kBack = 1.70158f;  // the usual overshoot, about 10 %
-  if constexpr (E == Ease::Linear) return t;
-  else if constexpr (E == Ease::InQuad) return t * t;
-  else if constexpr (E == Ease::OutQuad) return t * (2 - t);
-  else if constexpr (E == Ease::InOutQuad) return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-  else if constexpr (E == Ease::InCubic) return t * t * t;
-  else if constexpr (E == Ease::OutCubic) return 1 - (1 - t) * (1 - t) * (1 - t);
-  else if constexpr (E == Ease::InOutCubic) return t < 0.5f ? 4 * t * t * t : 1 - 4 * (1 - t) * (1 - t) * (1 - t);
-  else if constexpr (E == Ease::InSine) return 1 - std::cos(t * kPi / 2);
-  else if constexpr (E == Ease::OutSine) return std::sin(t * kPi / 2);
-  else if constexpr (E == Ease::InOutSine) return (1 - std::cos(t * kPi)) / 2;
-  else if constexpr (E == Ease::InBack) return t * t * ((kBack + 1) * t - kBack);
-  else {
-    static_assert(E == Ease::OutBack);
-    float u = t - 1;
-    return 1 + u * u * ((kBack + 1) * u + kBack);
-  }
-}
+// A plain function pointer: copying and calling one costs nothing and allocates nothing.
+using EaseFunction = float (*)(float from, float to, float t);
+// One curve over many values, for passes over many tweens: t[i] holds a fraction on entry and, on
+// return, the value between from[i] and to[i], exactly as the single curve computes it.
+using EaseBatch = void (*)(const float* from, const float* to, float* t, std::size_t count);
 
-// Calls `visit` with the curve as a type (std::integral_constant), so that what it does with the
-// curve is compiled once per curve.
-template <class Visit>
-inline decltype(auto) withCurve(Ease ease, Visit&& visit) {
-  using enum Ease;
-  switch (ease) {
-    case Linear: return visit(std::integral_constant<Ease, Linear>{});
-    case InQuad: return visit(std::integral_constant<Ease, InQuad>{});
-    case OutQuad: return visit(std::integral_constant<Ease, OutQuad>{});
-    case InOutQuad: return visit(std::integral_constant<Ease, InOutQuad>{});
-    case InCubic: return visit(std::integral_constant<Ease, InCubic>{});
-    case OutCubic: return visit(std::integral_constant<Ease, OutCubic>{});
-    case InOutCubic: return visit(std::integral_constant<Ease, InOutCubic>{});
-    case InSine: return visit(std::integral_constant<Ease, InSine>{});
-    case OutSine: return visit(std::integral_constant<Ease, OutSine>{});
-    case InOutSine: return visit(std::integral_constant<Ease, InOutSine>{});
-    case InBack: return visit(std::integral_constant<Ease, InBack>{});
-    case OutBack: return visit(std::integral_constant<Ease, OutBack>{});
-  }
-  return visit(std::integral_constant<Ease, Linear>{});
-}
+EaseFunction easeFunction(Ease ease);
+EaseBatch easeBatch(Ease ease);
+// The normalised curve: 0 at 0, 1 at 1.
+inline float eased(Ease ease, float t) { return easeFunction(ease)(0, 1, t); }
 
-inline float eased(Ease ease, float t) {
-  return withCurve(ease, [t](auto curve) { return easedBy<decltype(curve)::value>(t); });
+// |b - a| < max(1e-6 × max(|a|, |b|), 8 × the smallest float): relative for ordinary values, so t
+// counts as 1 above 1 - 1e-6, while only zero (or a denormal) counts as 0. Inline, as curves use it.
+inline bool approximatelyEqual(float a, float b) {
+  constexpr float floor = 8.0f * std::numeric_limits<float>::denorm_min();
+  return std::fabs(b - a) < std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)), floor);
 }
 
 }  // namespace engine

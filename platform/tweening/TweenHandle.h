@@ -2,7 +2,7 @@
 //
 //   Tweens::scale(label, {2, 2, 2}, 0.3f).setOnComplete([&] { Tweens::scale(label, 1, 0.3f); });
 //
-// A handle whose tween has ended (or was cancelled) does nothing.
+// A handle whose tween has ended (or was cancelled) does nothing, and so does one of another engine.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,8 @@
 #include "platform/tweening/Ease.h"
 
 namespace engine {
+
+class TweenRunner;
 
 class TweenHandle {
  public:
@@ -28,7 +30,10 @@ class TweenHandle {
 
  private:
   friend class TweenRunner;
-  explicit TweenHandle(std::uint64_t id) : id_(id) {}
+  TweenHandle(std::uint32_t engine, std::uint64_t id) : engine_(engine), id_(id) {}
+  // The runner of the handle's engine, if that engine lives.
+  TweenRunner* runner() const;
+  std::uint32_t engine_ = 0;
   std::uint64_t id_ = 0;
 };
 

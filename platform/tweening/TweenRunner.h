@@ -1,7 +1,9 @@
-// The running tweens of the general tweening library, advanced once per frame on game time in
-// the animation phase. Tweens are kept in the order they were started, so that when several
-// write one property in a frame the last one started wins. Steady frames do not allocate, nor do
-// starts once the runner has held as many tweens (and completions) before.
+// The running tweens of the general tweening library: one runner per engine (in its context), over
+// the tween kernel, advanced once per frame on game time in the animation phase. Tweens are stepped
+// in the order they were started, so that when several write one property in a frame the last one
+// started wins; a tween takes its first step in the pass after its start and completes in the step
+// that writes its target. Steady frames do not allocate, nor do starts once the runner has held as
+// many tweens (and completions) before.
 #pragma once
 
 #include <cstdint>
@@ -10,15 +12,15 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "platform/tweening/TweenColumns.h"
 #include "platform/tweening/TweenHandle.h"
+#include "platform/tweening/TweenKernel.h"
 
 namespace engine {
 
 class Engine;
 class SceneObject;
 
-class TweenRunner {
+class TweenRunner final : private TweenKernel::Owner {
  public:
   enum class Property : std::uint8_t { Scale, LocalPosition, Value };
 
@@ -32,8 +34,7 @@ class TweenRunner {
     std::function<void(float)> setValue;  // Value tweens
   };
 
-  // The runner of the latest installTweening, or nullptr.
-  static TweenRunner* current();
+  explicit TweenRunner(Engine& engine);
 
   TweenHandle start(Tween tween);
   // These do nothing for an id whose tween has ended.
@@ -45,61 +46,30 @@ class TweenRunner {
   void cancelAll(const SceneObject& owner);
   // Tweens started while this runs (from callbacks) make their first step next time.
   void advance(float deltaTime);
-  std::size_t runningCount() const { return live_; }
+  std::size_t runningCount() const { return kernel_.live(); }
 
  private:
-  // Tweens are stepped a batch at a time: first the arithmetic of the whole batch, in loops over
-  // its columns that the compiler vectorises, then its writes one by one in start order.
-  static constexpr std::size_t kBatch = 512;
-  struct Batch {
-    std::size_t first = 0, count = 0;  // the positions in running_
-    float value[kBatch];                // of Value tweens, not yet snapped
-    bool done[kBatch];
-  };
-  struct Located {
-    TweenColumns* tweens = nullptr;
-    std::size_t i = 0;
+  // This runner's marks on a record.
+  static constexpr std::uint8_t kSnaps = 0x10, kScales = 0x20, kMoves = 0x40;
+  // What only placements, completions and cancels read, by record id.
+  struct Extra {
+    Ref<Object> target;
+    Ref<SceneObject> owner;
+    Vec3 from, to;  // of placements
+    std::function<void()> onComplete;
   };
 
-  // The running tween of `id`, or none.
-  Located locate(std::uint64_t id);
-  void stepBatch(std::size_t first, std::size_t count, float deltaTime);
-  // The numbers of the batch, worked out in runs of tweens on one curve.
-  void workOutBatch(float deltaTime);
-  // Writes the batch's values in start order, given whether a tween's target lives.
-  template <class TargetAlive>
-  void writeBatch(TargetAlive targetAlive);
-  // Works out anew the numbers of a batch's tween, after its curve has changed.
-  void recompute(std::size_t k);
-  // Everything but a plain write of a running Value tween: ended ones, dead targets, placements,
-  // snapping and completion.
-  void stepUnusual(std::size_t i, std::size_t k);
-  // The eased progress of running_'s tween i, as this frame's step has left it.
-  float easedProgress(std::size_t i) const;
-  void writePlacement(std::size_t i, bool done);
-  // Ends running_'s tween i after its last write, with its callback (unless the write cancelled it).
-  void complete(std::size_t i);
-  // Ends a tween without its callback; its record goes at the next sweep.
-  void end(TweenColumns& tweens, std::size_t i);
-  // Takes the completion of a tween that has one (kCallsBack) out of the pool.
-  std::function<void()> takeCallback(TweenColumns& tweens, std::size_t i);
-  // Takes in the tweens started during the pass and, once a quarter of the records have ended,
-  // drops those, keeping start order: a tween that ends costs no move of all the others.
-  void settle();
+  std::size_t locate(std::uint64_t id) const;
+  void endWithoutCallback(std::size_t i);
+  void write(std::size_t i, float value, bool done) override;
+  void complete(std::size_t i) override;
 
-  // The tweens in start order: the stepped ones, then those started during the pass, kept apart
-  // so that the stepped ones stay where they are while setters and callbacks run.
-  TweenColumns running_, started_;
-  Batch batch_;
-  // The completions, few beside the tweens, in a pool of their own with a list of free entries.
-  std::vector<std::function<void()>> callbacks_;
-  std::vector<std::uint32_t> freeCallbacks_;
-  bool advancing_ = false;
-  std::size_t live_ = 0;
-  std::uint64_t nextId_ = 1;
+  TweenKernel kernel_;
+  std::vector<Extra> extras_;
+  std::uint32_t engine_;  // the serial that its handles carry
 };
 
-// Makes the tween runner for `engine` (replacing an earlier one) and advances it every frame.
+// The tween runner of `engine`, made on first use.
 TweenRunner& installTweening(Engine& engine);
 
 }  // namespace engine

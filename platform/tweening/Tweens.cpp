@@ -1,6 +1,6 @@
 #include "platform/tweening/Tweens.h"
 
-#include "platform/core/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/tweening/TweenRunner.h"
@@ -8,15 +8,11 @@
 namespace engine {
 namespace {
 
+// On the runner of the engine whose scene holds the owner (the current one for an owner outside
+// any scene's objects).
 TweenHandle start(TweenRunner::Tween tween) {
-  TweenRunner* runner = TweenRunner::current();
-  if (!runner) {
-    static bool told = false;
-    if (!told) log("Tweens: no tween runner (installTweening was not called); tweens do nothing");
-    told = true;
-    return {};
-  }
-  return runner->start(std::move(tween));
+  Engine& engine = tween.owner ? tween.owner->scene().engine() : Engine::current();
+  return installTweening(engine).start(std::move(tween));
 }
 
 TweenRunner::Tween placement(TweenRunner::Property property, SceneObject& object, Vec3 from, Vec3 to, float seconds) {
@@ -59,7 +55,7 @@ TweenHandle Tweens::value(Ref<Object> target, std::function<void(float)> set, fl
 }
 
 void Tweens::cancel(SceneObject& object) {
-  if (TweenRunner* runner = TweenRunner::current()) runner->cancelAll(object);
+  if (auto* runner = object.scene().engine().findContext<TweenRunner>()) runner->cancelAll(object);
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 // The general tweening library: a property moves from its value when the tween starts to a
 // target in a number of seconds of game time, eased (a quadratic ease-out unless set otherwise).
-// Every tween steps once per frame in the animation phase, from the frame it is started in;
-// installTweening must have run. A tween whose target is destroyed ends quietly.
+// Every tween steps once per frame in the animation phase of its object's engine, from the frame
+// it is started in. A tween whose target is destroyed ends quietly.
 //
 //   Tweens::scale(craft, 1.7f, 1);
 //   Tweens::moveLocal(piece, {400, 0, 0}, 1);

@@ -1,33 +1,28 @@
-// Canvas: the registry of enabled canvases and the fit of a root canvas over the screen.
+// Canvas: the scene's list of enabled canvases and the fit of a root canvas over the screen.
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/LiveComponents.h"
 #include "platform/core/SceneObject.h"
 #include "platform/scene/Registry.h"
 
 namespace engine::ui {
-namespace {
-std::vector<Canvas*>& registry() {
-  static std::vector<Canvas*> list;
-  return list;
-}
-}  // namespace
 
-const std::vector<Canvas*>& Canvas::all() { return registry(); }
+const std::vector<Canvas*>& Canvas::all(Scene& scene) { return liveComponents<Canvas>(scene); }
 
 void Canvas::onEnable() {
-  registry().push_back(this);
-  if (isRootCanvas() && Engine::exists()) fitScreen(Engine::current().screenSize());
+  liveComponents<Canvas>(object().scene()).push_back(this);
+  if (isRootCanvas()) fitScreen(engine().screenSize());
 }
 
-void Canvas::onDisable() { std::erase(registry(), this); }
+void Canvas::onDisable() { std::erase(liveComponents<Canvas>(object().scene()), this); }
 
 void Canvas::setScaleFactor(float factor) {
   if (!(factor > 0) || factor == scaleFactor_) return;
   scaleFactor_ = factor;
-  if (isActiveAndEnabled() && isRootCanvas() && Engine::exists()) fitScreen(Engine::current().screenSize());
+  if (isActiveAndEnabled() && isRootCanvas()) fitScreen(engine().screenSize());
 }
 
 bool Canvas::isRootCanvas() const {

@@ -36,8 +36,9 @@ class Canvas : public UiBehaviour {
   void onEnable() override;
   void onDisable() override;
 
-  // The enabled canvases; a canvas leaves the list when disabled, which destruction always does first.
-  static const std::vector<Canvas*>& all();
+  // The scene's enabled canvases; a canvas leaves the list when disabled, which destruction
+  // always does first.
+  static const std::vector<Canvas*>& all(Scene& scene);
 
  private:
   int sortingOrder_ = 0;

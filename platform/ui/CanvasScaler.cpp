@@ -38,9 +38,8 @@ float CanvasScaler::scaleFor(Vec2 screen) const {
 }
 
 void CanvasScaler::apply() {
-  if (!Engine::exists()) return;
   if (Canvas* canvas = getComponent<Canvas>(); canvas && canvas->isRootCanvas())
-    canvas->setScaleFactor(scaleFor(Engine::current().screenSize()));
+    canvas->setScaleFactor(scaleFor(engine().screenSize()));
 }
 
 }  // namespace engine::ui

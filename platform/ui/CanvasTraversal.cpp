@@ -117,8 +117,8 @@ Inherited inheritedAt(Canvas& canvas) {
 const std::vector<Canvas*>& canvasesInDrawOrder(Scene& scene) {
   static std::vector<Canvas*> order;
   order.clear();
-  for (Canvas* c : Canvas::all())
-    if (&c->object().scene() == &scene && c->sortsOnItsOwn()) order.push_back(c);
+  for (Canvas* c : Canvas::all(scene))
+    if (c->sortsOnItsOwn()) order.push_back(c);
   std::sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) {
     if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
     return comesBefore(&a->object(), &b->object());

@@ -1,21 +1,21 @@
-// The installed clipboard, or the in-memory one.
+// The installed clipboard, or the in-memory one, of each engine.
 #include "platform/ui/Clipboard.h"
 
 #include "platform/ui/MemoryClipboard.h"
 
 namespace engine::ui {
 namespace {
-Clipboard*& installed() {
-  static Clipboard* clipboard = nullptr;
-  return clipboard;
-}
+struct EngineClipboard {
+  Clipboard* installed = nullptr;
+  MemoryClipboard inMemory;
+};
 }  // namespace
 
-void setClipboard(Clipboard* clipboard) { installed() = clipboard; }
+void setClipboard(Engine& engine, Clipboard* clipboard) { engine.context<EngineClipboard>().installed = clipboard; }
 
-Clipboard& clipboard() {
-  static MemoryClipboard inMemory;
-  return installed() ? *installed() : inMemory;
+Clipboard& clipboard(Engine& engine) {
+  EngineClipboard& c = engine.context<EngineClipboard>();
+  return c.installed ? *c.installed : c.inMemory;
 }
 
 }  // namespace engine::ui

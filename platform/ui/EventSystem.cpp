@@ -15,25 +15,20 @@
 namespace engine::ui {
 namespace {
 
-// Enabled event systems, and the last one made (which waits for its scene to wake when it was
-// made while the scene was being built).
-std::vector<EventSystem*>& liveSystems() {
-  static std::vector<EventSystem*> list;
-  return list;
-}
-Ref<EventSystem>& lastMade() {
-  static Ref<EventSystem> made;
-  return made;
-}
+// A scene's enabled event systems, and the last one made (which waits for the scene to wake when
+// it was made while the scene was being built).
+struct SceneEventSystems {
+  std::vector<EventSystem*> live;
+  Ref<EventSystem> made;
+};
 
 }  // namespace
 
 EventSystem* EventSystem::find() {
   if (!Engine::exists() || !Engine::current().scenes().hasActive()) return nullptr;
-  Scene& scene = Engine::current().scene();
-  for (EventSystem* system : liveSystems())
-    if (&system->object().scene() == &scene) return system;
-  if (EventSystem* made = lastMade().get(); made && &made->object().scene() == &scene && made->enabled()) return made;
+  const SceneEventSystems& systems = Engine::current().scene().context<SceneEventSystems>();
+  if (!systems.live.empty()) return systems.live.front();
+  if (EventSystem* made = systems.made.get(); made && made->enabled()) return made;
   return nullptr;
 }
 
@@ -41,13 +36,14 @@ EventSystem& EventSystem::current() {
   if (EventSystem* found = find()) return *found;
   if (!Engine::exists() || !Engine::current().scenes().hasActive())
     throw std::logic_error("there is no active scene to hold an event system");
-  EventSystem& made = Engine::current().scene().createObject("EventSystem").addComponent<EventSystem>();
-  lastMade() = &made;
+  Scene& scene = Engine::current().scene();
+  EventSystem& made = scene.createObject("EventSystem").addComponent<EventSystem>();
+  scene.context<SceneEventSystems>().made = &made;
   return made;
 }
 
-void EventSystem::onEnable() { liveSystems().push_back(this); }
-void EventSystem::onDisable() { std::erase(liveSystems(), this); }
+void EventSystem::onEnable() { object().scene().context<SceneEventSystems>().live.push_back(this); }
+void EventSystem::onDisable() { std::erase(object().scene().context<SceneEventSystems>().live, this); }
 
 void EventSystem::onStart() {
   if (SceneObject* first = firstSelected_.get()) setSelectedGameObject(first);

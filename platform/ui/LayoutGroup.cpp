@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/core/LiveComponents.h"
 #include "platform/core/SceneObject.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/LayoutRebuilder.h"
@@ -11,11 +12,6 @@
 
 namespace engine::ui {
 namespace {
-
-std::vector<LayoutGroup*>& liveGroups() {
-  static std::vector<LayoutGroup*> list;
-  return list;
-}
 
 struct Fingerprint {
   std::uint64_t value = 0xcbf29ce484222325ull;
@@ -34,12 +30,12 @@ struct Fingerprint {
 }  // namespace
 
 void LayoutGroup::onEnable() {
-  liveGroups().push_back(this);
+  liveComponents<LayoutGroup>(object().scene()).push_back(this);
   markDirty();
 }
 
 void LayoutGroup::onDisable() {
-  std::erase(liveGroups(), this);
+  std::erase(liveComponents<LayoutGroup>(object().scene()), this);
   if (RectTransform* rect = rectTransform(); rect && object().activeInHierarchy()) markLayoutForRebuild(*rect);
 }
 
@@ -60,13 +56,13 @@ std::uint64_t LayoutGroup::fingerprint() const {
   return f.value;
 }
 
-void LayoutGroup::markChangedGroups() {
-  for (LayoutGroup* g : liveGroups())
+void LayoutGroup::markChangedGroups(Scene& scene) {
+  for (LayoutGroup* g : liveComponents<LayoutGroup>(scene))
     if (g->fingerprint() != g->laidOutFor_) g->markDirty();
 }
 
-void LayoutGroup::rememberLayouts() {
-  for (LayoutGroup* g : liveGroups()) g->laidOutFor_ = g->fingerprint();
+void LayoutGroup::rememberLayouts(Scene& scene) {
+  for (LayoutGroup* g : liveComponents<LayoutGroup>(scene)) g->laidOutFor_ = g->fingerprint();
 }
 
 void LayoutGroup::calculateLayoutInputHorizontal() {

@@ -38,10 +38,10 @@ class LayoutGroup : public UiBehaviour, public ILayoutElement, public ILayoutGro
   void onEnable() override;
   void onDisable() override;
 
-  // Layout phase: marks the groups whose fingerprint changed since they were last laid out.
-  static void markChangedGroups();
+  // Layout phase: marks the scene's groups whose fingerprint changed since they were last laid out.
+  static void markChangedGroups(Scene& scene);
   // After a rebuild: what the groups look like now is what they were laid out for.
-  static void rememberLayouts();
+  static void rememberLayouts(Scene& scene);
 
  protected:
   template <class T>

@@ -4,16 +4,16 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/core/SceneObject.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/LayoutInterfaces.h"
 
 namespace engine::ui {
 namespace {
 
-std::vector<Ref<RectTransform>>& pending() {
-  static std::vector<Ref<RectTransform>> list;
-  return list;
-}
+// The scene's marked roots, and those being rebuilt.
+struct MarkedLayouts {
+  std::vector<Ref<RectTransform>> pending, work;
+};
 
 template <class I, class F>
 void forEachLive(const SceneObject& o, F&& f) {
@@ -69,7 +69,7 @@ void markLayoutForRebuild(RectTransform& rect) {
   for (SceneObject* p = rect.object().parent(); p && p->rectTransform() && hasLive<ILayoutGroup>(*p); p = p->parent())
     root = p->rectTransform();
   if (root == &rect && !hasLive<ILayoutController>(rect.object())) return;
-  auto& list = pending();
+  auto& list = rect.object().scene().context<MarkedLayouts>().pending;
   if (std::find(list.begin(), list.end(), Ref<RectTransform>(root)) == list.end()) list.emplace_back(root);
 }
 
@@ -81,14 +81,16 @@ void forceRebuildLayoutImmediate(RectTransform& root) {
   control(o, 1);
 }
 
-bool rebuildMarkedLayouts() {
-  static std::vector<Ref<RectTransform>> work;
-  if (pending().empty()) return false;
+bool rebuildMarkedLayouts(Scene& scene) {
+  MarkedLayouts& marked = scene.context<MarkedLayouts>();
+  if (marked.pending.empty()) return false;
   // Marks made while rebuilding wait for the next frame, so a careless controller cannot loop.
-  work.swap(pending());
+  std::vector<Ref<RectTransform>> work = std::move(marked.work);
+  work.swap(marked.pending);
   for (const Ref<RectTransform>& ref : work)
     if (RectTransform* root = ref.get(); root && root->object().activeInHierarchy()) forceRebuildLayoutImmediate(*root);
   work.clear();
+  marked.work = std::move(work);  // its room, for the next rebuild
   return true;
 }
 

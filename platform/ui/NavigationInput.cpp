@@ -32,7 +32,7 @@ void NavigationInput::process(EventSystem& system) {
     bool pressed = Input::getKeyDown(KeyCode::LeftArrow) || Input::getKeyDown(KeyCode::RightArrow) ||
                    Input::getKeyDown(KeyCode::UpArrow) || Input::getKeyDown(KeyCode::DownArrow);
     SceneObject* selected = system.currentSelectedGameObject();
-    if (repeat_.fires(static_cast<int>(direction), pressed, Engine::current().clock().unscaledTime) && selected) {
+    if (repeat_.fires(static_cast<int>(direction), pressed, system.engine().clock().unscaledTime) && selected) {
       static constexpr Vec2 vectors[] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
       move_.reset();
       move_.moveDir = direction;

@@ -62,7 +62,7 @@ PointerEventData& PointerInput::pointerFor(int pointerId) {
 void PointerInput::process(EventSystem& system, Scene& scene) {
   system_ = &system;
   scene_ = &scene;
-  InputState& input = Engine::current().input();
+  InputState& input = scene.engine().input();
   if (input.touchCount() > 0) {
     for (int i = 0; i < input.touchCount(); ++i) {
       const Touch& touch = input.touch(i);

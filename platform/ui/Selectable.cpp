@@ -6,17 +6,13 @@
 #include <limits>
 
 #include "platform/core/Engine.h"
+#include "platform/core/LiveComponents.h"
 #include "platform/core/SceneObject.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/EventSystem.h"
 
 namespace engine::ui {
 namespace {
-
-std::vector<Selectable*>& registry() {
-  static std::vector<Selectable*> list;
-  return list;
-}
 
 Color mix(Color a, Color b, float t) {
   return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
@@ -35,17 +31,15 @@ Vec2 pointOnEdge(const RectTransform* rect, Vec2 direction) {
 
 }  // namespace
 
-const std::vector<Selectable*>& Selectable::all() { return registry(); }
-
 void Selectable::onEnable() {
-  registry().push_back(this);
+  liveComponents<Selectable>(object().scene()).push_back(this);
   EventSystem* system = EventSystem::find();
   hasSelection_ = system && system->currentSelectedGameObject() == &object();
   evaluateAndTransition(true);
 }
 
 void Selectable::onDisable() {
-  std::erase(registry(), this);
+  std::erase(liveComponents<Selectable>(object().scene()), this);
   pointerInside_ = pointerDown_ = hasSelection_ = false;
   if (fade_.running()) stopRoutine(fade_);
   if (Graphic* g = tinted(); g && transition_ == Transition::ColorTint)
@@ -106,11 +100,11 @@ void Selectable::evaluateAndTransition(bool instant) {
 Routine Selectable::fadeTint(Graphic& graphic, Color to, float duration) {
   Ref<Graphic> target(&graphic);
   Color from = graphic.tint();
-  double start = Engine::current().clock().unscaledTime;
+  double start = engine().clock().unscaledTime;
   for (;;) {
     co_await WaitForNextFrame{};
     if (!target) co_return;
-    float t = static_cast<float>((Engine::current().clock().unscaledTime - start) / duration);
+    float t = static_cast<float>((engine().clock().unscaledTime - start) / duration);
     if (t >= 1) break;
     target->setTint(mix(from, to, t));
   }
@@ -123,8 +117,8 @@ Selectable* Selectable::findSelectable(Vec3 direction) const {
   Vec3 from = transform().transformPoint(Vec3(pointOnEdge(rectTransform(), local.xy())));
   float bestScore = -std::numeric_limits<float>::infinity();
   Selectable* best = nullptr;
-  for (Selectable* candidate : registry()) {
-    if (candidate == this || &candidate->object().scene() != &object().scene()) continue;
+  for (Selectable* candidate : liveComponents<Selectable>(object().scene())) {
+    if (candidate == this) continue;
     if (!candidate->isInteractable() || candidate->navigation_.mode == Navigation::Mode::None) continue;
     const RectTransform* r = candidate->rectTransform();
     Vec3 centre = candidate->transform().transformPoint(r ? Vec3(r->rect().center()) : Vec3{});

@@ -74,8 +74,6 @@ class Selectable : public UiBehaviour,
   void onEnable() override;
   void onDisable() override;
 
-  // The enabled controls; a control leaves the list when disabled, which destruction always does first.
-  static const std::vector<Selectable*>& all();
 
  protected:
   // Shows the current state; instant skips the colour fade.

@@ -1,21 +1,23 @@
-// The installed text measurer, or the built-in one.
+// The installed text measurer, or the built-in one, of each engine.
 #include "platform/ui/TextMeasurer.h"
 
 #include "platform/ui/FixedAdvanceMeasurer.h"
 
 namespace engine::ui {
 namespace {
-TextMeasurer*& installed() {
-  static TextMeasurer* measurer = nullptr;
-  return measurer;
-}
+struct EngineTextMeasurer {
+  TextMeasurer* installed = nullptr;
+  FixedAdvanceMeasurer builtIn;
+};
 }  // namespace
 
-void setTextMeasurer(TextMeasurer* measurer) { installed() = measurer; }
+void setTextMeasurer(Engine& engine, TextMeasurer* measurer) {
+  engine.context<EngineTextMeasurer>().installed = measurer;
+}
 
-TextMeasurer& textMeasurer() {
-  static FixedAdvanceMeasurer builtIn;
-  return installed() ? *installed() : builtIn;
+TextMeasurer& textMeasurer(Engine& engine) {
+  EngineTextMeasurer& m = engine.context<EngineTextMeasurer>();
+  return m.installed ? *m.installed : m.builtIn;
 }
 
 }  // namespace engine::ui

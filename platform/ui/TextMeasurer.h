@@ -1,9 +1,10 @@
-// Text measurement belongs to whoever owns the fonts (the renderer). It installs its measurer
-// here; until then a fixed-advance measurer serves, so that layout and editing work headless.
+// Text measurement belongs to whoever owns the fonts (the renderer). It installs its measurer in
+// its engine; until then a fixed-advance measurer serves, so that layout and editing work headless.
 #pragma once
 
 #include <cstddef>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Math.h"
 
 namespace engine::ui {
@@ -30,8 +31,8 @@ class TextMeasurer {
   virtual std::size_t characterIndexAt(const Text& text, Vec2 local) = 0;
 };
 
-// Installs the measurer (not owned); nullptr brings back the built-in one.
-void setTextMeasurer(TextMeasurer* measurer);
-TextMeasurer& textMeasurer();
+// Installs the engine's measurer (not owned); nullptr brings back the built-in one.
+void setTextMeasurer(Engine& engine, TextMeasurer* measurer);
+TextMeasurer& textMeasurer(Engine& engine = Engine::current());
 
 }  // namespace engine::ui

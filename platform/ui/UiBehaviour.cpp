@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/core/SceneObject.h"
+#include "platform/core/Scene.h"
 
 namespace engine::ui {
 namespace {
@@ -14,16 +14,17 @@ struct Watcher {
   Vec2 size{-1, -1};  // never measured
 };
 
-std::vector<Watcher>& watchers() {
-  static std::vector<Watcher> list;
-  return list;
-}
+// The scene's watchers.
+struct RectWatchers {
+  std::vector<Watcher> list;
+};
 
 }  // namespace
 
-void UiBehaviour::onCreate() { object().makeRect(); }
-
-void UiBehaviour::watchRectDimensions() { watchers().push_back({Ref<UiBehaviour>(this)}); }
+void UiBehaviour::onCreate() {
+  object().makeRect();
+  if (watchesRect_) object().scene().context<RectWatchers>().list.push_back({Ref<UiBehaviour>(this)});
+}
 
 detail::RoleEntry detail::roleCache[64];
 
@@ -35,8 +36,8 @@ UiRole detail::lookUpRole(const Component& component) {
   return role;
 }
 
-void notifyRectDimensionChanges() {
-  auto& list = watchers();
+void notifyRectDimensionChanges(Scene& scene) {
+  auto& list = scene.context<RectWatchers>().list;
   std::erase_if(list, [](const Watcher& w) { return !w.behaviour; });
   for (std::size_t i = 0; i < list.size(); ++i) {
     UiBehaviour* b = list[i].behaviour.get();

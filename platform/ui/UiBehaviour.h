@@ -28,11 +28,12 @@ class UiBehaviour : public Component {
  protected:
   explicit UiBehaviour(UiRole role = UiRole::None) : role_(role) {}
   // Polling costs a little every frame, so only classes that want the notice pay for it; call
-  // once, for instance from the constructor.
-  void watchRectDimensions();
+  // from the constructor. The watch begins with the creation step, in the component's scene.
+  void watchRectDimensions() { watchesRect_ = true; }
 
  private:
   UiRole role_;
+  bool watchesRect_ = false;
 };
 
 namespace detail {
@@ -53,7 +54,7 @@ inline UiRole uiRoleOf(const Component& component) {
   return entry.type == type ? entry.role : detail::lookUpRole(component);
 }
 
-// Calls onRectDimensionsChanged on the watchers whose rectangle changed size since last time.
-void notifyRectDimensionChanges();
+// Calls onRectDimensionsChanged on the scene's watchers whose rectangle changed size since last time.
+void notifyRectDimensionChanges(Scene& scene);
 
 }  // namespace engine::ui

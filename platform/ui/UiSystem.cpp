@@ -14,35 +14,38 @@
 namespace engine::ui {
 namespace {
 
-void runEvents() {
-  Scene& scene = Engine::current().scene();
+void runEvents(Engine& engine) {
   EventSystem* system = EventSystem::find();
   // A scene without any user interface gets no event system of its own.
-  if (!system && std::none_of(Canvas::all().begin(), Canvas::all().end(),
-                              [&](const Canvas* c) { return &c->object().scene() == &scene; }))
-    return;
+  if (!system && Canvas::all(engine.scene()).empty()) return;
   if (!system) system = &EventSystem::current();
   if (system->isActiveAndEnabled()) system->process();
 }
 
-void runLayout() {
-  Vec2 screen = Engine::current().screenSize();
-  for (Canvas* canvas : Canvas::all()) {
+void runLayout(Engine& engine) {
+  Scene& scene = engine.scene();
+  Vec2 screen = engine.screenSize();
+  for (Canvas* canvas : Canvas::all(scene)) {
     if (!canvas->isRootCanvas()) continue;
     if (CanvasScaler* scaler = canvas->getComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
       scaler->apply();
     canvas->fitScreen(screen);
   }
-  LayoutGroup::markChangedGroups();
-  if (rebuildMarkedLayouts()) LayoutGroup::rememberLayouts();
-  notifyRectDimensionChanges();
+  LayoutGroup::markChangedGroups(scene);
+  if (rebuildMarkedLayouts(scene)) LayoutGroup::rememberLayouts(scene);
+  notifyRectDimensionChanges(scene);
 }
+
+// In the engine's context, so that the phases are installed once however often installUi runs.
+struct UiPhases {
+  explicit UiPhases(Engine& engine) {
+    engine.addPhaseHandler(FramePhase::Events, [&engine] { runEvents(engine); });
+    engine.addPhaseHandler(FramePhase::Layout, [&engine] { runLayout(engine); });
+  }
+};
 
 }  // namespace
 
-void installUi(Engine& engine) {
-  engine.addPhaseHandler(FramePhase::Events, runEvents);
-  engine.addPhaseHandler(FramePhase::Layout, runLayout);
-}
+void installUi(Engine& engine) { engine.context<UiPhases>(); }
 
 }  // namespace engine::ui

@@ -24,7 +24,7 @@ struct Counter : Component, ITriggerHandler2D {
 void StepManyColliders(benchmark::State& state) {
   setLogToStderr(false);
   Engine engine;
-  PhysicsWorld2D world;
+  PhysicsWorld2D& world = installPhysics2D(engine);
   std::vector<Transform*> movers;
   engine.scenes().loadBuilt("Bench", [&](Scene& s) {
     const long count = state.range(0);
@@ -53,7 +53,7 @@ void StepManyColliders(benchmark::State& state) {
   for (auto _ : state) moveAndStep();
   auto perStep = static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
   state.counters["allocs/step"] = perStep;
-  state.counters["colliders"] = static_cast<double>(Collider2D::liveColliders().size());
+  state.counters["colliders"] = static_cast<double>(Collider2D::liveColliders(engine.scene()).size());
   state.counters["contacts"] = static_cast<double>(world.contactCount());
   if (perStep > 0) state.SkipWithError("the step allocated");
 }

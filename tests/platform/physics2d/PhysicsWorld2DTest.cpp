@@ -196,4 +196,28 @@ TEST_F(Physics, HandlersMayDestroyObjectsOrFailWhileContactsAreDelivered) {
   EXPECT_EQ(world.contactCount(), 0u);
 }
 
+// Each engine's world steps its own scene's colliders: two engines with boxes in the same place
+// hear only their own contacts.
+TEST(PhysicsOfTwoEngines, EachWorldTouchesOnlyItsOwnScenesColliders) {
+  heard.clear();
+  testing_support::EngineFixture a, b;
+  auto load = [](testing_support::EngineFixture& f, const char* first, const char* second) {
+    installPhysics2D(f.engine());
+    f.load([&](Scene& s) {
+      for (const char* name : {first, second}) {
+        SceneObject& o = s.createObject(name);
+        o.addComponent<BoxCollider2D>().size = {100, 100};
+        o.addComponent<TriggerLog>();
+      }
+    });
+  };
+  load(a, "A1", "A2");
+  load(b, "B1", "B2");
+  a.frame();
+  EXPECT_EQ(sorted(heard), (std::vector<std::string>{"A1 enter A2:Untagged", "A2 enter A1:Untagged"}));
+  heard.clear();
+  b.frame();
+  EXPECT_EQ(sorted(heard), (std::vector<std::string>{"B1 enter B2:Untagged", "B2 enter B1:Untagged"}));
+  EXPECT_EQ(installPhysics2D(a.engine()).contactCount(), 1u);
+}
 }  // namespace

@@ -59,9 +59,9 @@ TEST(TextMeasurer, AnInstalledMeasurerReplacesTheBuiltInOne) {
   UiFixture ui;
   Text* text = nullptr;
   ui.load([&](Scene&) { text = &ui.box("Text", nullptr, {0, 0, 10, 10}).addComponent<Text>(); });
-  setTextMeasurer(&wide);
+  setTextMeasurer(ui.f.engine(), &wide);
   EXPECT_EQ(text->preferredWidth(), 999);
-  setTextMeasurer(nullptr);
+  setTextMeasurer(ui.f.engine(), nullptr);
   EXPECT_EQ(text->preferredWidth(), 0);
 }
 
