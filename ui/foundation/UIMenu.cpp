@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/scene/Registry.h"
@@ -46,6 +47,10 @@ void UIMenu::startTransitions(Start start, Action onFinished) {
   (carrier->*start)(std::move(onFinished));
 }
 
+UIMenu::Navigation& UIMenu::current() { return engine::Engine::current().scene().context<Navigation>(); }
+
+UIMenu::Navigation& UIMenu::navigation() const { return object().scene().context<Navigation>(); }
+
 void UIMenu::openNext(UIMenu* next) {
   if (!animatableToCall) return;
   if (!next) {
@@ -53,59 +58,65 @@ void UIMenu::openNext(UIMenu* next) {
     return;
   }
   if (!next->animatableToCall) return;  // it said so when it was created
-  if (navigationRunning()) {
-    waitingTargets.emplace_back(next);
+  Navigation& state = navigation();
+  if (state.running()) {
+    state.waitingTargets.emplace_back(next);
     return;
   }
-  // Left by a navigation that never ended (its menu went with its scene): they lead nowhere.
-  waitingTargets.clear();
+  // Left by a navigation that never ended (its menu was destroyed): they lead nowhere.
+  state.waitingTargets.clear();
   navigate(next);
 }
 
 void UIMenu::navigate(UIMenu* next) {
-  const unsigned navigation = ++navigationCount;
-  navigatingTo.reset(next);
+  Navigation& state = navigation();
+  const unsigned number = ++state.count;
+  state.navigatingTo.reset(next);
   // Before any transition starts: one that completes at once may run the waiting requests.
-  currentMenu.reset(next);
-  // The callbacks may run after either menu is gone.
+  state.currentMenu.reset(next);
+  // The callbacks may run after either menu is gone, never after their scene (its routines end
+  // with it), so its navigation outlives them.
   engine::Ref<UIMenu> self(this), target(next);
-  auto raiseOpened = [target, navigation] {
+  auto raiseOpened = [&state, target, number] {
     if (target) target->OnOpen.invoke();
-    finishStep(navigation);
+    finishStep(state, number);
   };
   if (sequential) {
-    unfinishedSteps = 1;
+    state.unfinishedSteps = 1;
     close([self, target, raiseOpened] {
       if (target) target->open(raiseOpened);
       if (self) self->OnClose.invoke();
     });
   } else {
-    unfinishedSteps = 2;
-    close([self, navigation] {
+    state.unfinishedSteps = 2;
+    close([&state, self, number] {
       if (self) self->OnClose.invoke();
-      finishStep(navigation);
+      finishStep(state, number);
     });
     next->open(raiseOpened);
   }
 }
 
-void UIMenu::finishStep(unsigned navigation) {
-  if (navigation != navigationCount || --unfinishedSteps > 0) return;
-  navigatingTo.reset();
+void UIMenu::finishStep(Navigation& state, unsigned number) {
+  if (number != state.count || --state.unfinishedSteps > 0) return;
+  state.navigatingTo.reset();
   // Requests whose menu has gone, or that lead where navigation already is, have nothing to do.
-  while (!waitingTargets.empty() && !navigationRunning()) {
-    UIMenu* to = waitingTargets.front().get();
-    waitingTargets.erase(waitingTargets.begin());
-    UIMenu* from = currentMenu.get();
+  while (!state.waitingTargets.empty() && !state.running()) {
+    UIMenu* to = state.waitingTargets.front().get();
+    state.waitingTargets.erase(state.waitingTargets.begin());
+    UIMenu* from = state.currentMenu.get();
     if (from && to && from != to) from->navigate(to);
   }
 }
 
+UIMenu* UIMenu::CurrentMenu() { return current().currentMenu.get(); }
+
 UIMenu* UIMenu::DestinationMenu() {
-  if (!navigationRunning()) return currentMenu.get();
-  for (auto waiting = waitingTargets.rbegin(); waiting != waitingTargets.rend(); ++waiting)
+  const Navigation& state = current();
+  if (!state.running()) return state.currentMenu.get();
+  for (auto waiting = state.waitingTargets.rbegin(); waiting != state.waitingTargets.rend(); ++waiting)
     if (*waiting) return waiting->get();
-  return currentMenu.get();
+  return state.currentMenu.get();
 }
 
 void UIMenu::returnToHigherMenu() {

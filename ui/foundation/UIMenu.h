@@ -47,7 +47,7 @@ class UIMenu : public engine::Component {
   // the object. Empty when the menu found no transition.
   IMenuTransition* AnimatableToCall() const { return animatableToCall.get(); }
   // The menu that the last openNext went to; empty before the first one and once it is destroyed.
-  static UIMenu* CurrentMenu() { return currentMenu.get(); }
+  static UIMenu* CurrentMenu();
   // The menu that navigation ends on once the waiting requests have run: the last one asked
   // for, else the current menu.
   static UIMenu* DestinationMenu();
@@ -73,16 +73,23 @@ class UIMenu : public engine::Component {
   // Closes this menu and opens `next` (both with transitions), now.
   void navigate(UIMenu* next);
 
-  // One step of navigation `navigation` is over; after the last, the first waiting request runs.
-  static void finishStep(unsigned navigation);
-  // A navigation whose target was destroyed (with its scene) is over.
-  static bool navigationRunning() { return navigatingTo && unfinishedSteps > 0; }
+  // What the menus of one scene share, kept in the scene: the current menu, the navigation
+  // running and the requests waiting for it.
+  struct Navigation {
+    engine::Ref<UIMenu> currentMenu;
+    engine::Ref<UIMenu> navigatingTo;
+    unsigned count = 0;  // tells the steps of a stale navigation apart
+    int unfinishedSteps = 0;
+    std::vector<engine::Ref<UIMenu>> waitingTargets;  // in the order asked
+    // A navigation whose target was destroyed is over.
+    bool running() const { return navigatingTo && unfinishedSteps > 0; }
+  };
+  // The navigation of the scene whose frame runs, for the static calls; a menu uses its own scene's.
+  static Navigation& current();
+  Navigation& navigation() const;
 
-  static inline engine::Ref<UIMenu> currentMenu;
-  static inline engine::Ref<UIMenu> navigatingTo;
-  static inline unsigned navigationCount = 0;  // tells the steps of a stale navigation apart
-  static inline int unfinishedSteps = 0;
-  static inline std::vector<engine::Ref<UIMenu>> waitingTargets;  // in the order asked
+  // One step of navigation `number` is over; after the last, the first waiting request runs.
+  static void finishStep(Navigation& state, unsigned number);
 };
 
 }  // namespace DeziDUzadu

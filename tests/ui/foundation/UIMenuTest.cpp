@@ -278,6 +278,36 @@ TEST_F(UIMenuTest, QuickReturnsClimbOneMenuEachThoughTheFirstIsStillRunning) {
   EXPECT_EQ(nothingLeft, 1) << "a fourth press finds nothing above";
 }
 
+// The navigation lives in the scene: another engine's menus, navigating meanwhile, change
+// nothing of this one's.
+TEST_F(UIMenuTest, EachScenesMenusNavigateOnTheirOwn) {
+  UIMenu& home = menu("Home");
+  UIMenu& settings = menu("Settings");
+  ui_test::UiFixture other;
+  UIMenu *near = nullptr, *far = nullptr;
+  other.load([&](engine::Scene& s) {
+    for (UIMenu** m : {&near, &far}) {
+      SceneObject& o = s.createObject(m == &near ? "Near" : "Far", other.canvas);
+      o.makeRect();
+      o.addComponent<ManualTransition>().journal = &journal;
+      *m = &o.addComponent<UIMenu>();
+    }
+  });
+  near->openNext(far);
+  home.openNext(&settings);
+  home.openNext(&home);  // waits for this scene's navigation only
+  {
+    engine::CurrentEngine here(f.engine());
+    EXPECT_EQ(UIMenu::CurrentMenu(), &settings);
+    EXPECT_EQ(UIMenu::DestinationMenu(), &home);
+  }
+  EXPECT_EQ(UIMenu::CurrentMenu(), far);
+  EXPECT_EQ(UIMenu::DestinationMenu(), far);
+  finish({far, near});
+  EXPECT_EQ(journal, (Journal{"Near close 1", "Home close 1", "Far open 1"}))
+      << "the other's navigation ending starts no request of this one";
+}
+
 TEST_F(UIMenuTest, ACurrentMenuThatWasDestroyedCountsAsNone) {
   UIMenu& top = menu("Top");
   UIMenu& leaf = menu("Leaf");
