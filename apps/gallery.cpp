@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
       "(with --headless and --screenshot FILE to picture it).";
   app.defaultScene = "MainMenue";
   app.defaultHeadlessFrames = 120;
+  // The scenes lay themselves out for the window's shape, upright or turned.
+  app.fillWindow = true;
   app.beforeFrame = [](engine::Engine& engine) {
     if (!engine::Input::getKeyDown(engine::KeyCode::Escape)) return;
     if (engine.scene().name() == "MainMenue") engine.requestQuit();

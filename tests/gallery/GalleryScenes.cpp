@@ -21,6 +21,20 @@ constexpr std::array kAdvertisingNews = {"Interstitial ad is not ready yet", "Re
 
 }  // namespace
 
+std::vector<Shape> shapes() { return {{"Upright", std::nullopt}, {"Landscape", engine::Vec2{960, 540}}}; }
+
+void takeShape(engine::Harness& h, const Shape& shape) {
+  if (shape.window) h.setWindow(*shape.window);
+}
+
+// The game shows a column of its own; the easing scene's puck flies to a world position of the
+// upright screen.
+bool staysUpright(std::string_view scene) { return scene == "Game" || scene == "EasingTween"; }
+
+std::string sceneAndShapeName(const std::tuple<std::string, Shape>& param) {
+  return std::get<0>(param) + "_" + std::get<1>(param).name;
+}
+
 std::vector<std::string> buildListNames() {
   std::vector<engine::BuildEntry> entries;
   if (auto fault = engine::scene::readBuildList(entries)) ADD_FAILURE() << *fault;

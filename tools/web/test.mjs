@@ -25,14 +25,9 @@ function onGame(x, y, view = phone) {
 // A point at `dy` above the middle of the game's screen (its cards and Play are placed so).
 const fromMiddle = (dy, view = phone) => onGame(gameScreen(view).width / 2, gameScreen(view).height / 2 + dy, view);
 
-// Where a point of the engine screen (origin bottom left, y up) shows in a page of `view`'s size,
-// letterboxed (the gallery).
-function onPage(x, y, view = phone) {
-  const scale = Math.min(view.width / engineScreen.width, view.height / engineScreen.height);
-  const left = (view.width - engineScreen.width * scale) / 2;
-  const top = (view.height - engineScreen.height * scale) / 2;
-  return [left + x * scale, top + (engineScreen.height - y) * scale];
-}
+// Where a point of the gallery's screen, given from its top, shows in a page of `view`'s size: the
+// gallery fills the page as the game does, its scenes' tops where they are on the 1080 × 1920 design.
+const onGallery = (x, fromTop, view = phone) => onGame(x, gameScreen(view).height - fromTop, view);
 
 function check(condition, message) {
   if (!condition) throw new Error(message);
@@ -294,15 +289,15 @@ async function testGallery(page) {
   console.log(`gallery: first frame ${loadMs} ms after the page began loading`);
   await page.screenshot(`${shots}/gallery-menu.png`);
   // The menu's rows and the scenes' Back button, where the desktop build draws them.
-  for (const [name, x, y] of [['Pager', 540, 1030], ['Dials', 540, 238]]) {
+  for (const [name, x, fromTop] of [['Pager', 540, 890], ['Dials', 540, 1682]]) {
     const opened = page.waitForLine(new RegExp(`^Scene '${name}' started`));
-    await page.tap(...onPage(x, y));
+    await page.tap(...onGallery(x, fromTop));
     await opened;
     check(true, `the gallery opens ${name}`);
     await sleep(300);
     await page.screenshot(`${shots}/gallery-${name}.png`);
     const back = page.waitForLine(/^Scene 'MainMenue' started/);
-    await page.tap(...onPage(152, 1812));
+    await page.tap(...onGallery(152, 108));
     await back;
     check(true, `${name} comes back to the menu`);
   }

@@ -50,6 +50,7 @@ def scene():
     reset = button("Reset", rect((0.5, 0, 0.5, 0), (0, 230), (460, 120), (0.5, 0)), "Reset", CORAL,
                    icon="pictures/iconRestart.png", size=46)
     reset.components.append({"type": "LevelChangeButton", "levelname": "EasingTween"})
+    # The puck's destination is a world position for the upright screen.
     return example_scene("EasingTween", [track, goal, puck] + keys + [meter, reset],
                          "Press the A or B key: the puck bounces into the ring, once by a shortcut and once "
-                         "by a tween built by hand. Reset brings it back.")
+                         "by a tween built by hand. Reset brings it back.", turns=False)
