@@ -23,6 +23,13 @@ constexpr std::array kAdvertisingNews = {"Interstitial ad is not ready yet", "Re
 
 std::vector<Shape> shapes() { return {{"Upright", std::nullopt}, {"Landscape", engine::Vec2{960, 540}}}; }
 
+std::vector<Shape> phoneShapesToo() {
+  std::vector<Shape> all = shapes();
+  all.push_back({"Phone", engine::Vec2{390, 844}});
+  all.push_back({"PhoneOnItsSide", engine::Vec2{844, 390}});
+  return all;
+}
+
 void takeShape(engine::Harness& h, const Shape& shape) {
   if (shape.window) h.setWindow(*shape.window);
 }

@@ -25,6 +25,8 @@ inline void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name;
 
 // Upright, and Landscape: a desktop window of 960 x 540 points.
 std::vector<Shape> shapes();
+// Those, and phones of 390 x 844 points upright and on their side, whose shapes lie beyond them.
+std::vector<Shape> phoneShapesToo();
 // The screen of `shape`, given before a scene loads so that the scene starts laid out for it.
 void takeShape(engine::Harness& h, const Shape& shape);
 // The scenes that keep their upright layout on a landscape screen.

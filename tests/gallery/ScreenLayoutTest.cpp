@@ -1,6 +1,7 @@
-// Every gallery scene fits the screen it is shown on, upright and on its side: in each of its
-// states nothing that shows lies partly off the screen; at rest no text is drawn over another; and
-// on a desktop window of 960 x 540 points every text is at least 14 pixels high.
+// Every gallery scene fits the screen it is shown on, upright and on its side, on a desktop window
+// and on a phone: in each of its states nothing that shows lies partly off the screen; at rest no
+// text is drawn over another; and on a desktop window of 960 x 540 points every text is at least 14
+// pixels high.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -131,7 +132,7 @@ TEST_P(ScreenLayout, DrawsNoTextOverAnotherAtRest) {
 
 INSTANTIATE_TEST_SUITE_P(Gallery, ScreenLayout,
                          testing::Combine(testing::ValuesIn(gallery_testing::buildListNames()),
-                                          testing::ValuesIn(gallery_testing::shapes())),
+                                          testing::ValuesIn(gallery_testing::phoneShapesToo())),
                          [](const auto& info) { return gallery_testing::sceneAndShapeName(info.param); });
 
 // The scenes that take another layout on a landscape screen.

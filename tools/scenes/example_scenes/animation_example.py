@@ -46,7 +46,7 @@ MASK_ANIMATION = triggered(
 
 
 def scene():
-    stage = landscape(panel("Stage", top_band(290, 980, inset=50)), column(0, inset=50, top=30, bottom=30))
+    stage = landscape(panel("Stage", top_band(290, 980, inset=50)), column(0, inset=50, top=10, bottom=10))
     # The names of the triggers at the top of the stage, above the window.
     chips = [landscape(chip("RectChip", rect((0.5, 1, 0.5, 1), (0, -360), (600, 72)),
                             "Card: " + " · ".join(RECT_TRIGGERS), CORAL), column_middle(1, (600, 72), (0, 260))),
@@ -54,7 +54,8 @@ def scene():
                             "Mask: " + " · ".join(MASK_TRIGGERS), SKY), column_middle(1, (600, 72), (0, 174)))]
     window = stage.add(landscape(Node("Window", rect(pos=(0, -90), size=(WINDOW, WINDOW)),
                                       [image("pictures/panel.png", NIGHT, "Sliced"), {"type": "Mask"}]),
-                                 rect(size=(WINDOW, WINDOW))))
+                                 # Low enough that the card's bounce stays below the title bar.
+                                 rect(pos=(0, -95), size=(WINDOW, WINDOW))))
     card = window.add(Node("Card", rect(size=(340, 430)), [image(CARD, CORAL, "Sliced")]))
     card.add(Node("Icon", rect((0.5, 1, 0.5, 1), (0, -160), (210, 210)), [image("pictures/star.png", aspect=True)]))
     card.add(label("Name", rect((0, 0, 1, 0), (0, 90), (-40, 80)), "Card", 56, INK, bold=True))
