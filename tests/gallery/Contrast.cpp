@@ -11,6 +11,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tests/gallery/GalleryScenes.h"
 #include "tests/support/Contrast.h"
 #include "ui/text/TextFit.h"
 
@@ -52,8 +53,6 @@ bool below(const SceneObject& o, const SceneObject* within) {
     if (at == within) return true;
   return !within;
 }
-
-std::string pathOf(const SceneObject& o) { return o.parent() ? pathOf(*o.parent()) + "/" + o.name() : o.name(); }
 
 // By the text's size in its canvas's units, the pixels of the upright screen: on a landscape
 // screen a unit shows larger, so this errs on the strict side there.

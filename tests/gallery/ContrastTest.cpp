@@ -44,9 +44,7 @@ std::vector<std::string> reachableControls(Harness& h) {
     bool within = false;
     for (SceneObject* o = hit ? &hit->object() : nullptr; o && !within; o = o->parent()) within = o == &c->object();
     if (!within) continue;
-    std::string path;
-    for (SceneObject* o = &c->object(); o; o = o->parent()) path = o->name() + (path.empty() ? "" : "/" + path);
-    paths.push_back(path);
+    paths.push_back(gallery_testing::pathOf(c->object()));
   }
   return paths;
 }

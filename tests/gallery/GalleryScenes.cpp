@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 
+#include "platform/core/SceneObject.h"
 #include "platform/scene/SceneLoader.h"
 
 namespace gallery_testing {
@@ -20,6 +21,10 @@ constexpr std::array kAdvertisingNews = {"Interstitial ad is not ready yet", "Re
                                          "player did not see the ad"};
 
 }  // namespace
+
+std::string pathOf(const engine::SceneObject& o) {
+  return o.parent() ? pathOf(*o.parent()) + "/" + o.name() : o.name();
+}
 
 std::vector<Shape> shapes() { return {{"Upright", std::nullopt}, {"Landscape", engine::Vec2{960, 540}}}; }
 

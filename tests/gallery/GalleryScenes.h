@@ -34,6 +34,8 @@ bool staysUpright(std::string_view scene);
 
 // The names of assets/scenes/build.json, in order (empty, with a test failure, when unreadable).
 std::vector<std::string> buildListNames();
+// "Canvas/TitleBar/Back": the object's path from its scene root.
+std::string pathOf(const engine::SceneObject& object);
 // "Lists_Landscape", for parameterised tests over scenes and shapes.
 std::string sceneAndShapeName(const std::tuple<std::string, Shape>& param);
 

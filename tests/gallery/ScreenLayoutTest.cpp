@@ -42,8 +42,6 @@ bool holds(const Rect& outer, const Rect& inner) {
   return outer.x <= inner.x && outer.y <= inner.y && outer.xMax() >= inner.xMax() && outer.yMax() >= inner.yMax();
 }
 
-std::string pathOf(const SceneObject& o) { return o.parent() ? pathOf(*o.parent()) + "/" + o.name() : o.name(); }
-
 std::vector<Shown> shownGraphics(Harness& h) {
   std::vector<Shown> shown;
   ui::forEachGraphicInDrawOrder(h.scene(), [&](const ui::DrawItem& item) {
@@ -69,7 +67,7 @@ std::vector<Shown> shownGraphics(Harness& h) {
     }
     if (item.clip) area = area.intersect(*item.clip);
     if (area.width <= 0 || area.height <= 0) return;
-    shown.push_back({pathOf(item.graphic.object()), area, alpha, text, fontPixels});
+    shown.push_back({gallery_testing::pathOf(item.graphic.object()), area, alpha, text, fontPixels});
   });
   return shown;
 }
