@@ -87,20 +87,25 @@ class ScreenLayout : public testing::TestWithParam<std::tuple<std::string, Shape
   }
 };
 
+// Fails for each graphic that shows partly off the screen.
+void expectOnTheScreen(Harness& h, const std::string& when) {
+  const Vec2 size = h.engine().screenSize();
+  const Rect screen = Rect{0, 0, size.x, size.y}.grown(kSlack);
+  for (const Shown& s : shownGraphics(h)) {
+    // Wholly off the screen is put away on purpose: a page to come, a menu that slides in.
+    if (!s.area.overlaps(screen)) continue;
+    EXPECT_TRUE(holds(screen, s.area)) << when << ": " << s.path << " leaves the " << size.x << " x " << size.y
+                                       << " screen, from " << s.area.x << ", " << s.area.y << " to " << s.area.xMax()
+                                       << ", " << s.area.yMax();
+  }
+}
+
 TEST_P(ScreenLayout, ShowsNothingPartlyOffTheScreenInAnyState) {
   for (const SceneState& state : gallery_testing::statesOf(scene())) {
     Harness h;
     Player p(h);
     reach(h, p, state);
-    const Vec2 size = h.engine().screenSize();
-    const Rect screen = Rect{0, 0, size.x, size.y}.grown(kSlack);
-    for (const Shown& s : shownGraphics(h)) {
-      // Wholly off the screen is put away on purpose: a page to come, a menu that slides in.
-      if (!s.area.overlaps(screen)) continue;
-      EXPECT_TRUE(holds(screen, s.area)) << state.name << ": " << s.path << " leaves the " << size.x << " x " << size.y
-                                         << " screen, from " << s.area.x << ", " << s.area.y << " to " << s.area.xMax()
-                                         << ", " << s.area.yMax();
-    }
+    expectOnTheScreen(h, state.name);
   }
 }
 
@@ -141,6 +146,26 @@ std::vector<std::string> turningScenes() {
 }
 
 class OnALandscapeWindow : public testing::TestWithParam<std::string> {};
+
+// A window turned upright and back in any state: what was placed for one shape (a page that waits
+// at the side, a menu slid in) is in its place on the other.
+TEST_P(OnALandscapeWindow, TurnedUprightAndBackInAnyStateShowsNothingPartlyOffTheScreen) {
+  const Shape landscape = gallery_testing::shapes().back();
+  for (const SceneState& state : gallery_testing::statesOf(GetParam())) {
+    Harness h;
+    Player p(h);
+    gallery_testing::takeShape(h, landscape);
+    ASSERT_TRUE(h.load(GetParam()));
+    p.seconds(2 * Player::kFrame);
+    state.act(p);
+    h.setWindow({540, 960});
+    p.seconds(0.5);
+    expectOnTheScreen(h, state.name + ", turned upright");
+    gallery_testing::takeShape(h, landscape);
+    p.seconds(0.5);
+    expectOnTheScreen(h, state.name + ", turned back");
+  }
+}
 
 TEST_P(OnALandscapeWindow, NoTextIsBelowFourteenPixels) {
   const Shape landscape = gallery_testing::shapes().back();
