@@ -203,8 +203,9 @@ def chip(name, r, caption, color):
 
 
 # ---- Landscape -----------------------------------------------------------------------------
-# A screen wider than high shows a gallery scene two upright columns wide (at 16:9; a wider one
-# is as high and wider), under a lower title bar and over a lower caption. Objects placed
+# A screen wider than high shows a gallery scene two upright columns wide (at 16:9; a wider
+# screen is as high and wider, a squarer one as wide and higher), under a lower title bar and
+# over a lower caption. Objects placed
 # otherwise there carry a LandscapeRect; what lies in them keeps its place within them.
 
 LANDSCAPE_REFERENCE = (2 * REFERENCE[0], 2 * REFERENCE[0] * 9 // 16)
