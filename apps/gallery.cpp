@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
   app.defaultScene = "MainMenue";
   app.defaultHeadlessFrames = 120;
   app.onStart = [](engine::Engine& engine, const engine::AppOptions&) { layGalleryReturnOverGame(engine); };
+  // The scenes lay themselves out for the window's shape, upright or turned.
+  app.fillWindow = true;
   app.beforeFrame = [](engine::Engine& engine) {
     if (!engine::Input::getKeyDown(engine::KeyCode::Escape)) return;
     if (engine.scene().name() == "MainMenue") engine.requestQuit();

@@ -1,16 +1,19 @@
-// screenpoint [--window WxH] SCENE PATH...: the engine screen point at the middle of each object,
-// one "x y" line per path, once the scene has laid itself out. With --window, the scene is laid out
-// on the screen of a program that fills a window of that many points, and the point is the
-// window's (y down). The window tests (tools/e2e) click there.
+// screenpoint [--window WxH] [--scrolled-to-end] SCENE PATH...: the engine screen point at the middle
+// of each object, one "x y" line per path, once the scene has laid itself out. With --window, the
+// scene is laid out on the screen of a program that fills a window of that many points, and the
+// point is the window's (y down). With --scrolled-to-end, every scroll view shows the end of its
+// content, as a list flung to its end does. The window and browser tests click there.
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "apps/AllComponents.h"
 #include "platform/app/Harness.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/scene/Registry.h"
+#include "platform/ui/ScrollRect.h"
 
 int main(int argc, char** argv) {
   registerAllComponents(engine::scene::ComponentRegistry::instance());
@@ -23,8 +26,10 @@ int main(int argc, char** argv) {
     }
     first = 3;
   }
+  const bool toTheEnd = argc > first && std::strcmp(argv[first], "--scrolled-to-end") == 0;
+  if (toTheEnd) ++first;
   if (argc < first + 2) {
-    std::fprintf(stderr, "usage: screenpoint [--window WxH] SCENE PATH...\n");
+    std::fprintf(stderr, "usage: screenpoint [--window WxH] [--scrolled-to-end] SCENE PATH...\n");
     return 2;
   }
   engine::Harness h;
@@ -34,6 +39,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   h.steps(2);  // layout groups place their children in the first frames
+  if (toTheEnd) {
+    std::vector<engine::ui::ScrollRect*> views;
+    h.scene().findObjectsByType(views);
+    for (engine::ui::ScrollRect* view : views) view->setNormalizedPosition({1, 0});
+    h.steps(2);
+  }
   const engine::Vec2 screen = h.engine().screenSize();
   for (int i = first + 1; i < argc; ++i) {
     const engine::SceneObject* object = h.scene().find(argv[i]);

@@ -3,6 +3,7 @@
 #include "examples/AnimationExample.h"
 #include "examples/Apple.h"
 #include "examples/AppleInventory.h"
+#include "examples/CanvasCamera.h"
 #include "examples/ColorTest.h"
 #include "examples/CurvePlot.h"
 #include "examples/EasedFloatGauge.h"
@@ -40,6 +41,7 @@ void registerExamplesComponents(engine::scene::ComponentRegistry& registry) {
   registry.add<AnimationExample>();
   registry.add<Apple>();
   registry.add<AppleInventory>();
+  registry.add<CanvasCamera>();
   registry.add<ColorTest>();
   registry.add<CurvePlot>();
   registry.add<EasedFloatGauge>();

@@ -26,9 +26,20 @@ void CanvasScaler::setScreenMatchMode(ScreenMatchMode mode) {
   if (isActiveAndEnabled()) apply();
 }
 
+void CanvasScaler::setLandscapeReferenceResolution(Vec2 resolution) {
+  landscapeReference_ = resolution;
+  if (isActiveAndEnabled()) apply();
+}
+
+Vec2 CanvasScaler::referenceFor(Vec2 screen) const {
+  bool landscapeSet = landscapeReference_.x > 0 && landscapeReference_.y > 0;
+  return landscapeSet && screen.x > screen.y ? landscapeReference_ : referenceResolution_;
+}
+
 float CanvasScaler::scaleFor(Vec2 screen) const {
-  if (!(referenceResolution_.x > 0 && referenceResolution_.y > 0 && screen.x > 0 && screen.y > 0)) return 1;
-  float byWidth = screen.x / referenceResolution_.x, byHeight = screen.y / referenceResolution_.y;
+  const Vec2 reference = referenceFor(screen);
+  if (!(reference.x > 0 && reference.y > 0 && screen.x > 0 && screen.y > 0)) return 1;
+  float byWidth = screen.x / reference.x, byHeight = screen.y / reference.y;
   switch (mode_) {
     case ScreenMatchMode::Expand: return std::min(byWidth, byHeight);
     case ScreenMatchMode::Shrink: return std::max(byWidth, byHeight);
@@ -52,4 +63,6 @@ void CanvasScaler::describe(engine::scene::TypeBuilder<CanvasScaler>& t) {
   t.property("referenceResolution", &CanvasScaler::referenceResolution, &CanvasScaler::setReferenceResolution);
   t.property("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight, &CanvasScaler::setMatchWidthOrHeight);
   t.property("screenMatchMode", &CanvasScaler::screenMatchMode, &CanvasScaler::setScreenMatchMode);
+  t.property("landscapeReferenceResolution", &CanvasScaler::landscapeReferenceResolution,
+             &CanvasScaler::setLandscapeReferenceResolution);
 }

@@ -11,11 +11,13 @@
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputCaret.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LandscapeRect.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Mask.h"
@@ -45,11 +47,13 @@ void registerUiComponents(engine::scene::ComponentRegistry& registry) {
   registry.add<ContentSizeFitter>();
   registry.add<EventSystem>();
   registry.add<Graphic>();
+  registry.add<GridLayoutGroup>();
   registry.add<HorizontalLayoutGroup>();
   registry.add<HorizontalOrVerticalLayoutGroup>();
   registry.add<Image>();
   registry.add<InputCaret>();
   registry.add<InputField>();
+  registry.add<LandscapeRect>();
   registry.add<LayoutElement>();
   engine::scene::registerStruct<RectOffset>();
   registry.add<LayoutGroup>();

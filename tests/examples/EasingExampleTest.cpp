@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Input.h"
@@ -92,21 +93,26 @@ void tap(Harness& h, const SceneObject& object) {
   h.step();
 }
 
-TEST(EasingTest, TheScenesTilesMoveThePuckAsTheKeysDo) {
-  for (const char* tile : {"Canvas/KeyA", "Canvas/KeyB"}) {
-    Harness h;
-    ASSERT_TRUE(h.load("assets/scenes/EasingTween.json"));
-    h.step();
-    Transform& puck = part(h, "Canvas/Puck").transform();
-    const Vec3 start = puck.position();
-    const Vec3 goal = component<EasingTest>(h, "Canvas/Puck").destinationPosition;
-    tap(h, part(h, tile));
-    h.steps(6);
-    EXPECT_GT(puck.position().x, start.x + 1) << tile << " starts the movement";
-    h.steps(150);  // past its two seconds
-    EXPECT_NEAR(puck.position().x, goal.x, 0.01) << tile;
-    EXPECT_NEAR(puck.position().y, goal.y, 0.01) << tile;
-    EXPECT_TRUE(h.logLines().empty()) << tile;
+// On the screen of every window shape, the destination is where the scene draws the ring.
+TEST(EasingTest, TheScenesTilesMoveThePuckIntoTheRingAsTheKeysDo) {
+  for (const Vec2 window : {Vec2{}, Vec2{390, 844}, Vec2{360, 800}, Vec2{844, 390}}) {
+    for (const char* tile : {"Canvas/Stage/KeyA", "Canvas/Stage/KeyB"}) {
+      SCOPED_TRACE(std::string(tile) + " in a window of " + std::to_string(window.x) + " x " + std::to_string(window.y));
+      Harness h;
+      if (window.x > 0) h.setWindow(window);
+      ASSERT_TRUE(h.load("assets/scenes/EasingTween.json"));
+      h.step();
+      Transform& puck = part(h, "Canvas/Stage/Puck").transform();
+      const Vec3 start = puck.position();
+      const Vec2 ring = screenCenterOf(part(h, "Canvas/Stage/Goal"));
+      tap(h, part(h, tile));
+      h.steps(6);
+      EXPECT_GT(puck.position().x, start.x + 1) << "the movement starts";
+      h.steps(150);  // past its two seconds
+      EXPECT_NEAR(puck.position().x, ring.x, 0.01);
+      EXPECT_NEAR(puck.position().y, ring.y, 0.01);
+      EXPECT_TRUE(h.logLines().empty());
+    }
   }
 }
 

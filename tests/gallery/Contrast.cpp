@@ -7,9 +7,11 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/render/Bitmap.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tests/gallery/GalleryScenes.h"
 #include "tests/support/Contrast.h"
 #include "ui/text/TextFit.h"
 
@@ -52,10 +54,15 @@ bool below(const SceneObject& o, const SceneObject* within) {
   return !within;
 }
 
-std::string pathOf(const SceneObject& o) { return o.parent() ? pathOf(*o.parent()) + "/" + o.name() : o.name(); }
-
+// By the text's size in its canvas's units, the pixels of the upright screen: on a landscape
+// screen a unit shows larger, so this errs on the strict side there.
 float requiredFor(const engine::ui::Text& text, const Rect& area) {
-  const float scale = text.rectTransform()->rect().width != 0 ? area.width / text.rectTransform()->rect().width : 1;
+  const float width = text.rectTransform()->rect().width;
+  float perUnit = 1;
+  for (const SceneObject* o = &text.object(); o; o = o->parent())
+    if (const auto* canvas = o->getComponent<engine::ui::Canvas>(); canvas && canvas->isRootCanvas())
+      perUnit = canvas->scaleFactor();
+  const float scale = width != 0 ? area.width / (width * perUnit) : 1;
   const float size = static_cast<float>(text.fontSize()) * std::abs(scale);
   return size >= kLargeText || (text.bold() && size >= kLargeBoldText) ? kLargeContrast : kTextContrast;
 }
@@ -105,7 +112,8 @@ std::vector<Mark> marksOf(engine::Scene& scene, engine::Vec2 screenSize, const S
   });
   // What lies beneath a dialog's backdrop (a screen-wide picture that takes the pointer, drawn
   // later) is out of use until the dialog closes: it may be dimmed.
-  const Rect screen{0, 0, screenSize.x, screenSize.y};
+  // Less a pixel on every side: a canvas grown to the screen's shape may cover it to a hair less.
+  const Rect screen = Rect{0, 0, screenSize.x, screenSize.y}.grown(-1);
   int backdrop = -1;
   for (engine::ui::Image* i : images) {
     if (!i->enabled() || !i->raycastTarget() || !i->rectTransform() || !drawnAndTakingThePointer(*i)) continue;

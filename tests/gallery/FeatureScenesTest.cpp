@@ -84,7 +84,7 @@ TEST_F(FeatureScene, MenusOpenOneAnotherAndEscapeClimbsBack) {
 
   h.key(KeyCode::Escape);
   seconds(1.2);
-  EXPECT_NEAR(at("Canvas/Menus/Account").transform().position().x, 540 + 1080, 1) << "slid out";
+  EXPECT_GT(at("Canvas/Menus/Account").transform().position().x, 1080 + 960 / 2) << "slid out, past the right edge";
   EXPECT_NEAR(alphaOf("Canvas/Menus/Settings"), 1, 1e-3);
   h.key(KeyCode::Escape);
   seconds(1.2);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 
+#include "platform/core/SceneObject.h"
 #include "platform/scene/SceneLoader.h"
 
 namespace gallery_testing {
@@ -20,6 +21,31 @@ constexpr std::array kAdvertisingNews = {"Interstitial ad is not ready yet", "Re
                                          "player did not see the ad"};
 
 }  // namespace
+
+std::string pathOf(const engine::SceneObject& o) {
+  return o.parent() ? pathOf(*o.parent()) + "/" + o.name() : o.name();
+}
+
+std::vector<Shape> shapes() { return {{"Upright", std::nullopt}, {"Landscape", engine::Vec2{960, 540}}}; }
+
+std::vector<Shape> phoneShapesToo() {
+  std::vector<Shape> all = shapes();
+  all.push_back({"Phone", engine::Vec2{390, 844}});
+  all.push_back({"PhoneOnItsSide", engine::Vec2{844, 390}});
+  return all;
+}
+
+void takeShape(engine::Harness& h, const Shape& shape) {
+  if (shape.window) h.setWindow(*shape.window);
+}
+
+// The game shows a column of its own; the easing scene's puck flies to a world position of the
+// upright screen.
+bool staysUpright(std::string_view scene) { return scene == "Game" || scene == "EasingTween"; }
+
+std::string sceneAndShapeName(const std::tuple<std::string, Shape>& param) {
+  return std::get<0>(param) + "_" + std::get<1>(param).name;
+}
 
 std::vector<std::string> buildListNames() {
   std::vector<engine::BuildEntry> entries;

@@ -32,6 +32,8 @@ class Player {
   void hover(const engine::SceneObject& object);
   void type(const std::string& text);
 
+  engine::Vec2 screenSize() const { return h_.engine().screenSize(); }
+
  private:
   engine::Harness& h_;
 };

@@ -1,6 +1,6 @@
 // No text of a gallery scene leaves its rectangle or its card, nor comes nearer its card's edges
 // than a margin, at rest and after the interactions that change texts the most (a long typed
-// value, an expanded entry).
+// value, an expanded entry), upright and on a landscape screen.
 #include "ui/text/TextFit.h"
 
 #include <gtest/gtest.h>
@@ -28,18 +28,22 @@ std::vector<std::string> overflows(Harness& h) {
   return found;
 }
 
-class EverySceneAtRest : public testing::TestWithParam<std::string> {};
+class EverySceneAtRest : public testing::TestWithParam<std::tuple<std::string, gallery_testing::Shape>> {};
 
 TEST_P(EverySceneAtRest, ItsTextsFit) {
-  if (GetParam() == "Game") GTEST_SKIP() << "the game's scene is checked with the game";
+  const auto& [scene, shape] = GetParam();
+  if (scene == "Game") GTEST_SKIP() << "the game's scene is checked with the game";
   Harness h;
-  ASSERT_TRUE(h.load(GetParam()));
+  gallery_testing::takeShape(h, shape);
+  ASSERT_TRUE(h.load(scene));
   h.steps(360);  // typed and revealed texts have played out
-  EXPECT_EQ(overflows(h), std::vector<std::string>{}) << GetParam();
+  EXPECT_EQ(overflows(h), std::vector<std::string>{}) << scene << ", " << shape.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Gallery, EverySceneAtRest, testing::ValuesIn(gallery_testing::buildListNames()),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Gallery, EverySceneAtRest,
+                         testing::Combine(testing::ValuesIn(gallery_testing::buildListNames()),
+                                          testing::ValuesIn(gallery_testing::shapes())),
+                         [](const auto& info) { return gallery_testing::sceneAndShapeName(info.param); });
 
 struct Interaction {
   const char* scene;
@@ -74,14 +78,16 @@ TEST(GalleryAfterInteractions, TextsStillFit) {
          h.click(*h.scene().find("Canvas/Form/Show"));
        }},
   };
-  for (const Interaction& i : interactions) {
-    Harness h;
-    ASSERT_TRUE(h.load(i.scene));
-    h.steps(2);
-    i.act(h);
-    h.steps(360);
-    EXPECT_EQ(overflows(h), std::vector<std::string>{}) << i.scene << " after " << i.what;
-  }
+  for (const gallery_testing::Shape& shape : gallery_testing::shapes())
+    for (const Interaction& i : interactions) {
+      Harness h;
+      gallery_testing::takeShape(h, shape);
+      ASSERT_TRUE(h.load(i.scene));
+      h.steps(2);
+      i.act(h);
+      h.steps(360);
+      EXPECT_EQ(overflows(h), std::vector<std::string>{}) << i.scene << " after " << i.what << ", " << shape.name;
+    }
 }
 
 }  // namespace

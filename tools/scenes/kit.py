@@ -4,6 +4,7 @@ feature scenes and the example scenes).
     Tree          objects that know their path, references written as paths once the tree is complete
     Pieces        rectangles, pictures, texts, buttons, chips
     Gallery       the canvas, the title bar with its way back, captions, the two scene frames
+    Landscape     the rectangles that objects take on a screen wider than high
     Templates     panels, headings, input fields, the toast and dialog templates
 
     card = Node("Card", rect(size=(600, 300)), [image(PANEL, INDIGO, "Sliced")])
@@ -24,7 +25,7 @@ EMAIL = r"^[_]*([a-z0-9]+(\.|_*)?)+@([a-z][a-z0-9-]+(\.|-*\.))+[a-z]{2,6}$"
 
 PANEL, BUTTON, ROUND, CARD = "pictures/panel.png", "pictures/button.png", "pictures/buttonRound.png", "pictures/card.png"
 REFERENCE = (1080, 1920)
-TITLE_BAR_HEIGHT = 220
+TITLE_BAR_HEIGHT, CAPTION_HEIGHT = 220, 190
 
 
 # ---- Tree ----------------------------------------------------------------------------------
@@ -99,6 +100,11 @@ def deep(accent, t=0.6):
 def light(accent, t=0.45):
     """An accent light enough for text on its own faint tint over a dark panel."""
     return mix(accent, "#FFFFFF", t)
+
+
+def under_ink(accent):
+    """An accent as a fill beneath dark text: violet, the darkest, a little lighter."""
+    return light(accent, 0.15) if accent == VIOLET else accent
 
 
 def write(doc, path):
@@ -196,6 +202,55 @@ def chip(name, r, caption, color):
                 [label("Caption", stretch(bottom=4), caption, 32, light(color), bold=True)])
 
 
+# ---- Landscape -----------------------------------------------------------------------------
+# A screen wider than high shows a gallery scene two upright columns wide (at 16:9; a wider
+# screen is as high and wider, a squarer one as wide and higher), under a lower title bar and
+# over a lower caption. Objects placed
+# otherwise there carry a LandscapeRect; what lies in them keeps its place within them.
+
+LANDSCAPE_REFERENCE = (2 * REFERENCE[0], 2 * REFERENCE[0] * 9 // 16)
+LANDSCAPE_TITLE_BAR, LANDSCAPE_CAPTION = 180, 150
+# The room between them at 16:9 (as much or more on other shapes), and its middle from the
+# canvas's middle.
+LANDSCAPE_ROOM = LANDSCAPE_REFERENCE[1] - LANDSCAPE_TITLE_BAR - LANDSCAPE_CAPTION
+LANDSCAPE_MIDDLE = (LANDSCAPE_CAPTION - LANDSCAPE_TITLE_BAR) / 2
+
+
+def landscape(node, r, scale=None):
+    """Gives `node` the rectangle `r` on a landscape screen (and a scale); returns the node."""
+    placement = dict({"type": "LandscapeRect"}, **r)
+    if scale is not None:
+        placement["scale"] = scale
+    node.components.append(placement)
+    return node
+
+
+def column(index, inset=40, top=0, bottom=0):
+    """Column `index` (0 left, 1 right) between the landscape title bar and caption, less insets."""
+    return rect((index * 0.5, 0, index * 0.5 + 0.5, 1),
+                (0, (LANDSCAPE_CAPTION + bottom - LANDSCAPE_TITLE_BAR - top) / 2),
+                (-2 * inset, -(LANDSCAPE_TITLE_BAR + top + LANDSCAPE_CAPTION + bottom)))
+
+
+def column_band(index, top, height, inset=40):
+    """A band across column `index` whose top edge lies `top` below the landscape title bar."""
+    return rect((index * 0.5, 1, index * 0.5 + 0.5, 1), (0, -LANDSCAPE_TITLE_BAR - top), (-2 * inset, height),
+                (0.5, 1))
+
+
+def column_box(index, height, inset=40):
+    """A band across column `index`, `height` high, halfway between the landscape title bar and
+    caption."""
+    return rect((index * 0.5, 0.5, index * 0.5 + 0.5, 0.5), (0, LANDSCAPE_MIDDLE), (-2 * inset, height))
+
+
+def column_middle(index, size, pos=(0, 0), pivot=(0.5, 0.5), x=None):
+    """Of `size`, at `pos` from the middle of column `index` (or of the anchor fraction `x`
+    across the screen), halfway between the landscape title bar and caption."""
+    across = index * 0.5 + 0.25 if x is None else x
+    return rect((across, 0.5, across, 0.5), (pos[0], pos[1] + LANDSCAPE_MIDDLE), size, pivot)
+
+
 # ---- Gallery -------------------------------------------------------------------------------
 
 BACK = "/Canvas/TitleBar/Back"
@@ -210,7 +265,8 @@ def go_back():
 def title_bar(title, escape=True):
     """The scene's title and its way back to the menu, which Escape takes too unless the scene
     gives Escape its own meaning first (`escape` false)."""
-    bar = Node("TitleBar", top_band(0, TITLE_BAR_HEIGHT), [image(None, NIGHT + "F0")])
+    bar = landscape(Node("TitleBar", top_band(0, TITLE_BAR_HEIGHT), [image(None, NIGHT + "F0")]),
+                    top_band(0, LANDSCAPE_TITLE_BAR))
     back = bar.add(button("Back", rect((0, 0.5, 0, 0.5), (40 + 115, 0), (230, 104)), "Back", SKY,
                           icon="pictures/iconBack.png", size=44))
     back.components.append({"type": "LevelChangeButton", "levelname": "MainMenue"})
@@ -222,10 +278,12 @@ def title_bar(title, escape=True):
     return bar
 
 
-def caption(value, height=190):
-    """What to try, at the foot of the scene."""
-    return Node("Caption", rect((0, 0, 1, 0), (0, 0), (0, height), (0.5, 0)), [image(None, NIGHT + "D0")],
+def caption(value):
+    """What to try, at the foot of the scene: two lines or three upright, two across a landscape
+    screen."""
+    foot = Node("Caption", rect((0, 0, 1, 0), (0, 0), (0, CAPTION_HEIGHT), (0.5, 0)), [image(None, NIGHT + "D0")],
                 [label("Text", stretch(60, 20, 60, 20), value, 40, CLOUD + "DD", lineSpacing=1.1)])
+    return landscape(foot, rect((0, 0, 1, 0), (0, 0), (0, LANDSCAPE_CAPTION), (0.5, 0)))
 
 
 def managers(*types):
@@ -237,10 +295,15 @@ def background():
     return Node("Background", stretch(), [image("pictures/gradientBackground.png", "#FFFFFF")])
 
 
-def canvas(children):
+def canvas(children, turns=True):
+    """The scene's canvas, grown to the screen's shape; one that `turns` takes the scene's
+    landscape layout on a screen wider than high."""
+    scaler = {"type": "CanvasScaler", "referenceResolution": list(REFERENCE), "screenMatchMode": "Expand"}
+    if turns:
+        scaler["landscapeReferenceResolution"] = list(LANDSCAPE_REFERENCE)
     return Node("Canvas", components=[
         {"type": "Canvas"},
-        {"type": "CanvasScaler", "referenceResolution": list(REFERENCE), "matchWidthOrHeight": 0.5},
+        scaler,
         # Level buttons below ask up the hierarchy for the change; this fades out and loads.
         {"type": "FadingLevelChanger", "animationLength": 0.45},
     ], children=children)
@@ -260,13 +323,23 @@ def feature_scene(title, body, try_it, templates=(), roots=(), with_background=T
     return doc
 
 
-def example_scene(title, body, try_it, overlays=(), templates=(), escape=True):
-    """A gallery scene whose `overlays` (dialogs, notifications) lie above the title bar."""
+def upright(node):
+    """`node` and what lies in it without their landscape rectangles."""
+    node.components = [c for c in node.components if c["type"] != "LandscapeRect"]
+    for child in node.children:
+        upright(child)
+    return node
+
+
+def example_scene(title, body, try_it, overlays=(), templates=(), escape=True, turns=True):
+    """A gallery scene whose `overlays` (dialogs, notifications) lie above the title bar. One that
+    does not `turn` keeps its upright layout on every screen."""
     bar = title_bar(title, escape)
     if len(title) > 12:  # a long scene name in smaller type, so that it fits beside the way back
         next(n for n in bar.children if n.name == "Title").components[0]["fontSize"] = 66
     children = [background()] + list(body) + [bar, caption(try_it)] + list(overlays)
-    doc = {"objects": [canvas(children).as_json()]}
+    root = canvas(children, turns)
+    doc = {"objects": [(root if turns else upright(root)).as_json()]}
     if templates:
         doc["templates"] = [template(t).as_json() for t in templates]
     return doc
@@ -326,11 +399,11 @@ def notifications(toasts):
     """The notification manager just below the title bar, clear of its way back: its copies stack
     downwards. The gap between two is inside each toast (its card's margins), so a hidden one, of
     no height, takes no space."""
-    return Node("Notifications", top_band(TITLE_BAR_HEIGHT, 900), [
+    return landscape(Node("Notifications", top_band(TITLE_BAR_HEIGHT, 900), [
         {"type": "NotificationManager", "toasts": [{"toastname": n, "toastTemplate": t.ref()} for n, t in toasts]},
         {"type": "VerticalLayoutGroup", "childAlignment": "UpperCenter", "spacing": 0, "childControlWidth": False,
          "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False},
-    ])
+    ]), top_band(LANDSCAPE_TITLE_BAR, 900))
 
 
 def dialog_template(name, header_text, refuse="No", accept="Yes"):

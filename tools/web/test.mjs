@@ -11,6 +11,8 @@
 // touch alone: two scenes and back, the game and its Back button, EasingTween's tiles, the
 // Validation scene typed into with the phone's keyboard, and the back gesture. Any console error
 // fails it.
+import { execFileSync } from 'node:child_process';
+import { fileURLToPath } from 'node:url';
 import { Browser, sleep } from './Browser.mjs';
 import { CountingProxy } from './CountingProxy.mjs';
 
@@ -36,15 +38,6 @@ function onGame(x, y, view = phone) {
 }
 // A point at `dy` above the middle of the game's screen (its cards and Play are placed so).
 const fromMiddle = (dy, view = phone) => onGame(gameScreen(view).width / 2, gameScreen(view).height / 2 + dy, view);
-
-// Where a point of the engine screen (origin bottom left, y up) shows in a page of `view`'s size,
-// letterboxed (the gallery).
-function onPage(x, y, view = phone) {
-  const scale = Math.min(view.width / engineScreen.width, view.height / engineScreen.height);
-  const left = (view.width - engineScreen.width * scale) / 2;
-  const top = (view.height - engineScreen.height * scale) / 2;
-  return [left + x * scale, top + (engineScreen.height - y) * scale];
-}
 
 function check(condition, message) {
   if (!condition) throw new Error(message);
@@ -392,9 +385,17 @@ async function testSmallerPhone(page) {
   await page.emulatePhone(phone.width, phone.height, phone.scale);
 }
 
-// The colour of the screenshot at a point of the engine screen, in a page of `view`'s size.
-function colourAt(shot, x, y, view = phone) {
-  const [px, py] = onPage(x, y, view).map((v) => Math.round(v * view.scale));
+// Where the gallery draws OBJECT of SCENE in a page of `view`'s size (CSS pixels), as the desktop
+// build lays the scene out on that shape at rest, or with its lists flung to their ends.
+const screenpoint = fileURLToPath(new URL('../../build/debug/apps/screenpoint', import.meta.url));
+function where(scene, object, { view = phone, end = false } = {}) {
+  const options = ['--window', `${view.width}x${view.height}`, ...(end ? ['--scrolled-to-end'] : [])];
+  return execFileSync(screenpoint, [...options, scene, object], { encoding: 'utf8' }).trim().split(/\s+/).map(Number);
+}
+
+// The colour of the screenshot at a point of the page, in a page of `view`'s size.
+function colourAt(shot, [x, y], view = phone) {
+  const [px, py] = [x, y].map((v) => Math.round(v * view.scale));
   const i = (py * shot.width + px) * 4;
   return [shot.rgba[i], shot.rgba[i + 1], shot.rgba[i + 2]];
 }
@@ -402,9 +403,9 @@ const yellow = ([r, g, b]) => r > 200 && g > 150 && b < 150;
 const greener = ([r, g]) => g > r + 30;
 const redder = ([r, g]) => r > g + 30;
 
-async function openScene(page, name, x, y) {
+async function openScene(page, name, at) {
   const opened = page.waitForLine(new RegExp(`^Scene '${name}' started`));
-  await page.tap(...onPage(x, y));
+  await page.tap(...at);
   await opened;
   check(true, `the gallery opens ${name}`);
   await sleep(300);
@@ -413,25 +414,26 @@ async function openScene(page, name, x, y) {
 // The title bars' Back button (and the one laid over the game) stand in the top left corner.
 async function tapBack(page, what) {
   const back = page.waitForLine(/^Scene 'MainMenue' started/);
-  await page.tap(...onPage(152, 1812));
+  await page.tap(...where('Pager', 'Canvas/TitleBar/Back'));
   await back;
   check(true, `${what} comes back to the menu by its Back button`);
 }
 
 async function testEasingTween(page) {
-  // The puck starts on the left of its track; the ring it goes to is on the right. Each point lies
-  // on the puck's rim, above the star on it.
-  const start = [180, 1400], goal = [900, 1400];
-  for (const [tile, x] of [['A', 285], ['B', 795]]) {
+  // The puck starts on the left of its track and bounces into the ring on the right. Each point
+  // lies on the puck's rim, above the star on it.
+  const rim = ([x, y]) => [x, y - 20];
+  const start = rim(where('EasingTween', 'Canvas/Stage/Puck')), goal = rim(where('EasingTween', 'Canvas/Stage/Goal'));
+  for (const tile of ['A', 'B']) {
     const before = await page.screenshot(`${shots}/gallery-EasingTween-${tile}-before.png`);
-    check(yellow(colourAt(before, ...start)), `the puck waits at the start (${colourAt(before, ...start)})`);
-    await page.tap(...onPage(x, 950));
+    check(yellow(colourAt(before, start)), `the puck waits at the start (${colourAt(before, start)})`);
+    await page.tap(...where('EasingTween', `Canvas/Stage/Key${tile}`));
     await sleep(3000);
     const after = await page.screenshot(`${shots}/gallery-EasingTween-${tile}.png`);
-    check(yellow(colourAt(after, ...goal)) && !yellow(colourAt(after, ...start)),
-      `tapping tile ${tile} moves the puck into the ring (${colourAt(after, ...goal)} there)`);
+    check(yellow(colourAt(after, goal)) && !yellow(colourAt(after, start)),
+      `tapping tile ${tile} moves the puck into the ring (${colourAt(after, goal)} there)`);
     const reset = page.waitForLine(/^Scene 'EasingTween' started/);
-    await page.tap(...onPage(540, 290));
+    await page.tap(...where('EasingTween', 'Canvas/Reset'));
     await reset;
     await sleep(800);
   }
@@ -441,11 +443,11 @@ async function testEasingTween(page) {
 // input, which the phone types into; the keyboard takes the lower part of the screen (the viewport
 // shrinks) and nothing scrolls; putting the keyboard away, or Enter, ends the edit.
 async function testValidation(page) {
-  const year = [540, 1394], email = [540, 1154];
+  const field = (name, view) => where('Validation', `Canvas/Form/${name}`, { view });
   const focused = () => page.evaluate(`document.activeElement === document.getElementById('keyboard')`);
   const scrolled = () => page.evaluate(`scrollX || scrollY || (visualViewport && (visualViewport.offsetTop || visualViewport.offsetLeft)) ||
     document.getElementById('canvas').getBoundingClientRect().top`);
-  await page.tap(...onPage(...year));
+  await page.tap(...field('Year'));
   await sleep(400);
   check(await focused(), 'a tap on the year field gives the page\'s input the focus, for the phone\'s keyboard');
   const typing = { width: phone.width, height: phone.height - 336, scale: phone.scale };
@@ -454,25 +456,25 @@ async function testValidation(page) {
   await page.insertText('20');
   await sleep(500);
   const partly = await page.screenshot(`${shots}/gallery-Validation-typing-20.png`);
-  check(redder(colourAt(partly, ...year, typing)), `typed 20, the year field says it is not valid (${colourAt(partly, ...year, typing)})`);
+  check(redder(colourAt(partly, field('Year', typing), typing)), `typed 20, the year field says it is not valid (${colourAt(partly, field('Year', typing), typing)})`);
   await page.insertText('24');
   await sleep(500);
   const whole = await page.screenshot(`${shots}/gallery-Validation-typing-2024.png`);
-  check(greener(colourAt(whole, ...year, typing)), `typed 2024, the year field says it is valid (${colourAt(whole, ...year, typing)})`);
+  check(greener(colourAt(whole, field('Year', typing), typing)), `typed 2024, the year field says it is valid (${colourAt(whole, field('Year', typing), typing)})`);
   check(await focused() && !await scrolled(), 'the keyboard up, the field still edited and nothing scrolled');
   await page.emulatePhone(phone.width, phone.height, phone.scale);
   await sleep(500);
   check(!await focused(), 'putting the keyboard away ends the edit');
 
-  await page.tap(...onPage(...email));
+  await page.tap(...field('Email'));
   await sleep(400);
   await page.insertText('ann@mail.com');
   await sleep(400);
   await page.pressKey('Enter', 13);
   await sleep(400);
   const done = await page.screenshot(`${shots}/gallery-Validation-done.png`);
-  check(!await focused() && greener(colourAt(done, ...email)) && greener(colourAt(done, ...year)),
-    `Enter ends the e-mail's edit; both fields are valid (${colourAt(done, ...email)}, ${colourAt(done, ...year)})`);
+  check(!await focused() && greener(colourAt(done, field('Email'))) && greener(colourAt(done, field('Year'))),
+    `Enter ends the e-mail's edit; both fields are valid (${colourAt(done, field('Email'))}, ${colourAt(done, field('Year'))})`);
   check(!await scrolled(), 'nothing scrolled');
 }
 
@@ -480,32 +482,30 @@ async function testGallery(page) {
   const loadMs = await open(page, galleryUrl);
   console.log(`gallery: first frame ${loadMs} ms after the page began loading`);
   await page.screenshot(`${shots}/gallery-menu.png`);
-  // The menu's rows, where the desktop build draws them.
-  for (const [name, x, y] of [['Pager', 540, 1030], ['Dials', 540, 238]]) {
-    await openScene(page, name, x, y);
+  const entry = (name, end = false) => where('MainMenue', `Canvas/Levels/Viewport/Content/${name}`, { end });
+  for (const name of ['Pager', 'Dials']) {
+    await openScene(page, name, entry(name));
     await page.screenshot(`${shots}/gallery-${name}.png`);
     await tapBack(page, name);
   }
   // The game, which knows nothing of the gallery, gets the gallery's Back button.
-  await openScene(page, 'Game', 540, 1540);
+  await openScene(page, 'Game', where('MainMenue', 'Canvas/Header/PlayGame'));
   await page.screenshot(`${shots}/gallery-Game.png`);
   await tapBack(page, 'the game');
 
-  // The list flung to its end shows the last example scenes; a slow drag back, which stops where the
-  // finger does, shows EasingTween whole, 300 units lower (less the drag's threshold).
+  // The list flung to its end by a finger shows the last example scenes.
   const toTheEnd = async () => {
-    for (let i = 0; i < 2; ++i) await page.drag(onPage(540, 300), onPage(540, 1700));
+    const [x, y] = where('MainMenue', 'Canvas/Levels/Viewport');
+    for (let i = 0; i < 2; ++i) await page.drag([x, y + phone.height / 4], [x, y - phone.height / 4]);
     await sleep(2500);
   };
   await toTheEnd();
   await page.screenshot(`${shots}/gallery-menu-end.png`);
-  await page.drag(onPage(540, 1100), onPage(540, 800), { steps: 20, stepMs: 40, holdMs: 600 });
-  await sleep(500);
-  await openScene(page, 'EasingTween', 540, 1050);
+  await openScene(page, 'EasingTween', entry('EasingTween', true));
   await testEasingTween(page);
   await tapBack(page, 'EasingTween');
   await toTheEnd();
-  await openScene(page, 'Validation', 540, 155);
+  await openScene(page, 'Validation', entry('Validation', true));
   await testValidation(page);
 
   // The browser's back gesture takes the scene's way back.

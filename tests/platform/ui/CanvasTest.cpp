@@ -30,10 +30,12 @@ struct ScalerCase {
   float match;
   float scale;
   ScreenMatchMode mode = ScreenMatchMode::MatchWidthOrHeight;
+  Vec2 landscapeReference{0, 0};
 };
 
 // Matching blends width and height in log space; Expand fits the 1080 x 1920 reference whole in
-// any shape of screen, Shrink covers the screen with it.
+// any shape of screen, Shrink covers the screen with it. A landscape reference serves screens
+// wider than high only.
 TEST(Canvas, TheScalerMatchesWidthOrHeightInLogSpaceOrFitsTheReference) {
   const ScalerCase cases[] = {
       {{540, 960}, 0, 0.5f},
@@ -46,6 +48,11 @@ TEST(Canvas, TheScalerMatchesWidthOrHeightInLogSpaceOrFitsTheReference) {
       {{2700, 1920}, 0.5f, 1, ScreenMatchMode::Expand},
       {{540, 1170}, 0.5f, 0.5f, ScreenMatchMode::Expand},
       {{2160, 1920}, 0.5f, 2, ScreenMatchMode::Shrink},
+      {{3413, 1920}, 0.5f, 3413.0f / 2160, ScreenMatchMode::Expand, {2160, 1215}},
+      {{4155, 1920}, 0.5f, 1920.0f / 1215, ScreenMatchMode::Expand, {2160, 1215}},
+      {{2560, 1920}, 0.5f, 2560.0f / 2160, ScreenMatchMode::Expand, {2160, 1215}},
+      {{1080, 2337}, 0.5f, 1, ScreenMatchMode::Expand, {2160, 1215}},
+      {{1920, 1920}, 0.5f, 1, ScreenMatchMode::Expand, {2160, 1215}},
   };
   for (const ScalerCase& c : cases) {
     UiFixture ui;
@@ -54,6 +61,7 @@ TEST(Canvas, TheScalerMatchesWidthOrHeightInLogSpaceOrFitsTheReference) {
     ui.load([&](Scene&) { scaler = &ui.canvas->addComponent<CanvasScaler>(); });
     scaler->setMatchWidthOrHeight(c.match);
     scaler->setScreenMatchMode(c.mode);
+    scaler->setLandscapeReferenceResolution(c.landscapeReference);
     ui.frame();
     Canvas& canvas = *ui.canvas->getComponent<Canvas>();
     EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-5) << c.screen.x << "x" << c.screen.y << " match " << c.match;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransformUtility.h"
@@ -153,6 +154,54 @@ TEST(ContentSizeFitter, AGroupThatFitsItsChildrenGrowsWithThem) {
   ui.frame();
   EXPECT_EQ(row->rectTransform()->rect().width, 110);
   EXPECT_EQ(onScreen(row->child(2)->transform()).x, 90);
+}
+
+// Cells of 100 x 50 with gaps of 10 and 5, in a group 20 in from its sides and 10 from its top:
+// as many columns as its width holds (at least one), or as many as fixed, the block centred, and
+// a height that fits the rows, which a content size fitter gives the group.
+TEST(GridLayoutGroup, TakesAsManyColumnsAsTheWidthHoldsOrAsFixed) {
+  struct Case {
+    const char* name;
+    float width;
+    GridLayoutGroup::Constraint constraint;
+    int count;
+    int columns;
+  };
+  using C = GridLayoutGroup::Constraint;
+  const Case cases[] = {
+      {"one column narrow", 120, C::Flexible, 1, 1},    {"narrower than a cell", 60, C::Flexible, 1, 1},
+      {"exactly two", 250, C::Flexible, 1, 2},          {"a hair short of two", 249, C::Flexible, 1, 1},
+      {"five wide, five children", 1000, C::Flexible, 1, 5}, {"three fixed", 120, C::FixedColumnCount, 3, 3},
+      {"two rows fixed", 1000, C::FixedRowCount, 2, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UiFixture ui;
+    GridLayoutGroup* grid = nullptr;
+    ui.load([&](Scene&) {
+      SceneObject& box = ui.box("Grid", nullptr, {0, 0, c.width, 10});
+      grid = &box.addComponent<GridLayoutGroup>();
+      grid->setPadding({20, 20, 10, 0});
+      grid->setCellSize({100, 50});
+      grid->setSpacing({10, 5});
+      grid->setChildAlignment(TextAnchor::UpperCenter);
+      grid->setConstraint(c.constraint);
+      grid->setConstraintCount(c.count);
+      box.addComponent<ContentSizeFitter>().setVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+      for (int i = 0; i < 5; ++i) ui.box("Cell" + std::to_string(i), &box, {0, 0, 10, 10});
+    });
+    ui.frame();
+    const int rows = (5 + c.columns - 1) / c.columns;
+    const Rect group = onScreen(*grid);
+    EXPECT_NEAR(group.height, 10 + rows * 50 + (rows - 1) * 5, 0.01f);
+    const float blockLeft = 20 + (c.width - 40 - (c.columns * 100 + (c.columns - 1) * 10)) / 2;
+    for (int i = 0; i < 5; ++i) {
+      const Rect cell = onScreen(grid->object().child(i)->transform());
+      EXPECT_NEAR(cell.width, 100, 0.01f);
+      EXPECT_NEAR(cell.x, group.x + blockLeft + (i % c.columns) * 110, 0.01f) << "cell " << i;
+      EXPECT_NEAR(cell.yMax(), group.yMax() - 10 - (i / c.columns) * 55, 0.01f) << "cell " << i;
+    }
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 """AnimationExample: one button steps through animation triggers, first those of a card's own
-animator, then those of the mask around it, which clips the card while its animations play."""
-from kit import (CARD, CORAL, INK, MINT, NIGHT, Node, SKY, SUN, button, chip, example_scene, image, label, listener,
-                 panel, rect, top_band)
+animator, then those of the mask around it, which clips the card while its animations play. On a
+landscape screen the names of the triggers, the one playing and the button stand beside the stage."""
+from kit import (CARD, CORAL, INK, MINT, NIGHT, Node, SKY, SUN, button, chip, column, column_middle, example_scene, image,
+                 label, landscape, listener, panel, rect, top_band)
 
 
 WINDOW = 620
@@ -45,27 +46,31 @@ MASK_ANIMATION = triggered(
 
 
 def scene():
-    stage = panel("Stage", top_band(290, 980, inset=50))
-    stage.add(chip("RectChip", rect((0.5, 1, 0.5, 1), (0, -70), (600, 72)),
-                   "Card: " + " · ".join(RECT_TRIGGERS), CORAL))
-    stage.add(chip("MaskChip", rect((0.5, 1, 0.5, 1), (0, -156), (600, 72)),
-                   "Mask: " + " · ".join(MASK_TRIGGERS), SKY))
-    window = stage.add(Node("Window", rect(pos=(0, -90), size=(WINDOW, WINDOW)),
-                            [image("pictures/panel.png", NIGHT, "Sliced"), {"type": "Mask"}]))
+    stage = landscape(panel("Stage", top_band(290, 980, inset=50)), column(0, inset=50, top=10, bottom=10))
+    # The names of the triggers at the top of the stage, above the window.
+    chips = [landscape(chip("RectChip", rect((0.5, 1, 0.5, 1), (0, -360), (600, 72)),
+                            "Card: " + " · ".join(RECT_TRIGGERS), CORAL), column_middle(1, (600, 72), (0, 260))),
+             landscape(chip("MaskChip", rect((0.5, 1, 0.5, 1), (0, -446), (600, 72)),
+                            "Mask: " + " · ".join(MASK_TRIGGERS), SKY), column_middle(1, (600, 72), (0, 174)))]
+    window = stage.add(landscape(Node("Window", rect(pos=(0, -90), size=(WINDOW, WINDOW)),
+                                      [image("pictures/panel.png", NIGHT, "Sliced"), {"type": "Mask"}]),
+                                 # Low enough that the card's bounce stays below the title bar.
+                                 rect(pos=(0, -95), size=(WINDOW, WINDOW))))
     card = window.add(Node("Card", rect(size=(340, 430)), [image(CARD, CORAL, "Sliced")]))
     card.add(Node("Icon", rect((0.5, 1, 0.5, 1), (0, -160), (210, 210)), [image("pictures/star.png", aspect=True)]))
     card.add(label("Name", rect((0, 0, 1, 0), (0, 90), (-40, 80)), "Card", 56, INK, bold=True))
     card.components.append({"type": "Animator", "controller": CARD_ANIMATION})
     window.components.append({"type": "Animator", "controller": MASK_ANIMATION})
 
-    playing = label("Playing", top_band(1300, 110, inset=60), "Tap Next to begin", 72, SUN, bold=True)
+    playing = landscape(label("Playing", top_band(1300, 110, inset=60), "Tap Next to begin", 72, SUN, bold=True),
+                        column_middle(1, (960, 110), (0, 20)))
     example = Node("Example", rect(size=(0, 0)), [{
         "type": "AnimationExample", "rectAnimator": card.ref("Animator"), "maskAnimator": window.ref("Animator"),
         "maskImage": window.ref("Image"), "mask": window.ref("Mask"), "currentAnimationText": playing.ref("Text"),
         "rectTriggerAliases": RECT_TRIGGERS, "maskTriggerAliases": MASK_TRIGGERS}])
-    next_button = button("Next", rect((0.5, 0, 0.5, 0), (0, 250), (620, 150), (0.5, 0)), "Next animation", MINT,
-                         [listener(example.ref("AnimationExample"), "showNextAnimation")],
-                         icon="pictures/iconPlay.png", size=52)
-    return example_scene("AnimationExample", [stage, playing, next_button, example],
+    next_button = landscape(button("Next", rect((0.5, 0, 0.5, 0), (0, 250), (620, 150), (0.5, 0)), "Next animation",
+                                   MINT, [listener(example.ref("AnimationExample"), "showNextAnimation")],
+                                   icon="pictures/iconPlay.png", size=52), column_middle(1, (620, 150), (0, -220)))
+    return example_scene("AnimationExample", [stage] + chips + [playing, next_button, example],
                          "Each tap fires the next trigger: the card's own three, then the mask's two, which "
                          "switch the mask on so that it clips the card.")

@@ -1,5 +1,6 @@
-"""ColorPalette: the gallery's palette as swatches, each a ColorTest holding its named colour."""
-from kit import CARD, INK, PAPER_MUTED, Node, example_scene, image, label, rect
+"""ColorPalette: the gallery's palette as swatches, each a ColorTest holding its named colour: two
+columns of four, or on a landscape screen four columns of two."""
+from kit import CARD, INK, LANDSCAPE_MIDDLE, PAPER_MUTED, Node, example_scene, image, label, landscape, rect
 
 
 PALETTE = [
@@ -8,16 +9,22 @@ PALETTE = [
     ("Sky", "#4FC3F7", "links, info"), ("Sun", "#FFD54F", "highlights"),
     ("Violet", "#9C7BFF", "secondary accent"), ("Cloud", "#EEF1FF", "text"),
 ]
-SWATCH = (470, 320)
+SWATCH, GAP = (470, 320), 30
+
+
+def grid_place(index, columns):
+    """The middle of swatch `index` in a grid of `columns`, from the grid's middle."""
+    column, row = index % columns, index // columns
+    rows = len(PALETTE) // columns
+    return (column - (columns - 1) / 2) * (SWATCH[0] + GAP), ((rows - 1) / 2 - row) * (SWATCH[1] + GAP)
 
 
 def swatch(index, name, color, use):
-    column, row = index % 2, index // 2
-    x = (column - 0.5) * (SWATCH[0] + 30)
-    y = 1.5 * (SWATCH[1] + 30) - row * (SWATCH[1] + 30)
-    card = Node(name, rect(pos=(x, y + 10), size=SWATCH), [
+    x, y = grid_place(index, 2)
+    card = landscape(Node(name, rect(pos=(x, y + 10), size=SWATCH), [
         image(CARD, "#FFFFFF", "Sliced"),
-        {"type": "ColorTest", "PaletteColor": {"colorname": name, "color": color}}])
+        {"type": "ColorTest", "PaletteColor": {"colorname": name, "color": color}}]),
+        rect(pos=grid_place(index, 4), size=SWATCH))
     card.add(Node("Colour", rect((0, 1, 1, 1), (0, -14), (-28, 160), (0.5, 1)), [image("pictures/panel.png", color,
                                                                                       "Sliced")]))
     card.add(label("Name", rect((0, 0, 1, 0), (26, 100), (-52, 56), (0, 0.5)), name, 46, INK, "MiddleLeft", True))
@@ -27,8 +34,9 @@ def swatch(index, name, color, use):
 
 
 def scene():
-    grid = Node("Palette", rect(pos=(0, 20), size=(1000, 1370)),
-                children=[swatch(i, *p) for i, p in enumerate(PALETTE)])
+    grid = landscape(Node("Palette", rect(pos=(0, 20), size=(1000, 1370)),
+                          children=[swatch(i, *p) for i, p in enumerate(PALETTE)]),
+                     rect(pos=(0, LANDSCAPE_MIDDLE), size=(4 * SWATCH[0] + 3 * GAP, 2 * SWATCH[1] + GAP)))
     return example_scene("ColorPalette", [grid],
                          "Every swatch carries a ColorTest with a DisplayablePaletteColor: a name and four "
                          "bytes of colour, ready for any graphic.")

@@ -33,7 +33,7 @@ def scene():
     track.add(label("GoalCaption", rect(pos=(PUCK_X, -150), size=(300, 60)), "destination", 36, MINT))
     goal = Node("Goal", rect(pos=(PUCK_X, PUCK_Y), size=(190, 190)), [image("pictures/dialRing.png", MINT + "CC")])
 
-    # The destination is a world position: the goal's, with the canvas at its reference size.
+    # The destination is the goal's world position, in the stage below.
     destination = [REFERENCE[0] / 2 + PUCK_X, REFERENCE[1] / 2 + PUCK_Y, 0]
     puck = Node("Puck", rect(pos=(-PUCK_X, PUCK_Y), size=(150, 150)), [image("pictures/buttonRound.png", SUN)])
     puck.add(Node("Icon", stretch(34, 34, 34, 34), [image("pictures/star.png", "#FFFFFF", aspect=True)]))
@@ -55,6 +55,9 @@ def scene():
     reset = button("Reset", rect((0.5, 0, 0.5, 0), (0, 230), (460, 120), (0.5, 0)), "Reset", CORAL,
                    icon="pictures/iconRestart.png", size=46)
     reset.components.append({"type": "LevelChangeButton", "levelname": "EasingTween"})
-    return example_scene("EasingTween", [track, goal, puck] + keys + [meter, reset],
+    # The puck's destination is a world position: the stage keeps the reference screen's box at the
+    # canvas's bottom-left corner, the world's origin, so the ring is there on a screen of any shape.
+    stage = Node("Stage", rect((0, 0, 0, 0), (0, 0), REFERENCE, (0, 0)), children=[track, goal, puck] + keys + [meter])
+    return example_scene("EasingTween", [stage, reset],
                          "Tap A or B (or press the key): the puck bounces into the ring, once by a shortcut "
-                         "and once by a tween built by hand. Reset brings it back.")
+                         "and once by a tween built by hand. Reset brings it back.", turns=False)

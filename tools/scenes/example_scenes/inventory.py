@@ -1,10 +1,14 @@
 """Inventory: apples move between two AppleInventories by drag and drop, each typing its stock;
-an OrangeInventory's slots take oranges only and send apples back."""
-from kit import CLOUD, CORAL, MUTED, Node, SUN, example_scene, heading, image, label, panel, rect, top_band
+an OrangeInventory's slots take oranges only and send apples back. On a landscape screen stall and
+basket stand side by side over the crate."""
+from kit import (CLOUD, CORAL, LANDSCAPE_CAPTION, MUTED, Node, SUN, column_band, example_scene, heading, image, label,
+                 landscape, panel, rect, top_band)
 
 
 SLOT, ITEM = 210, 180
 STALL = [("Gala", 10), ("Fuji", 10), ("Crab", 5)]
+# Landscape: the apple shelves a little lower, with the crate beneath them.
+LANDSCAPE_SHELF, LANDSCAPE_CRATE = 500, 340
 CRATE = [("Navel", 12), ("Blood", 15)]
 
 
@@ -32,7 +36,7 @@ def fruit(name, picture, component, field, cost, accent):
         {"type": "EasedDraggableItem", "easing": "CubicOut", "animationLength": 0.3},
         {"type": component, field: name, "cost": cost}])
     item.add(Node("Picture", rect((0.5, 1, 0.5, 1), (0, -8), (130, 130), (0.5, 1)), [image(picture, aspect=True)]))
-    item.add(label("Tag", rect((0, 0, 1, 0), (0, 22), (0, 40)), f"{name} · {cost}", 30, accent, bold=True))
+    item.add(label("Tag", rect((0, 0, 1, 0), (0, 22), (24, 44)), f"{name} · {cost}", 32, accent, bold=True))
     return item
 
 
@@ -56,12 +60,13 @@ def shelf(name, title, slots_top, fruits, picture, component, field, accent, hei
 
 def scene():
     # A shelf's three lines of stock end well inside its panel, clear of the rim.
-    stall = shelf("Stall", "MARKET STALL  ·  AppleInventory", 250, STALL, "pictures/apple.png", "Apple", "appleName",
-                  CORAL, 520)
-    basket = shelf("Basket", "YOUR BASKET  ·  AppleInventory", 790, [], "pictures/apple.png", "Apple", "appleName",
-                   CORAL, 520)
-    crate = shelf("Crate", "ORANGE CRATE  ·  OrangeInventory", 1330, CRATE, "pictures/orange.png", "Orange",
-                  "orangeName", SUN, 340, typer=False)
+    stall = landscape(shelf("Stall", "MARKET STALL  ·  AppleInventory", 250, STALL, "pictures/apple.png", "Apple",
+                            "appleName", CORAL, 520), column_band(0, 5, LANDSCAPE_SHELF))
+    basket = landscape(shelf("Basket", "YOUR BASKET  ·  AppleInventory", 790, [], "pictures/apple.png", "Apple",
+                             "appleName", CORAL, 520), column_band(1, 5, LANDSCAPE_SHELF))
+    crate = landscape(shelf("Crate", "ORANGE CRATE  ·  OrangeInventory", 1330, CRATE, "pictures/orange.png", "Orange",
+                            "orangeName", SUN, 340, typer=False),
+                      rect((0.5, 0, 0.5, 0), (0, LANDSCAPE_CAPTION + 12), (1000, LANDSCAPE_CRATE), (0.5, 0)))
     crate.add(label("Refusal", rect((1, 1, 1, 1), (-30, -96), (250, SLOT), (1, 1)),
                     "Drop an apple here: it goes back.", 36, MUTED, "MiddleLeft", lineSpacing=1.1))
     return example_scene("Inventory", [stall, basket, crate],

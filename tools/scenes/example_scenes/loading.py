@@ -1,13 +1,14 @@
 """Loading: MockLoader steps through its messages two seconds apart while the bar fills, then
-opens the main menu."""
-from kit import CLOUD, MINT, MUTED, Node, SKY, example_scene, image, label, panel, rect, stretch
+opens the main menu. On a landscape screen the card is a little smaller."""
+from kit import CLOUD, LANDSCAPE_MIDDLE, MINT, MUTED, Node, SKY, example_scene, image, label, landscape, panel, rect, stretch
 
 
 STEPS = ["Waking up the servers…", "Polishing the pixels…", "Shuffling the levels…", "Ready!"]
 
 
 def scene():
-    card = panel("Loader", rect(pos=(0, 40), size=(960, 1000)))
+    card = landscape(panel("Loader", rect(pos=(0, 40), size=(960, 1000))),
+                     rect(pos=(0, LANDSCAPE_MIDDLE), size=(960, 1000)), scale=0.85)
     card.add(Node("Spinner", rect((0.5, 1, 0.5, 1), (0, -250), (260, 260)), [
         image("pictures/spinner.png", SKY, aspect=True),
         {"type": "SimpleRotator", "RotationModifier": -5, "RotationAxis": [0, 0, 1]}]))

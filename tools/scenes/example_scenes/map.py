@@ -1,8 +1,9 @@
 """Map: missions in a list beside a scrollable map. Selecting a mission (MapMission) expands it,
 types its description, scrolls the map to its place and shows the place's notification
-(MapLocation); the pins show theirs when tapped."""
-from kit import (CLOUD, DEEP, MUTED, Node, SUN, example_scene, heading, image, label, listener, notifications, rect,
-                 stretch, toast_template, top_band)
+(MapLocation); the pins show theirs when tapped. On a landscape screen the missions stand beside
+the map."""
+from kit import (CLOUD, DEEP, MUTED, Node, SUN, column, example_scene, heading, image, label, landscape, listener,
+                 notifications, rect, stretch, toast_template, top_band)
 
 
 MAP_SIZE = 1800
@@ -49,8 +50,8 @@ def pin(name, x, y, description, mission):
 
 
 def map_view():
-    view = Node("MapView", top_band(VIEW_TOP, VIEW_HEIGHT, inset=40), [image("pictures/panel.png", DEEP, "Sliced",
-                                                                             raycast=True)])
+    view = landscape(Node("MapView", top_band(VIEW_TOP, VIEW_HEIGHT, inset=40),
+                          [image("pictures/panel.png", DEEP, "Sliced", raycast=True)]), column(0, top=10, bottom=10))
     viewport = view.add(Node("Viewport", stretch(14, 14, 14, 14), [{"type": "RectMask2D"}]))
     content = viewport.add(Node("Content", rect(size=(MAP_SIZE, MAP_SIZE)),
                                 [image("pictures/mapBackground.png", raycast=True)]))
@@ -90,7 +91,8 @@ def mission_element(number, title, description, place, view):
 
 
 def missions(view, pins):
-    box = Node("Missions", rect((0, 1, 1, 1), (0, -LIST_TOP), (-80, 1920 - LIST_TOP - 200), (0.5, 1)))
+    box = landscape(Node("Missions", rect((0, 1, 1, 1), (0, -LIST_TOP), (-80, 1920 - LIST_TOP - 200), (0.5, 1))),
+                    column(1, top=20, bottom=10))
     box.add(heading("MISSIONS  ·  tap one", 0, inset=10))
     listing = box.add(Node("List", stretch(top=64), [
         {"type": "VerticalLayoutGroup", "spacing": 14, "childAlignment": "UpperCenter", "childControlWidth": True,

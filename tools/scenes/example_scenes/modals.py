@@ -1,7 +1,9 @@
 """Modals: ModalTest sets up a dialog when the scene starts (its text and a reaction to each
-button) and shows it on request; the answer appears in a label."""
-from kit import (CLOUD, CORAL, INK, MINT, MUTED, Node, SKY, SUN, VIOLET, button, dialog_template, example_scene,
-                 go_back, heading, image, label, listener, panel, rect, stretch, top_band)
+button) and shows it on request; the answer appears in a label. On a landscape screen the button
+stands beside the answers."""
+from kit import (CLOUD, CORAL, INK, MINT, MUTED, Node, SKY, SUN, VIOLET, button, column_box, column_middle,
+                 dialog_template, example_scene, go_back, heading, image, label, landscape, listener, panel, rect,
+                 stretch, top_band)
 
 
 ANSWERS = [("Yes", "Accepted", MINT), ("No", "Refused", CORAL), ("✕", "Canceled", SKY)]
@@ -23,7 +25,7 @@ def scene():
         # Escape cancels the open dialog; with none open it leaves the scene.
         {"type": "ModalCancelKey", "OnNoModalShown": [go_back()]}])
 
-    card = panel("Answers", top_band(300, 880, inset=50))
+    card = landscape(panel("Answers", top_band(300, 880, inset=50)), column_box(0, 860, inset=50))
     card.add(heading("YOUR LAST ANSWER", 40))
     feedback = card.add(Node("Feedback", top_band(120, 200, inset=50), [image("pictures/button.png", "#FFFFFF14", "Sliced")]))
     feedback_label = feedback.add(label("Text", stretch(bottom=6), "None yet", 72, SUN, bold=True))
@@ -34,8 +36,9 @@ def scene():
 
     tester = Node("ModalTest", rect(size=(0, 0)), [
         {"type": "ModalTest", "modalName": "Example", "feedbackText": feedback_label.ref("Text")}])
-    open_button = button("Open", rect((0.5, 0, 0.5, 0), (0, 360), (640, 150), (0.5, 0)), "Open the dialog", VIOLET,
-                         [listener(tester.ref("ModalTest"), "showModal")], icon="pictures/iconPlay.png", size=52)
+    open_button = landscape(button("Open", rect((0.5, 0, 0.5, 0), (0, 360), (640, 150), (0.5, 0)), "Open the dialog",
+                                   VIOLET, [listener(tester.ref("ModalTest"), "showModal")],
+                                   icon="pictures/iconPlay.png", size=52), column_middle(1, (640, 150)))
     return example_scene("Modals", [card, open_button, tester],
                          "Open the dialog and answer it. Its text and its three reactions were set up at "
                          "run time on a template.", overlays=[modals], templates=[dialog], escape=False)

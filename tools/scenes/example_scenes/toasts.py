@@ -1,7 +1,9 @@
 """Toasts: ToastTest shows a notification with the typed title for the typed number of seconds;
-while one shows, the next one stacks below it."""
-from kit import (CLOUD, MINT, MUTED, Node, SUN, button, example_scene, field_label, heading, image, input_field, label,
-                 listener, managers, notifications, panel, rect, stretch, toast_template, top_band)
+while one shows, the next one stacks below it. On a landscape screen the note on stacking stands
+beside the form."""
+from kit import (CLOUD, MINT, MUTED, Node, SUN, button, column_box, example_scene, field_label, heading, image,
+                 input_field, label, landscape, listener, managers, notifications, panel, rect, stretch, toast_template,
+                 top_band)
 
 
 FORM_TOP = 300
@@ -9,7 +11,7 @@ FORM_TOP = 300
 
 def scene():
     toast = toast_template("Notification", "pictures/star.png")
-    form = panel("Form", top_band(FORM_TOP, 800, inset=50))
+    form = landscape(panel("Form", top_band(FORM_TOP, 800, inset=50)), column_box(0, 800, inset=50))
     form.add(heading("NEW NOTIFICATION", 40))
     form.add(field_label("TitleCaption", top_band(120, 60, inset=60), "Title"))
     title = form.add(input_field("Title", top_band(190, 112, inset=50), "Hello there!", "A title", characterLimit=28))
@@ -23,10 +25,11 @@ def scene():
          "TimeInput": seconds.ref("InputField")}])
     form.add(button("Show", rect((0.5, 0, 0.5, 0), (0, 60), (700, 140), (0.5, 0)), "Show notification", MINT,
                     [listener(tester.ref("ToastTest"), "showToast")], icon="pictures/iconPlay.png", size=50))
-    stack = Node("StackNote", top_band(FORM_TOP + 860, 300, inset=70), children=[
+    stack = landscape(Node("StackNote", top_band(FORM_TOP + 860, 300, inset=70), children=[
         Node("Icon", rect((0, 0.5, 0, 0.5), (60, 0), (110, 110)), [image("pictures/star.png", SUN, aspect=True)]),
         label("Text", stretch(left=150), "Tap Show again while a notification is still up: another one stacks "
-              "below it, and each leaves on its own timer.", 42, CLOUD, "MiddleLeft", lineSpacing=1.12)])
+              "below it, and each leaves on its own timer.", 42, CLOUD, "MiddleLeft", lineSpacing=1.12)]),
+        column_box(1, 300, inset=70))
     return example_scene("Toasts", [form, stack, tester, managers("Scheduler")],
                          "Type a title and how many seconds to show it, then tap Show. The notification "
                          "drops in at the top and leaves by itself.",

@@ -1,7 +1,8 @@
 """Validation: a year field and an e-mail field, checked on every change by regular expressions;
-ValidatorExample reports the last valid value of each and whether the input is valid now."""
-from kit import (EMAIL, CORAL, INK, MINT, MUTED, PAPER_MUTED, Node, example_scene, field_label, heading, image, input_field,
-                 label, listener, panel, top_band)
+ValidatorExample reports the last valid value of each and whether the input is valid now. On a landscape screen the report stands
+beside the form."""
+from kit import (EMAIL, CORAL, INK, MINT, MUTED, PAPER_MUTED, Node, column_box, example_scene, field_label, heading, image,
+                 input_field, label, landscape, listener, panel, top_band)
 
 
 YEAR_PREFIX, EMAIL_PREFIX = "Last valid Year: ", "Last valid E-mail: "
@@ -22,7 +23,8 @@ def validated(field, pattern, message, on_valid, on_invalid):
 def scene():
     # Large, bold type: the markup's red and green stand out from the white card at 3:1 and more
     # only at this size. Room for a long e-mail address, which takes two or three lines.
-    report = Node("Report", top_band(1030, 640, inset=50), [image("pictures/card.png", "#FFFFFF", "Sliced")])
+    report = landscape(Node("Report", top_band(1030, 640, inset=50), [image("pictures/card.png", "#FFFFFF", "Sliced")]),
+                       column_box(1, 640, inset=50))
     report.add(heading("ValidatorExample", 26, color=PAPER_MUTED))
     output = report.add(label("Output", top_band(96, 510, inset=50),
                               f"{YEAR_PREFIX}\nCurrently {INVALID}\n{EMAIL_PREFIX}\nCurrently {INVALID}", 50, INK,
@@ -30,7 +32,7 @@ def scene():
     output.components.append({"type": "ValidatorExample"})
     example = output.ref("ValidatorExample")
 
-    form = panel("Form", top_band(270, 730, inset=50))
+    form = landscape(panel("Form", top_band(270, 730, inset=50)), column_box(0, 730, inset=50))
     form.add(heading("TYPE AND WATCH THE FIELDS", 40))
     form.add(field_label("YearCaption", top_band(130, 60, inset=60), "A year from 1900 to 2099"))
     form.add(validated(input_field("Year", top_band(200, 112, inset=50), "", "1999", characterLimit=4), None,

@@ -1,7 +1,7 @@
 """Dials: an eased text dial driven by a slider whose handle pops its value up, and a row of
-gauges that buttons set."""
-from kit import (CLOUD, CORAL, DEEP, INK, MINT, MUTED, Node, PANEL, ROUND, SKY, SUN, VIOLET, button, feature_scene,
-                  image, label, listener, rect, round_button, stretch, top_band)
+gauges that buttons set. On a landscape screen the gauges stand beside the dial."""
+from kit import (CLOUD, CORAL, DEEP, INK, MINT, MUTED, Node, PANEL, ROUND, SKY, SUN, VIOLET, button, column_box,
+                  feature_scene, image, label, landscape, listener, rect, round_button, stretch, top_band)
 
 RING = "pictures/dialRing.png"
 GAUGES = [("CPU", CORAL), ("Memory", SKY), ("Disk", VIOLET)]
@@ -18,7 +18,7 @@ def ring(name, size, color, value):
 
 
 def charge_dial():
-    panel = Node("Charge", top_band(250, 820, inset=40), [image(PANEL, DEEP, "Sliced")])
+    panel = landscape(Node("Charge", top_band(250, 820, inset=40), [image(PANEL, DEEP, "Sliced")]), column_box(0, 820))
     track, fill = ring("Dial", 520, MINT, 0.64)
     track.rect = rect((0.5, 1, 0.5, 1), (0, -330), (520, 520))
     panel.add(track)
@@ -70,7 +70,7 @@ def slider(dial):
 
 
 def gauges():
-    panel = Node("Gauges", top_band(1110, 580, inset=40), [image(PANEL, DEEP, "Sliced")])
+    panel = landscape(Node("Gauges", top_band(1110, 580, inset=40), [image(PANEL, DEEP, "Sliced")]), column_box(1, 580))
     dials = []
     for i, (name, color) in enumerate(GAUGES):
         track, fill = ring(name, 240, color, 0.3)

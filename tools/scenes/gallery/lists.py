@@ -1,13 +1,18 @@
 """Lists: list elements of every kind in a scroll view that keeps the selected one in sight (eased,
 plain and animated expandable elements, and a plain element that centres itself and holds its
 selection while its button has the focus), and a small form whose fields Tab and the arrow keys
-move between, checked before it says it saved."""
-from kit import (CLOUD, CORAL, DEEP, EMAIL, HINT, INK, MINT, MUTED, Node, PANEL, SKY, SUN, VIOLET, button, image, mix,
-                  feature_scene, label, listener, rect, stretch, top_band)
+move between, checked before it says it saved. On a landscape screen the form stands beside the
+list."""
+from kit import (CLOUD, CORAL, DEEP, EMAIL, HINT, INK, LANDSCAPE_TITLE_BAR, MINT, MUTED, Node, PANEL, SKY, SUN, VIOLET,
+                  button, column, column_band, image, landscape, mix, feature_scene, label, listener, rect, stretch,
+                  top_band, under_ink)
 
 CONTRACTED, EXPANDED = 140, 300
 LIST_TOP, LIST_HEIGHT = 320, 780
 FORM_TOP = LIST_TOP + LIST_HEIGHT + 40
+# Landscape: both sections begin this far below the title bar, the list under its heading.
+SECTION_TOP = 20
+LANDSCAPE_LIST_TOP = SECTION_TOP + LIST_TOP - (LIST_TOP - 75)
 
 QUESTS = [
     ("Collect ten stars", "pictures/star.png", SUN, "50 coins", "Stars drift through every run.\nTouch ten of them before you fall."),
@@ -75,7 +80,7 @@ def quest(number, title, icon, accent, reward, details):
         claim.components.append({"type": "ListElementFocusHolder"})
     else:
         element.add(Node("Reward", rect((1, 1, 1, 1), (-120, -CONTRACTED / 2), (190, 64)),
-                         [image("pictures/button.png", accent, "Sliced")],
+                         [image("pictures/button.png", under_ink(accent), "Sliced")],
                          [label("Caption", stretch(bottom=4), reward, 32, INK, bold=True)]))
     element.add(label("Details", rect((0, 1, 1, 1), (40, -CONTRACTED - 70), (-240, 140)), details, 40, MUTED,
                       "MiddleLeft", lineSpacing=1.1))
@@ -83,7 +88,9 @@ def quest(number, title, icon, accent, reward, details):
 
 
 def quest_list():
-    scroll = Node("Quests", top_band(LIST_TOP, LIST_HEIGHT, inset=40), [image(PANEL, DEEP, "Sliced", raycast=True)])
+    scroll = landscape(Node("Quests", top_band(LIST_TOP, LIST_HEIGHT, inset=40), [image(PANEL, DEEP, "Sliced",
+                                                                                        raycast=True)]),
+                       column(0, top=LANDSCAPE_LIST_TOP, bottom=20))
     viewport = scroll.add(Node("Viewport", stretch(16, 16, 16, 16), [{"type": "RectMask2D"}]))
     content = viewport.add(Node("Content", top_band(0, 0)))
     content.add(*[quest(i + 1, *q) for i, q in enumerate(QUESTS)])
@@ -106,7 +113,7 @@ def quest_list():
 
 # The field's picture turns a light coral while its text fails its check (light, so that the
 # placeholder and the text on it stay readable).
-MARKED = mix("#FFFFFF", CORAL, 0.35)
+MARKED = mix("#FFFFFF", CORAL, 0.25)
 MARK_ANIMATION = {
     "parameters": [{"name": "valid", "type": "bool", "default": True}], "entry": "Valid",
     "states": [
@@ -130,8 +137,10 @@ def validated(node, validator, animated=True):
     return node
 
 
-def field(name, y, placeholder):
-    node = Node(name, top_band(y, 104, inset=40), [image("pictures/inputField.png", "#FFFFFF", "Sliced", raycast=True)])
+def field(name, index, placeholder):
+    node = landscape(Node(name, top_band(FORM_TOP + 70 + index * 120, 104, inset=40),
+                          [image("pictures/inputField.png", "#FFFFFF", "Sliced", raycast=True)]),
+                     column_band(1, SECTION_TOP + 70 + index * 120, 104))
     shown = node.add(label("Text", stretch(left=36, right=36), "", 44, INK, "MiddleLeft", horizontalOverflow="Overflow"))
     hint = node.add(label("Placeholder", stretch(left=36, right=36), placeholder, 44, HINT, "MiddleLeft", fontStyle="Italic"))
     node.components += [{"type": "InputField", "textComponent": shown.ref("Text"), "placeholder": hint.ref("Text"),
@@ -151,34 +160,38 @@ def link(upper, lower, upper_type, lower_type):
 
 
 def form():
-    fields = [validated(field("Name", FORM_TOP + 70, "Your name"),
+    fields = [validated(field("Name", 0, "Your name"),
                         {"type": "LengthValidator", "min": 0, "max": 31, "failurmessage": "1 to 30 letters"}),
-              validated(field("Email", FORM_TOP + 190, "E-mail address"),
+              validated(field("Email", 1, "E-mail address"),
                         {"type": "RegexValidator", "regexToMatch": {"choice": EMAIL},
                          "failurmessage": "Not an e-mail address"}),
-              validated(field("City", FORM_TOP + 310, "City"),
+              validated(field("City", 2, "City"),
                         {"type": "LengthValidator", "min": -1, "max": 41, "failurmessage": "At most 40 letters"},
                         animated=False)]
-    status = label("Status", rect((0, 1, 1, 1), (200, -(FORM_TOP + 480)), (-520, 90)), "", 42, MINT, "MiddleLeft", True)
+    # Save and its answer below the fields, in the right half on a landscape screen.
+    row, landscape_row = -(FORM_TOP + 480), -(LANDSCAPE_TITLE_BAR + SECTION_TOP + 480)
+    status = landscape(label("Status", rect((0, 1, 1, 1), (200, row), (-520, 90)), "", 42, MINT, "MiddleLeft", True),
+                       rect((0.5, 1, 1, 1), (200, landscape_row), (-520, 90)))
     checker = Node("SignUp", rect(size=(0, 0)), [
         {"type": "SignUpForm", "fields": [fields[0].ref("AnimatorInputValidation"),
                                           fields[1].ref("AnimatorInputValidation"), fields[2].ref("InputValidation")],
          "status": status.ref("Text"), "savedColor": MINT, "checkColor": CORAL}])
-    save = button("Save", rect((0, 1, 0, 1), (40 + 160, -(FORM_TOP + 480)), (320, 110)), "Save", MINT,
-                  [listener(checker.ref("SignUpForm"), "save")], size=48)
+    save = landscape(button("Save", rect((0, 1, 0, 1), (40 + 160, row), (320, 110)), "Save", MINT,
+                            [listener(checker.ref("SignUpForm"), "save")], size=48),
+                     rect((0.5, 1, 0.5, 1), (40 + 160, landscape_row), (320, 110)))
     save.components.append({"type": "InputNavigation"})
     for upper, lower in zip(fields, fields[1:]):
         link(upper, lower, "InputField", "InputField")
     link(fields[-1], save, "InputField", "Button")
-    section = label("FormTitle", top_band(FORM_TOP, 60, inset=50), "SIGN UP  ·  Tab moves between the fields",
-                    36, MUTED, "MiddleLeft", True)
+    section = landscape(label("FormTitle", top_band(FORM_TOP, 60, inset=50), "SIGN UP  ·  Tab moves between the fields",
+                              36, MUTED, "MiddleLeft", True), column_band(1, SECTION_TOP, 60, 50))
     return [section] + fields + [save, status, checker]
 
 
 def scene():
     quests = quest_list()
-    section = label("ListTitle", top_band(LIST_TOP - 75, 60, inset=50), "QUESTS  ·  tap one to expand it", 36, MUTED,
-                    "MiddleLeft", True)
+    section = landscape(label("ListTitle", top_band(LIST_TOP - 75, 60, inset=50), "QUESTS  ·  tap one to expand it", 36,
+                              MUTED, "MiddleLeft", True), column_band(0, SECTION_TOP, 60, 50))
     return feature_scene("Lists", [section, quests] + form(),
                          "Tap a quest: 1-3 grow, 4-5 jump open, 6-7 glow, the last centres itself (Claim "
                          "keeps it). Tab walks the form; Save checks it.")

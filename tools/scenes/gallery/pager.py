@@ -1,10 +1,19 @@
-"""Pager: eased draggable pages with index markers, page buttons and keys, and a remembered page."""
-from kit import (CARD, CLOUD, CORAL, INK, MINT, Node, deep, PAPER_INK, ROUND, SKY, VIOLET, feature_scene, image, managers,
-                  label, listener, rect, round_button, template)
+"""Pager: eased draggable pages with index markers, page buttons and keys, and a remembered page.
+On a landscape screen the pages are wide, their picture beside their text, between the buttons."""
+from kit import (CARD, CLOUD, CORAL, INK, LANDSCAPE_CAPTION, LANDSCAPE_REFERENCE, LANDSCAPE_TITLE_BAR, MINT, Node, deep, PAPER_INK, ROUND,
+                  SKY, VIOLET, feature_scene, image, landscape, managers, label, listener, rect, round_button, stretch,
+                  template)
 
 PAGE_SIZE = (840, 1120)
 PAGER_SIZE = (1080, 1180)  # a page turns once a corner leaves this rectangle
-SIDE = 1080
+# Pages wait this far to either side, off any screen up to 21:9 on its side, whichever shape the
+# screen turns to while they wait.
+SIDE = 2400
+# Landscape: the pager from below the title bar to above the markers, and its wider pages (the
+# same margins in the pager as upright).
+LANDSCAPE_TOP, LANDSCAPE_BOTTOM = LANDSCAPE_TITLE_BAR + 20, LANDSCAPE_CAPTION + 120
+LANDSCAPE_PAGER = (1640, LANDSCAPE_REFERENCE[1] - LANDSCAPE_TOP - LANDSCAPE_BOTTOM)
+MARGIN = ((PAGER_SIZE[0] - PAGE_SIZE[0]) / 2, (PAGER_SIZE[1] - PAGE_SIZE[1]) / 2)
 
 PAGES = [
     ("Drag me", "pictures/star.png", CORAL, "Drag this page sideways and let\ngo past the edge to turn it."),
@@ -46,7 +55,9 @@ PULSE_ANIMATION = {
 
 
 def page(number, title, icon, accent, body, controller):
-    node = Node("Page" + str(number), rect(size=PAGE_SIZE), [image(CARD, "#FFFFFF", "Sliced", raycast=True)])
+    # In the pager's rectangle, so that it is as wide as the pager allows on either shape.
+    node = Node("Page" + str(number), stretch(MARGIN[0], MARGIN[1], MARGIN[0], MARGIN[1]),
+                [image(CARD, "#FFFFFF", "Sliced", raycast=True)])
     node.components.append({"type": "CanvasGroup"})
     if number == 2:  # eased, but turned only by the buttons, dots and keys
         node.components.append({"type": "EasedPage", "controller": controller.ref("PageController"),
@@ -56,11 +67,17 @@ def page(number, title, icon, accent, body, controller):
     else:
         node.components.append({"type": "EasedDraggablePage", "controller": controller.ref("PageController"),
                                 "cgroup": node.ref("CanvasGroup"), "easing": "CubicOut", "animationLength": 0.45})
-    halo = node.add(Node("Halo", rect((0.5, 1, 0.5, 1), (0, -300), (360, 360)), [image(ROUND, accent + "40")]))
+    # Landscape: the picture on the left, the texts in the 840 to its right.
+    beside = lambda y, height, anchor=0.5: rect((0, anchor, 1, anchor), (240, y), (-560, height))
+    halo = node.add(landscape(Node("Halo", rect((0.5, 1, 0.5, 1), (0, -300), (360, 360)), [image(ROUND, accent + "40")]),
+                              rect((0, 0.5, 0, 0.5), (270, 0), (360, 360))))
     halo.add(Node("Icon", rect(size=(220, 220)), [image(icon, aspect=True)]))
-    node.add(label("Title", rect((0, 1, 1, 1), (0, -610), (-80, 110)), title, 84, INK, bold=True))
-    node.add(label("Body", rect((0, 1, 1, 1), (0, -770), (-100, 160)), body, 44, PAPER_INK, lineSpacing=1.15))
-    node.add(label("Number", rect((0, 0, 1, 0), (0, 110), (0, 60)), f"Page {number} of {len(PAGES)}", 38, deep(accent), bold=True))
+    node.add(landscape(label("Title", rect((0, 1, 1, 1), (0, -610), (-80, 110)), title, 84, INK, bold=True),
+                       beside(150, 110)))
+    node.add(landscape(label("Body", rect((0, 1, 1, 1), (0, -770), (-100, 160)), body, 44, PAPER_INK, lineSpacing=1.15),
+                       beside(-10, 160)))
+    node.add(landscape(label("Number", rect((0, 0, 1, 0), (0, 110), (0, 60)), f"Page {number} of {len(PAGES)}", 38,
+                             deep(accent), bold=True), beside(90, 60, 0)))
     return node
 
 
@@ -71,8 +88,11 @@ def marker():
     return template(dot)
 
 
-def page_button(name, x, icon, controller, operation):
-    node = round_button(name, rect((0.5, 0, 0.5, 0), (x, 330), (140, 140)), icon, SKY)
+def page_button(name, side, icon, controller, operation):
+    """A round button below the page, or beside it on a landscape screen."""
+    node = landscape(round_button(name, rect((0.5, 0, 0.5, 0), (side * 400, 330), (140, 140)), icon, SKY),
+                     rect((0.5, 0.5, 0.5, 0.5), (side * (LANDSCAPE_PAGER[0] / 2), (LANDSCAPE_BOTTOM - LANDSCAPE_TOP) / 2),
+                          (140, 140)))
     node.components += [{"type": "Animator", "controller": PULSE_ANIMATION},
                         {"type": "Pagination", "controller": controller.ref("PageController"),
                          "clickedTriggerAlias": "clicked"}]
@@ -82,16 +102,18 @@ def page_button(name, x, icon, controller, operation):
 
 def scene():
     dot = marker()
-    area = Node("PagerArea", rect((0.5, 1, 0.5, 1), (0, -250 - PAGER_SIZE[1] / 2), PAGER_SIZE))
+    area = landscape(Node("PagerArea", rect((0.5, 1, 0.5, 1), (0, -250 - PAGER_SIZE[1] / 2), PAGER_SIZE)),
+                     stretch(0, LANDSCAPE_BOTTOM, 0, LANDSCAPE_TOP))
     left = area.add(Node("LeftPosition", rect(pos=(-SIDE, 0), size=PAGE_SIZE)))
     right = area.add(Node("RightPosition", rect(pos=(SIDE, 0), size=PAGE_SIZE)))
     middle = area.add(Node("ActivePosition", rect(size=PAGE_SIZE)))
-    pager = area.add(Node("Pager", rect(size=PAGER_SIZE)))
-    markers = Node("Markers", rect((0.5, 0, 0.5, 0), (0, 330), (600, 100)), [
+    pager = area.add(landscape(Node("Pager", rect(size=PAGER_SIZE)), rect(size=LANDSCAPE_PAGER)))
+    markers = landscape(Node("Markers", rect((0.5, 0, 0.5, 0), (0, 330), (600, 100)), [
         {"type": "HorizontalLayoutGroup", "spacing": 36, "childAlignment": "MiddleCenter",
          "childControlWidth": False, "childControlHeight": False,
-         "childForceExpandWidth": False, "childForceExpandHeight": False}])
-    pager.components = [
+         "childForceExpandWidth": False, "childForceExpandHeight": False}]),
+        rect((0.5, 0, 0.5, 0), (0, (LANDSCAPE_CAPTION + LANDSCAPE_BOTTOM) / 2), (600, 100)))
+    pager.components += [
         {"type": "PageController", "leftOrDownPosition": left.ref(), "rightOrUpPosition": right.ref(),
          "activePositon": middle.ref()},
         {"type": "AnimatorPageIndexDisplay", "indexContainer": markers.ref(), "indexTemplate": dot.ref(),
@@ -101,8 +123,8 @@ def scene():
     ]
     for i, (title, icon, accent, body) in enumerate(PAGES, start=1):
         pager.add(page(i, title, icon, accent, body, pager))
-    controls = [markers, page_button("Previous", -400, "pictures/arrowLeft.png", pager, "changeDown"),
-                page_button("Next", 400, "pictures/arrowRight.png", pager, "changeUp")]
+    controls = [markers, page_button("Previous", -1, "pictures/arrowLeft.png", pager, "changeDown"),
+                page_button("Next", 1, "pictures/arrowRight.png", pager, "changeUp")]
     return feature_scene("Pager", [area] + controls,
                          "Drag a page past the edge (page 1 jumps; page 2 turns only by buttons), tap a dot or "
                          "press the arrows. It reopens where you left.",

@@ -1,10 +1,12 @@
 """SwipeCards: a deck of swipe-to-dismiss cards that fade away when swiped far enough and spring
-back otherwise."""
-from kit import (CARD, CLOUD, CORAL, INK, MINT, MUTED, Node, PAPER_INK, ROUND, SKY, SUN, VIOLET, button, deep, light,
-                  feature_scene, image, label, listener, rect, stretch)
+back otherwise. On a landscape screen the cards lie on their side, the plain swipable beside them."""
+from kit import (CARD, CLOUD, CORAL, INK, MINT, MUTED, Node, PAPER_INK, ROUND, SKY, SUN, VIOLET, button, column_middle,
+                  deep, light, feature_scene, image, label, landscape, listener, rect, stretch)
 
 CARD_SIZE = (800, 1080)
 DECK_Y = -990  # the middle between the title bar and the caption
+# Landscape: where the deck lies across the screen, its cards' size, and the plain swipable's place.
+LANDSCAPE_DECK, LANDSCAPE_CARD, LANDSCAPE_CHIP = 0.34, (1240, 660), 0.815
 
 # Bottom of the deck first: the last card lies on top.
 CARDS = [
@@ -18,27 +20,36 @@ TILTS = [-4, 3, -2, 1.5, 0]
 
 
 def swipe_card(index, title, picture, accent, tag, body):
-    card = Node("Card" + str(index + 1), rect((0.5, 1, 0.5, 1), (0, DECK_Y), CARD_SIZE),
-                [image(CARD, "#FFFFFF", "Sliced", raycast=True)], rotation=[0, 0, TILTS[index]])
+    card = landscape(Node("Card" + str(index + 1), rect((0.5, 1, 0.5, 1), (0, DECK_Y), CARD_SIZE),
+                          [image(CARD, "#FFFFFF", "Sliced", raycast=True)], rotation=[0, 0, TILTS[index]]),
+                     column_middle(0, LANDSCAPE_CARD, x=LANDSCAPE_DECK))
+    # Landscape: the picture on the left, the texts in the 680 to its right.
+    beside = lambda y, height, anchor=0.5: rect((0, anchor, 1, anchor), (240, y), (-560, height))
     card.components += [
         {"type": "CanvasGroup"},
         {"type": "EasedSwipable", "cgroup": card.ref("CanvasGroup"), "swipeDistanceThreshold": 0.3,
          # Faded out: off the table, so that the card beneath (or the empty deck) takes the pointer.
          "onSwipedEvent": [listener(card.ref(), "SetActive", False)]}]
-    card.add(Node("Tag", rect((0.5, 1, 0.5, 1), (0, -90), (300, 70)), [image("pictures/button.png", light(accent, 0.3),
-                                                                         "Sliced")],
-                  [label("Caption", stretch(bottom=4), tag, 34, INK, bold=True)]))
-    halo = card.add(Node("Halo", rect((0.5, 1, 0.5, 1), (0, -360), (380, 380)), [image(ROUND, accent + "38")]))
+    card.add(landscape(Node("Tag", rect((0.5, 1, 0.5, 1), (0, -90), (300, 70)),
+                            [image("pictures/button.png", light(accent, 0.3), "Sliced")],
+                            [label("Caption", stretch(bottom=4), tag, 34, INK, bold=True)]),
+                       rect((0, 0.5, 0, 0.5), (860, 220), (300, 70))))
+    halo = card.add(landscape(Node("Halo", rect((0.5, 1, 0.5, 1), (0, -360), (380, 380)), [image(ROUND, accent + "38")]),
+                              rect((0, 0.5, 0, 0.5), (270, 0), (380, 380))))
     halo.add(Node("Picture", rect(size=(260, 260)), [image(picture, aspect=True)]))
-    card.add(label("Title", rect((0, 1, 1, 1), (0, -640), (-80, 100)), title, 76, INK, bold=True))
-    card.add(label("Body", rect((0, 1, 1, 1), (0, -790), (-100, 150)), body, 42, PAPER_INK, lineSpacing=1.15))
-    card.add(label("Hint", rect((0, 0, 1, 0), (0, 80), (0, 60)), "‹  swipe  ›", 38, deep(accent, 0.7), bold=True))
+    card.add(landscape(label("Title", rect((0, 1, 1, 1), (0, -640), (-80, 100)), title, 76, INK, bold=True),
+                       beside(100, 100)))
+    card.add(landscape(label("Body", rect((0, 1, 1, 1), (0, -790), (-100, 150)), body, 42, PAPER_INK, lineSpacing=1.15),
+                       beside(-50, 150)))
+    card.add(landscape(label("Hint", rect((0, 0, 1, 0), (0, 80), (0, 60)), "‹  swipe  ›", 38, deep(accent, 0.7),
+                             bold=True), beside(95, 60, 0)))
     return card
 
 
 def empty_deck():
     """What lies under the deck once every card has gone."""
-    under = Node("AllDone", rect((0.5, 1, 0.5, 1), (0, DECK_Y), (780, 700)))
+    under = landscape(Node("AllDone", rect((0.5, 1, 0.5, 1), (0, DECK_Y), (780, 700))),
+                      column_middle(0, (780, 700), x=LANDSCAPE_DECK))
     under.add(Node("Star", rect((0.5, 1, 0.5, 1), (0, -120), (200, 200)), [image("pictures/star.png", aspect=True)]))
     under.add(label("Heading", rect((0, 1, 1, 1), (0, -300), (0, 100)), "All swiped away!", 68, CLOUD, bold=True))
     under.add(label("Body", rect((0, 1, 1, 1), (0, -420), (0, 110)), "Every card faded out and left the deck.", 40, MUTED,
@@ -52,8 +63,9 @@ def empty_deck():
 
 def plain_chip():
     """A plain Swipable below the deck: it follows the finger and jumps back, whatever the drag."""
-    chip = Node("PlainSwipable", rect((0.5, 0, 0.5, 0), (0, 290), (760, 96)),
-                [image("pictures/button.png", SKY, "Sliced", raycast=True), {"type": "Swipable"}])
+    chip = landscape(Node("PlainSwipable", rect((0.5, 0, 0.5, 0), (0, 290), (760, 96)),
+                          [image("pictures/button.png", SKY, "Sliced", raycast=True), {"type": "Swipable"}]),
+                     column_middle(1, (700, 96), x=LANDSCAPE_CHIP))
     chip.add(label("Caption", stretch(bottom=4), "‹  a plain Swipable jumps back  ›", 36, INK, bold=True))
     return chip
 

@@ -1,8 +1,10 @@
-"""TextEffects: a typewriter, a plain reveal, a number reveal and a scrambled-character reveal."""
-from kit import (CLOUD, CORAL, DEEP, MINT, Node, PANEL, SKY, SUN, chip, feature_scene, image, label,
-                  listener, rect, round_button, stretch, top_band)
+"""TextEffects: a typewriter, a plain reveal, a number reveal and a scrambled-character reveal; on
+a landscape screen, two beside two."""
+from kit import (CLOUD, CORAL, DEEP, LANDSCAPE_ROOM, MINT, Node, PANEL, SKY, SUN, chip, column_band, feature_scene, image, label,
+                  landscape, listener, rect, round_button, stretch, top_band)
 
 CARD_HEIGHT, GAP, TOP = 345, 22, 250
+LANDSCAPE_TOP = (LANDSCAPE_ROOM - 2 * CARD_HEIGHT - GAP) // 2  # below the title bar: the pairs in the middle
 
 TYPED = "Hello! I type one letter at a time,___like a typewriter, with a cursor."
 REVEALED = "Uncovered from left to right, one letter after another, as if a hand slid off the page."
@@ -11,8 +13,9 @@ SCRAMBLED = "THE EAGLE HAS LANDED"
 
 
 def effect_card(index, component, accent, text_node, effect, replays):
-    card = Node(component, top_band(TOP + index * (CARD_HEIGHT + GAP), CARD_HEIGHT, inset=40),
-                [image(PANEL, DEEP, "Sliced")])
+    card = landscape(Node(component, top_band(TOP + index * (CARD_HEIGHT + GAP), CARD_HEIGHT, inset=40),
+                          [image(PANEL, DEEP, "Sliced")]),
+                     column_band(index // 2, LANDSCAPE_TOP + index % 2 * (CARD_HEIGHT + GAP), CARD_HEIGHT))
     card.add(chip("Chip", rect((0, 1, 0, 1), (40 + 230, -60), (460, 70)), component, accent))
     text_node.components.append(effect)
     card.add(text_node)
