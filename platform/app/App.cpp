@@ -24,6 +24,7 @@
 #include "platform/app/GifMovie.h"
 #include "platform/app/RunRecording.h"
 #include "platform/app/Systems.h"
+#include "platform/app/WindowRun.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Utf8.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/app/Window.h"
+#include "platform/app/WindowRun.h"
 #include "platform/anim/AnimationService.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/Log.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/audio/AudioFormat.h"
+#include "platform/audio/Mixer.h"
 
 namespace engine {
 
