@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/audio/Mixer.h"
-#include "platform/audio/SdlAudioBackend.h"
+#include "platform/audio/detail/Mixer.h"
+#include "platform/audio/detail/SdlAudioBackend.h"
 #include "platform/core/Log.h"
 
 namespace engine {

@@ -9,8 +9,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/physics2d/BroadPhase2D.h"
 #include "platform/physics2d/TriggerHandler2D.h"
+#include "platform/physics2d/detail/BroadPhase2D.h"
 
 namespace engine {
 namespace {

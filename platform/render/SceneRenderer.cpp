@@ -5,15 +5,15 @@
 #include "platform/core/Camera.h"
 #include "platform/core/Scene.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/FontLibrary.h"
-#include "platform/render/GlyphAtlas.h"
-#include "platform/render/MeshPainter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderBackend.h"
-#include "platform/render/StarField.h"
-#include "platform/render/TextMeasure.h"
 #include "platform/render/TextureStore.h"
-#include "platform/render/UiPainter.h"
+#include "platform/render/detail/FontLibrary.h"
+#include "platform/render/detail/GlyphAtlas.h"
+#include "platform/render/detail/MeshPainter.h"
+#include "platform/render/detail/StarField.h"
+#include "platform/render/detail/TextMeasure.h"
+#include "platform/render/detail/UiPainter.h"
 
 namespace engine {
 
