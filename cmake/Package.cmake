@@ -3,9 +3,10 @@
 #   find_package(DeziDUzadu REQUIRED)
 #   target_link_libraries(app PRIVATE DeziDUzadu::toolkit)
 #
-# `cmake --install` puts the libraries, their headers (under include/DeziDUzadu, included as
+# `cmake --install` puts the libraries, their public headers (under include/DeziDUzadu, included as
 # "platform/...", "tween/...", "ui/..."), the toolkit's data (under share/DeziDUzadu) and this
-# package's files in the prefix.
+# package's files in the prefix. A library's private headers, in its detail/ folder, stay behind:
+# what a game can include is the API, and the inside can change without breaking it.
 include(CMakePackageConfigHelpers)
 
 add_library(toolkit INTERFACE)
@@ -17,7 +18,7 @@ install(TARGETS toolkit EXPORT DeziDUzaduTargets)
 
 foreach(folder platform tween ui)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${folder}/ DESTINATION ${REBOUND_INSTALL_INCLUDEDIR}/${folder}
-          FILES_MATCHING PATTERN "*.h")
+          FILES_MATCHING PATTERN "*.h" PATTERN detail EXCLUDE)
 endforeach()
 
 # What toolkit scenes name by asset path: the templates of dialogs, toasts and value widgets,

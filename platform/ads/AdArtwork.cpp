@@ -1,4 +1,4 @@
-#include "platform/ads/AdArtwork.h"
+#include "platform/ads/detail/AdArtwork.h"
 
 #include <algorithm>
 #include <cmath>

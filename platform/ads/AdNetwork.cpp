@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "platform/ads/AdOverlay.h"
 #include "platform/ads/MobileAdsEventExecutor.h"
-#include "platform/ads/UserActions.h"
+#include "platform/ads/detail/AdOverlay.h"
+#include "platform/ads/detail/UserActions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 

@@ -1,9 +1,9 @@
-#include "platform/ads/AdOverlay.h"
+#include "platform/ads/detail/AdOverlay.h"
 
 #include <string>
 
-#include "platform/ads/AdArtwork.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/ads/detail/AdArtwork.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"

@@ -1,4 +1,4 @@
-#include "platform/ads/UserActions.h"
+#include "platform/ads/detail/UserActions.h"
 
 namespace engine::ads {
 

@@ -20,10 +20,11 @@
 #include <emscripten.h>
 #endif
 
-#include "platform/app/BrowserPage.h"
-#include "platform/app/GifMovie.h"
 #include "platform/app/RunRecording.h"
 #include "platform/app/Systems.h"
+#include "platform/app/detail/BrowserPage.h"
+#include "platform/app/detail/GifMovie.h"
+#include "platform/app/detail/WindowRun.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Utf8.h"

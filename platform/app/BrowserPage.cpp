@@ -1,10 +1,10 @@
 #ifdef __EMSCRIPTEN__
 
-#include "platform/app/BrowserPage.h"
+#include "platform/app/detail/BrowserPage.h"
 
 #include <emscripten.h>
 
-#include "platform/app/Window.h"
+#include "platform/app/detail/Window.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/store/KeyValueStore.h"

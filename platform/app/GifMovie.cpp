@@ -1,4 +1,4 @@
-#include "platform/app/GifMovie.h"
+#include "platform/app/detail/GifMovie.h"
 
 #include <gif_lib.h>
 

@@ -1,4 +1,4 @@
-#include "platform/app/PageKeyboard.h"
+#include "platform/app/detail/PageKeyboard.h"
 
 #include <algorithm>
 #include <utility>

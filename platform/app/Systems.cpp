@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "platform/app/Window.h"
+#include "platform/app/detail/Window.h"
+#include "platform/app/detail/WindowRun.h"
 #include "platform/anim/AnimationService.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/Log.h"

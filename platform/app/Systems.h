@@ -8,7 +8,6 @@
 #include <string>
 
 #include "platform/app/CommandLine.h"
-#include "platform/app/WindowRun.h"
 #include "platform/core/Engine.h"
 
 namespace engine {
@@ -16,7 +15,9 @@ namespace engine {
 class RenderBackend;
 class AudioSystem;
 class SceneRenderer;
+class WindowRun;
 struct Bitmap;
+struct FrameHooks;
 
 class Systems {
  public:

@@ -1,4 +1,4 @@
-#include "platform/app/Window.h"
+#include "platform/app/detail/Window.h"
 
 #include <SDL.h>
 

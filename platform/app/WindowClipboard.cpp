@@ -1,4 +1,4 @@
-#include "platform/app/WindowClipboard.h"
+#include "platform/app/detail/WindowClipboard.h"
 
 #include <SDL.h>
 

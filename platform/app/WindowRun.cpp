@@ -1,4 +1,4 @@
-#include "platform/app/WindowRun.h"
+#include "platform/app/detail/WindowRun.h"
 
 #include <cmath>
 #include <string>

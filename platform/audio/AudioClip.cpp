@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "platform/audio/AudioFormat.h"
-#include "platform/audio/WavDecoder.h"
+#include "platform/audio/detail/WavDecoder.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 

@@ -3,16 +3,18 @@
 // here. Main thread only. A stale or empty handle is ignored (and never plays).
 #pragma once
 
-#include <array>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/Mixer.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/audio/VoiceHandle.h"
 
 namespace engine {
+
+class Mixer;
 
 enum class AudioOutput {
   Device,  // the audio device, or silent output when there is none
@@ -22,6 +24,7 @@ enum class AudioOutput {
 class AudioSystem {
  public:
   explicit AudioSystem(AudioOutput output);
+  ~AudioSystem();
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
 
@@ -41,7 +44,7 @@ class AudioSystem {
   float playbackTime(VoiceHandle voice) const;  // seconds into the clip
 
   void setListenerVolume(float volume);  // [0, 1], multiplies every voice
-  float listenerVolume() const { return mixer_.listenerVolume(); }
+  float listenerVolume() const;
 
   // Once per frame with the frame's real duration.
   void update(float unscaledDt);
@@ -50,13 +53,12 @@ class AudioSystem {
   SilentAudioBackend* silentOutput() { return silent_; }
 
  private:
-
   // Declared before the output so that the device stops before the mixer goes away.
-  Mixer mixer_;
+  std::unique_ptr<Mixer> mixer_;
   std::unique_ptr<AudioBackend> output_;
   SilentAudioBackend* silent_ = nullptr;
-  std::array<std::uint32_t, Mixer::kVoiceCount> generations_{};  // odd while the voice is in use
-  std::array<int, Mixer::kVoiceCount> freeVoices_{};
+  std::vector<std::uint32_t> generations_;  // of each voice; odd while the voice is in use
+  std::vector<int> freeVoices_;
   int freeCount_ = 0;
 };
 

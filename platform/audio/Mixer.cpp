@@ -1,4 +1,4 @@
-#include "platform/audio/Mixer.h"
+#include "platform/audio/detail/Mixer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/audio/MixerVoice.h"
+#include "platform/audio/detail/MixerVoice.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/audio/SdlAudioBackend.h"
+#include "platform/audio/detail/SdlAudioBackend.h"
 
 #include <SDL.h>
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/audio/AudioFormat.h"
+#include "platform/audio/detail/Mixer.h"
 
 namespace engine {
 

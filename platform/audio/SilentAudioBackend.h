@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "platform/audio/AudioBackend.h"
-#include "platform/audio/Mixer.h"
 
 namespace engine {
+
+class Mixer;
 
 struct StartedSound {
   std::string clip;

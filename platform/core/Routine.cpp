@@ -7,7 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/RoutineRunner.h"
-#include "platform/core/SmallObjectPool.h"
+#include "platform/core/detail/SmallObjectPool.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/core/SmallObjectPool.h"
+#include "platform/core/detail/SmallObjectPool.h"
 
 #include <array>
 #include <new>

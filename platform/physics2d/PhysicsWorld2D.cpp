@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics2d/TriggerHandler2D.h"
+#include "platform/physics2d/detail/BroadPhase2D.h"
 
 namespace engine {
 namespace {
@@ -58,7 +59,7 @@ void PhysicsWorld2D::gatherBodies() {
 
 void PhysicsWorld2D::findTouching() {
   touching_.clear();
-  for (auto [i, j] : broadPhase_.overlappingPairs(bounds_)) {
+  for (auto [i, j] : broadPhase_->overlappingPairs(bounds_)) {
     const Body& a = bodies_[i];
     const Body& b = bodies_[j];
     if (&a.collider->object() == &b.collider->object()) continue;
@@ -108,9 +109,11 @@ void PhysicsWorld2D::deliver() {
   }
 }
 
-PhysicsWorld2D::PhysicsWorld2D(Engine& engine) : engine_(engine) {
+PhysicsWorld2D::PhysicsWorld2D(Engine& engine) : engine_(engine), broadPhase_(std::make_unique<BroadPhase2D>()) {
   engine.addPhaseHandler(FramePhase::Physics, [this] { step(); });
 }
+
+PhysicsWorld2D::~PhysicsWorld2D() = default;
 
 PhysicsWorld2D& installPhysics2D(Engine& engine) { return engine.context<PhysicsWorld2D>(); }
 

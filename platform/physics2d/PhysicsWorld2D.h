@@ -4,20 +4,22 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/core/Ref.h"
-#include "platform/physics2d/BroadPhase2D.h"
 #include "platform/physics2d/Collider2D.h"
 
 namespace engine {
 
+class BroadPhase2D;
 class Engine;
 
 // One per engine, in its context; it steps the colliders of the engine's active scene.
 class PhysicsWorld2D {
  public:
   explicit PhysicsWorld2D(Engine& engine);
+  ~PhysicsWorld2D();
   void step();
   // Pairs of colliders overlapping at the end of the last step.
   std::size_t contactCount() const { return previous_.size(); }
@@ -43,7 +45,7 @@ class PhysicsWorld2D {
   Engine& engine_;
   std::vector<Body> bodies_;
   std::vector<Rect> bounds_;  // of each body's whole path through the step
-  BroadPhase2D broadPhase_;
+  std::unique_ptr<BroadPhase2D> broadPhase_;
   std::vector<Contact> touching_, current_, begun_, ended_;
   std::vector<Contact> previous_;  // overlapping at the end of the last step
 };

@@ -1,4 +1,4 @@
-#include "platform/render/FontFace.h"
+#include "platform/render/detail/FontFace.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>

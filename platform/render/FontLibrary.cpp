@@ -1,4 +1,4 @@
-#include "platform/render/FontLibrary.h"
+#include "platform/render/detail/FontLibrary.h"
 
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"

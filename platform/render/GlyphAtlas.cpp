@@ -1,4 +1,4 @@
-#include "platform/render/GlyphAtlas.h"
+#include "platform/render/detail/GlyphAtlas.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,11 +1,11 @@
-#include "platform/render/MeshPainter.h"
+#include "platform/render/detail/MeshPainter.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
 #include "platform/core/Log.h"
-#include "platform/render/Shapes.h"
+#include "platform/render/detail/Shapes.h"
 
 namespace engine {
 namespace {

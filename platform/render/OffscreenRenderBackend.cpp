@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/render/PremultipliedPicture.h"
-#include "platform/render/ScaledLayerCache.h"
-#include "platform/render/SoftwareRaster.h"
-#include "platform/render/UprightQuad.h"
+#include "platform/render/detail/PremultipliedPicture.h"
+#include "platform/render/detail/ScaledLayerCache.h"
+#include "platform/render/detail/SoftwareRaster.h"
+#include "platform/render/detail/UprightQuad.h"
 
 namespace engine {
 namespace {

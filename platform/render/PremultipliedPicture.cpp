@@ -1,4 +1,4 @@
-#include "platform/render/PremultipliedPicture.h"
+#include "platform/render/detail/PremultipliedPicture.h"
 
 #include <algorithm>
 #include <cmath>

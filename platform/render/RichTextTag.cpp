@@ -1,4 +1,4 @@
-#include "platform/render/RichTextTag.h"
+#include "platform/render/detail/RichTextTag.h"
 
 #include <array>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "platform/render/ScaledLayerCache.h"
+#include "platform/render/detail/ScaledLayerCache.h"
 
 #include <algorithm>
 

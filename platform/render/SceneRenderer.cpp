@@ -1,21 +1,48 @@
 #include "platform/render/SceneRenderer.h"
 
+#include <vector>
+
 #include "platform/core/Camera.h"
 #include "platform/core/Scene.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/TextureStore.h"
+#include "platform/render/detail/FontLibrary.h"
+#include "platform/render/detail/GlyphAtlas.h"
+#include "platform/render/detail/MeshPainter.h"
+#include "platform/render/detail/StarField.h"
+#include "platform/render/detail/TextMeasure.h"
+#include "platform/render/detail/UiPainter.h"
 
 namespace engine {
 
-SceneRenderer::SceneRenderer(Engine& engine)
-    : engine_(engine), atlas_(textures_), stars_(7, 600), ui_(textures_, fonts_, atlas_), measurer_(ui_) {
-  ui::setTextMeasurer(engine, &measurer_);
+struct SceneRenderer::Parts {
+  explicit Parts(Engine& engine)
+      : engine(engine), atlas(textures), stars(7, 600), ui(textures, fonts, atlas), measurer(ui) {}
+  void drawWorld(Scene& scene, Vec2 screen);
+
+  Engine& engine;
+  TextureStore textures;
+  FontLibrary fonts;
+  GlyphAtlas atlas;
+  StarField stars;
+  MeshPainter meshes;
+  UiPainter ui;
+  FontTextMeasurer measurer;
+  DrawList list;
+  std::vector<MeshRenderer*> renderers;
+};
+
+SceneRenderer::SceneRenderer(Engine& engine) : parts_(std::make_unique<Parts>(engine)) {
+  ui::setTextMeasurer(engine, &parts_->measurer);
 }
 
 SceneRenderer::~SceneRenderer() {
-  if (&ui::textMeasurer(engine_) == &measurer_) ui::setTextMeasurer(engine_, nullptr);
+  if (&ui::textMeasurer(parts_->engine) == &parts_->measurer) ui::setTextMeasurer(parts_->engine, nullptr);
 }
 
-void SceneRenderer::drawWorld(Scene& scene, Vec2 screen) {
+void SceneRenderer::Parts::drawWorld(Scene& scene, Vec2 screen) {
   Camera* camera = Camera::main();
   if (!camera) return;
   CameraView view;
@@ -25,22 +52,23 @@ void SceneRenderer::drawWorld(Scene& scene, Vec2 screen) {
   view.nearPlane = camera->nearClip;
   view.farPlane = camera->farClip;
   view.screenSize = screen;
-  stars_.draw(list_, view);
-  renderers_.clear();
-  scene.findObjectsByType<MeshRenderer>(renderers_);
-  for (MeshRenderer* r : renderers_)
-    if (r->isActiveAndEnabled()) meshes_.add(r->mesh(), r->transform().localToWorld(), view);
-  meshes_.draw(list_);
+  stars.draw(list, view);
+  renderers.clear();
+  scene.findObjectsByType<MeshRenderer>(renderers);
+  for (MeshRenderer* r : renderers)
+    if (r->isActiveAndEnabled()) meshes.add(r->mesh(), r->transform().localToWorld(), view);
+  meshes.draw(list);
 }
 
 void SceneRenderer::render(Scene& scene, RenderBackend& backend) {
+  Parts& p = *parts_;
   Camera* camera = Camera::main();
   backend.beginFrame(camera ? camera->background : Color::black());
-  list_.clear();
-  drawWorld(scene, backend.screenSize());
+  p.list.clear();
+  p.drawWorld(scene, backend.screenSize());
   Vec2 screen = backend.screenSize();
-  ui_.paint(scene, list_, {0, 0, screen.x, screen.y});
-  backend.draw(list_, textures_);
+  p.ui.paint(scene, p.list, {0, 0, screen.x, screen.y});
+  backend.draw(p.list, p.textures);
   backend.endFrame();
 }
 

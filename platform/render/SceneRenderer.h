@@ -3,47 +3,29 @@
 // exists, user-interface texts are measured with its fonts.
 #pragma once
 
-#include <vector>
-
-#include "platform/render/DrawList.h"
-#include "platform/render/FontLibrary.h"
-#include "platform/render/GlyphAtlas.h"
-#include "platform/render/MeshPainter.h"
-#include "platform/render/RenderBackend.h"
-#include "platform/render/StarField.h"
-#include "platform/render/TextMeasure.h"
-#include "platform/render/TextureStore.h"
-#include "platform/render/UiPainter.h"
+#include <memory>
 
 namespace engine {
 
 class Engine;
 class Scene;
-class MeshRenderer;
+class RenderBackend;
 
 class SceneRenderer {
  public:
   // Measures the texts of `engine`'s user interface while it exists.
   explicit SceneRenderer(Engine& engine);
   ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
   void render(Scene& scene, RenderBackend& backend);
 
-  TextureStore& textures() { return textures_; }
-  FontLibrary& fonts() { return fonts_; }
-
  private:
-  void drawWorld(Scene& scene, Vec2 screen);
-
-  Engine& engine_;
-  TextureStore textures_;
-  FontLibrary fonts_;
-  GlyphAtlas atlas_;
-  StarField stars_;
-  MeshPainter meshes_;
-  UiPainter ui_;
-  FontTextMeasurer measurer_;
-  DrawList list_;
-  std::vector<MeshRenderer*> renderers_;
+  // Its textures, fonts, painters and draw list: the renderer's own workings, which stay out of
+  // this header.
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
 };
 
 }  // namespace engine

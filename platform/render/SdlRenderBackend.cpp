@@ -9,7 +9,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/ScreenFit.h"
-#include "platform/render/UprightQuad.h"
+#include "platform/render/detail/UprightQuad.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/render/SoftwareRaster.h"
+#include "platform/render/detail/SoftwareRaster.h"
 
 #include <algorithm>
 #include <cmath>

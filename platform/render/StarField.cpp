@@ -1,9 +1,9 @@
-#include "platform/render/StarField.h"
+#include "platform/render/detail/StarField.h"
 
 #include <cmath>
 
-#include "platform/render/Affine2.h"
-#include "platform/render/Shapes.h"
+#include "platform/render/detail/Affine2.h"
+#include "platform/render/detail/Shapes.h"
 
 namespace engine {
 namespace {

@@ -1,10 +1,10 @@
-#include "platform/render/TextLayout.h"
+#include "platform/render/detail/TextLayout.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "platform/render/RichTextTag.h"
+#include "platform/render/detail/RichTextTag.h"
 #include "platform/core/Utf8.h"
 
 namespace engine {

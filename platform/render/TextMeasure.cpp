@@ -1,4 +1,4 @@
-#include "platform/render/TextMeasure.h"
+#include "platform/render/detail/TextMeasure.h"
 
 #include <cmath>
 #include <limits>

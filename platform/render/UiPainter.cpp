@@ -1,9 +1,9 @@
-#include "platform/render/UiPainter.h"
+#include "platform/render/detail/UiPainter.h"
 
 #include "platform/core/RectTransform.h"
 #include "platform/core/SceneObject.h"
-#include "platform/render/Affine2.h"
-#include "platform/render/Shapes.h"
+#include "platform/render/detail/Affine2.h"
+#include "platform/render/detail/Shapes.h"
 #include "platform/ui/GraphicWalk.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/MeshGraphic.h"

@@ -1,4 +1,4 @@
-#include "platform/render/UprightQuad.h"
+#include "platform/render/detail/UprightQuad.h"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 // The per-object step shared by the drawing walk and the raycaster, and the canvases' order.
-#include "platform/ui/CanvasTraversal.h"
+#include "platform/ui/detail/CanvasTraversal.h"
 
 #include <algorithm>
 

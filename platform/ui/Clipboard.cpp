@@ -1,7 +1,7 @@
 // The installed clipboard, or the in-memory one, of each engine.
 #include "platform/ui/Clipboard.h"
 
-#include "platform/ui/MemoryClipboard.h"
+#include "platform/ui/detail/MemoryClipboard.h"
 
 namespace engine::ui {
 namespace {

@@ -3,8 +3,8 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/scene/Registry.h"
-#include "platform/ui/LayoutRebuilder.h"
-#include "platform/ui/LayoutUtility.h"
+#include "platform/ui/detail/LayoutRebuilder.h"
+#include "platform/ui/detail/LayoutUtility.h"
 
 namespace engine::ui {
 

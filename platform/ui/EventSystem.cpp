@@ -10,7 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/EventHandlers.h"
-#include "platform/ui/ExecuteEvents.h"
+#include "platform/ui/detail/ExecuteEvents.h"
 
 namespace engine::ui {
 namespace {

@@ -1,5 +1,5 @@
 // Reporting a receiver that failed during an event delivery.
-#include "platform/ui/ExecuteEvents.h"
+#include "platform/ui/detail/ExecuteEvents.h"
 
 #include <string>
 

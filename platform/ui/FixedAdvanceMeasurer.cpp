@@ -1,5 +1,5 @@
 // The built-in text measurer: fixed advances, greedy line breaking, carets from columns.
-#include "platform/ui/FixedAdvanceMeasurer.h"
+#include "platform/ui/detail/FixedAdvanceMeasurer.h"
 
 #include <algorithm>
 #include <cmath>

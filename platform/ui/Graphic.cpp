@@ -3,7 +3,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/scene/Registry.h"
-#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/detail/LayoutRebuilder.h"
 
 namespace engine::ui {
 

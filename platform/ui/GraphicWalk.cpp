@@ -1,7 +1,7 @@
 // The walk in drawing order over every canvas of a scene.
 #include "platform/ui/GraphicWalk.h"
 
-#include "platform/ui/CanvasTraversal.h"
+#include "platform/ui/detail/CanvasTraversal.h"
 
 namespace engine::ui::detail {
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/scene/Registry.h"
-#include "platform/ui/LayoutUtility.h"
+#include "platform/ui/detail/LayoutUtility.h"
 
 namespace engine::ui {
 

@@ -1,5 +1,5 @@
 // Finding layout roots and rebuilding them: sizes children first, rectangles parents first.
-#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/detail/LayoutRebuilder.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,5 +1,5 @@
 // Combining the layout sizes of the elements on one object by priority.
-#include "platform/ui/LayoutUtility.h"
+#include "platform/ui/detail/LayoutUtility.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/Raycaster.h"
+#include "platform/ui/detail/ExecuteEvents.h"
 
 namespace engine::ui {
 namespace {

@@ -1,8 +1,8 @@
 // The raycast: the walk in reverse drawing order that stops at the first graphic hit.
 #include "platform/ui/Raycaster.h"
 
-#include "platform/ui/CanvasTraversal.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/detail/CanvasTraversal.h"
 
 namespace engine::ui {
 namespace {

@@ -1,7 +1,7 @@
 // The installed text measurer, or the built-in one, of each engine.
 #include "platform/ui/TextMeasurer.h"
 
-#include "platform/ui/FixedAdvanceMeasurer.h"
+#include "platform/ui/detail/FixedAdvanceMeasurer.h"
 
 namespace engine::ui {
 namespace {

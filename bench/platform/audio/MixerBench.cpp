@@ -6,7 +6,7 @@
 
 #include "bench/support/AllocationCounter.h"
 #include "platform/audio/AudioFormat.h"
-#include "platform/audio/Mixer.h"
+#include "platform/audio/detail/Mixer.h"
 
 namespace {
 

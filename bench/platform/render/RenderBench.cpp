@@ -7,10 +7,10 @@
 #include <string>
 
 #include "bench/support/AllocationCounter.h"
-#include "platform/render/FontLibrary.h"
 #include "platform/render/OffscreenRenderBackend.h"
-#include "platform/render/Shapes.h"
-#include "platform/render/TextLayout.h"
+#include "platform/render/detail/FontLibrary.h"
+#include "platform/render/detail/Shapes.h"
+#include "platform/render/detail/TextLayout.h"
 
 namespace engine {
 namespace {

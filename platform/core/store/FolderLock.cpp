@@ -1,4 +1,4 @@
-#include "platform/core/store/FolderLock.h"
+#include "platform/core/detail/FolderLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
-#include "platform/core/store/FolderLock.h"
-#include "platform/core/store/StoreFile.h"
+#include "platform/core/detail/FolderLock.h"
+#include "platform/core/detail/StoreFile.h"
 
 namespace engine {
 

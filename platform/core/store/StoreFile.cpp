@@ -1,4 +1,4 @@
-#include "platform/core/store/StoreFile.h"
+#include "platform/core/detail/StoreFile.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/ads/AdOverlay.h"
+#include "platform/ads/detail/AdOverlay.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"

@@ -1,6 +1,6 @@
 // The movie writer: frames scaled to the movie's size in its fixed palette, unchanged pixels left
 // transparent, delays that keep the frame rate, and a file that only appears once finished.
-#include "platform/app/GifMovie.h"
+#include "platform/app/detail/GifMovie.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>

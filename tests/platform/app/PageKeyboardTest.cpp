@@ -1,6 +1,6 @@
 // The phone keyboard's bridge: the page hears of the field being edited and where it is; the
 // page's text, composition and selection become the field's; Enter or a hidden keyboard ends the edit.
-#include "platform/app/PageKeyboard.h"
+#include "platform/app/detail/PageKeyboard.h"
 
 #include <gtest/gtest.h>
 

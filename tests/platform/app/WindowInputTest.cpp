@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/app/Window.h"
+#include "platform/app/detail/Window.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/TextureStore.h"

@@ -6,6 +6,7 @@
 
 #include "platform/audio/AudioFormat.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/detail/Mixer.h"
 #include "tests/support/LogCapture.h"
 
 namespace engine {

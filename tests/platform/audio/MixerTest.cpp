@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/audio/AudioFormat.h"
-#include "platform/audio/Mixer.h"
+#include "platform/audio/detail/Mixer.h"
 #include "tests/support/LogCapture.h"
 
 namespace engine {

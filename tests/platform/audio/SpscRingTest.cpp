@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "platform/audio/SpscRing.h"
+#include "platform/audio/detail/SpscRing.h"
 
 namespace engine {
 namespace {

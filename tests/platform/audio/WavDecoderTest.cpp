@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/WavDecoder.h"
+#include "platform/audio/detail/WavDecoder.h"
 #include "tests/platform/audio/WavBytes.h"
 
 namespace engine {

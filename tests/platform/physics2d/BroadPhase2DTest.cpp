@@ -1,4 +1,4 @@
-#include "platform/physics2d/BroadPhase2D.h"
+#include "platform/physics2d/detail/BroadPhase2D.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/Affine2.h"
+#include "platform/render/detail/Affine2.h"
 #include "tests/support/LogCapture.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
-#include "platform/render/GlyphAtlas.h"
+#include "platform/render/detail/GlyphAtlas.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/render/FontLibrary.h"
+#include "platform/render/detail/FontLibrary.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/render/MeshPainter.h"
+#include "platform/render/detail/MeshPainter.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "platform/render/OffscreenRenderBackend.h"
-#include "platform/render/Shapes.h"
+#include "platform/render/detail/Shapes.h"
 
 namespace engine {
 namespace {

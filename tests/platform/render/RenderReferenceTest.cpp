@@ -8,13 +8,13 @@
 
 #include "ReferenceImage.h"
 #include "platform/core/Log.h"
-#include "platform/render/FontLibrary.h"
-#include "platform/render/GlyphAtlas.h"
-#include "platform/render/MeshPainter.h"
 #include "platform/render/OffscreenRenderBackend.h"
-#include "platform/render/Shapes.h"
-#include "platform/render/StarField.h"
-#include "platform/render/TextLayout.h"
+#include "platform/render/detail/FontLibrary.h"
+#include "platform/render/detail/GlyphAtlas.h"
+#include "platform/render/detail/MeshPainter.h"
+#include "platform/render/detail/Shapes.h"
+#include "platform/render/detail/StarField.h"
+#include "platform/render/detail/TextLayout.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/render/Shapes.h"
+#include "platform/render/detail/Shapes.h"
 
 #include <gtest/gtest.h>
 

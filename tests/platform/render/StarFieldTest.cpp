@@ -1,4 +1,4 @@
-#include "platform/render/StarField.h"
+#include "platform/render/detail/StarField.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/render/TextLayout.h"
+#include "platform/render/detail/TextLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/core/Assets.h"
-#include "platform/render/FontLibrary.h"
+#include "platform/render/detail/FontLibrary.h"
 #include "tests/support/LogCapture.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 // The built-in text measurer: wrapping, markup, carets and hits; installing another.
 #include <gtest/gtest.h>
 
-#include "platform/ui/FixedAdvanceMeasurer.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMeasurer.h"
+#include "platform/ui/detail/FixedAdvanceMeasurer.h"
 #include "tests/support/UiFixture.h"
 
 using namespace ui_test;

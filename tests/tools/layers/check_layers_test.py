@@ -57,6 +57,8 @@ class CheckLayers(unittest.TestCase):
             ("platform/ui/Text.cpp", "platform/core/Object.h"),
             ("platform/render/Painter.cpp", "platform/scene/Loader.h"),  # through platform/ui
             ("platform/core/Object.cpp", "platform/core/detail/Queue.h"),
+            ("platform/core/detail/Pool.h", "platform/core/detail/Queue.h"),
+            ("platform/core/detail/Pool.h", "platform/core/Object.h"),
             ("ui/lists/List.cpp", "ui/lists/List.h"),
             ("ui/pages/Page.cpp", "ui/foundation/Menu.h"),
             ("examples/Demo.cpp", "ui/pages/Page.h"),
@@ -87,6 +89,9 @@ class CheckLayers(unittest.TestCase):
             ("ui/lists/List.cpp", "platform/core/detail/Queue.h", "a private header of platform/core"),
             ("apps/main.cpp", "platform/core/detail/Queue.h", "a private header of platform/core"),
             ("tests/ui/lists/ListTest.cpp", "platform/core/detail/Queue.h", "a private header of platform/core"),
+            ("platform/core/Object2.h", "platform/core/detail/Queue.h", "a public header includes a private one"),
+            ("platform/core/store/Store.h", "platform/core/detail/Queue.h", "a public header includes a private one"),
+            ("ui/lists/List2.h", "platform/core/detail/Queue.h", "a private header of platform/core"),
         ]:
             with self.subTest(path=path, include=include):
                 self.assertEqual(faults(path, include), ['%s:3: includes "%s": %s' % (path, include, why)])

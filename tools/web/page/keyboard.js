@@ -1,4 +1,4 @@
-// The phone's keyboard for the program's text fields (platform/app/PageKeyboard.h is the program's
+// The phone's keyboard for the program's text fields (platform/app/detail/PageKeyboard.h is the program's
 // side). A touch screen shows its keyboard only for an element of the page that has the focus, so
 // while the program edits a field that a finger chose, the page's hidden input lies over the field
 // and holds the focus: what is typed there (a composition included) and its caret go to the field,

@@ -6,9 +6,9 @@
 #include <span>
 
 #include "platform/core/Math.h"
-#include "platform/render/Affine2.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/TextureRegion.h"
+#include "platform/render/detail/Affine2.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 // A font as text uses it: a regular face and, when the family has one, a bold face.
 #pragma once
 
-#include "platform/render/FontFace.h"
+#include "platform/render/detail/FontFace.h"
 
 namespace engine {
 

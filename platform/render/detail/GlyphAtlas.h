@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "platform/render/FontFace.h"
 #include "platform/render/TextureStore.h"
+#include "platform/render/detail/FontFace.h"
 
 namespace engine {
 

@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "platform/render/DrawList.h"
-#include "platform/render/FontLibrary.h"
-#include "platform/render/GlyphAtlas.h"
-#include "platform/render/TextLayout.h"
 #include "platform/render/TextureStore.h"
+#include "platform/render/detail/FontLibrary.h"
+#include "platform/render/detail/GlyphAtlas.h"
+#include "platform/render/detail/TextLayout.h"
 
 namespace engine {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/render/Font.h"
-#include "platform/render/FontFace.h"
+#include "platform/render/detail/Font.h"
+#include "platform/render/detail/FontFace.h"
 
 namespace engine {
 

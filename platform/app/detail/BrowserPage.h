@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/app/PageKeyboard.h"
+#include "platform/app/detail/PageKeyboard.h"
 #include "platform/core/Engine.h"
 
 namespace engine {

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/MixerVoice.h"
-#include "platform/audio/SpscRing.h"
+#include "platform/audio/detail/MixerVoice.h"
+#include "platform/audio/detail/SpscRing.h"
 
 namespace engine {
 

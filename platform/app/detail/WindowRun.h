@@ -7,9 +7,9 @@
 #include <memory>
 #include <optional>
 
-#include "platform/app/BrowserPage.h"
-#include "platform/app/Window.h"
-#include "platform/app/WindowClipboard.h"
+#include "platform/app/detail/BrowserPage.h"
+#include "platform/app/detail/Window.h"
+#include "platform/app/detail/WindowClipboard.h"
 #include "platform/core/Engine.h"
 
 namespace engine {

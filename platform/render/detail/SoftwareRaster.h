@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "platform/core/Math.h"
-#include "platform/render/PremultipliedPicture.h"
+#include "platform/render/detail/PremultipliedPicture.h"
 
 namespace engine {
 

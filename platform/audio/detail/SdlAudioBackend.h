@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/audio/AudioBackend.h"
-#include "platform/audio/Mixer.h"
+#include "platform/audio/detail/Mixer.h"
 
 namespace engine {
 

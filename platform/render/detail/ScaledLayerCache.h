@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/render/PremultipliedPicture.h"
-#include "platform/render/SoftwareRaster.h"
 #include "platform/render/TextureId.h"
+#include "platform/render/detail/PremultipliedPicture.h"
+#include "platform/render/detail/SoftwareRaster.h"
 
 namespace engine {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "platform/render/Affine2.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/Font.h"
-#include "platform/render/GlyphAtlas.h"
+#include "platform/render/detail/Affine2.h"
+#include "platform/render/detail/Font.h"
+#include "platform/render/detail/GlyphAtlas.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 // Measures user-interface texts with the real fonts, for layout and for editing carets.
 #pragma once
 
-#include "platform/render/TextLayout.h"
-#include "platform/render/UiPainter.h"
+#include "platform/render/detail/TextLayout.h"
+#include "platform/render/detail/UiPainter.h"
 #include "platform/ui/TextMeasurer.h"
 
 namespace engine {
