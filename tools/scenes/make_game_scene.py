@@ -211,9 +211,10 @@ def playfield(music_run):
 def main_screen():
     screen = Node("MainScreen", stretch(), [image("pictures/gradientBackground.png", "#1B1E3CDD")])
     content = screen.add(frame())
-    content.add(Node("Badge", rect(pos=(0, 430), size=(940, 410)), [image("pictures/title.png", raycast=False, aspect=True)]))
-    content.add(Node("Title", rect(pos=(0, 428), size=(900, 200)), [text("REBOUND", 116, CLOUD, bold=True)]))
-    content.add(Node("Tagline", rect(pos=(0, 220), size=(900, 80)), [text("Bounce. Dodge. Survive.", 52, SKY)]))
+    # Low enough that the badge's stars stay below the upper boundary on a 9:16 screen.
+    content.add(Node("Badge", rect(pos=(0, 310), size=(940, 410)), [image("pictures/title.png", raycast=False, aspect=True)]))
+    content.add(Node("Title", rect(pos=(0, 308), size=(900, 200)), [text("REBOUND", 116, CLOUD, bold=True)]))
+    content.add(Node("Tagline", rect(pos=(0, 100), size=(900, 80)), [text("Bounce. Dodge. Survive.", 52, SKY)]))
     content.add(button("PlayButton", rect(pos=(0, -40), size=(520, 170)), "PLAY", CORAL, calls("StartGame"),
                        "pictures/iconPlay.png", 72))
     record = content.add(Node("BestRecord", rect(pos=(0, -230), size=(700, 80)), [text("BEST 0", 56, SUN, bold=True)]))
