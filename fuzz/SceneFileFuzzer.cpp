@@ -211,9 +211,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view text(reinterpret_cast<const char*>(data), size);
   Scene scene("fuzz", -1);
   scene.beginBuilding();
-  if (auto fault = scene::loadSceneText(scene, text, std::string(kLabel))) {
-    if (!isOneLineNamingTheFile(*fault)) {
-      std::fprintf(stderr, "refusal is not one line naming the file: %s\n", fault->c_str());
+  if (Fault fault = scene::loadSceneText(scene, text, std::string(kLabel))) {
+    if (!isOneLineNamingTheFile(fault.message())) {
+      std::fprintf(stderr, "refusal is not one line naming the file: %s\n", fault.message().c_str());
       std::abort();
     }
     return 0;

@@ -22,13 +22,13 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/anim/AnimatorParameter.h"
 #include "platform/anim/AnimatorState.h"
+#include "platform/core/Fault.h"
 #include "platform/scene/CodecDeclarations.h"
 #include "platform/scene/Describe.h"
 
@@ -47,13 +47,11 @@ struct AnimatorController {
   int findState(int hash) const;
 };
 
-// Reads a controller document into `out`; the fault is "label: /json/pointer: what is wrong".
-std::optional<std::string> readAnimatorController(std::string_view text, const std::string& label,
-                                                  AnimatorController& out);
+// The controller of a document; a fault is "label: /json/pointer: what is wrong".
+Result<std::shared_ptr<const AnimatorController>> readAnimatorController(std::string_view text,
+                                                                         const std::string& label);
 // The controller of the asset `assetPath` ("animations/Show.json"), read once and then shared.
-// On a fault: nothing, with the fault in `fault`, or logged when `fault` is null.
-std::shared_ptr<const AnimatorController> loadAnimatorController(const std::string& assetPath,
-                                                                 std::string* fault = nullptr);
+Result<std::shared_ptr<const AnimatorController>> loadAnimatorController(const std::string& assetPath);
 
 }  // namespace engine
 

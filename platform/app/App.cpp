@@ -138,8 +138,8 @@ constexpr int kFailed = 1;
 // The first scene's entry in the build list, once the scene files are installed; null, with the
 // fault logged and `status` set, when there is none.
 const BuildEntry* firstScene(Engine& engine, const AppOptions& options, const AppDefinition& app, int& status) {
-  if (auto fault = scene::installSceneFiles(engine)) {
-    log(*fault);
+  if (Fault fault = scene::installSceneFiles(engine)) {
+    log(fault.message());
     status = kFailed;
     return nullptr;
   }
@@ -153,34 +153,30 @@ const BuildEntry* firstScene(Engine& engine, const AppOptions& options, const Ap
   return entry;
 }
 
-// The command line's fault, or nothing: what one program cannot do with an option it takes.
-std::optional<std::string> unfit(const AppOptions& options, const AppDefinition& app) {
-  if (!options.arguments.empty()) return "unexpected argument '" + options.arguments.front() + "'";
+// The command line's fault: what one program cannot do with an option it takes.
+Fault unfit(const AppOptions& options, const AppDefinition& app) {
+  if (!options.arguments.empty()) return Fault("unexpected argument '" + options.arguments.front() + "'");
   // The window loop draws to the screen only; saying so beats a picture that silently never comes.
-  if (options.screenshot && !options.headless) return std::string("--screenshot needs --headless");
+  if (options.screenshot && !options.headless) return Fault("--screenshot needs --headless");
   // A replay runs the frames of its recording.
-  if (options.replay && options.frames) return std::string("--frames cannot be used with --replay");
+  if (options.replay && options.frames) return Fault("--frames cannot be used with --replay");
   const long frames = options.frames.value_or(app.defaultHeadlessFrames);
   if (options.headless && !options.replay && options.atFrame && *options.atFrame > frames) {
-    return "--at-frame " + std::to_string(*options.atFrame) + " is past the last frame (" + std::to_string(frames) +
-           ")";
+    return Fault("--at-frame " + std::to_string(*options.atFrame) + " is past the last frame (" +
+                 std::to_string(frames) + ")");
   }
-  return std::nullopt;
+  return {};
 }
 
 // The movie of a run: a picture of the screen each time the run's real time passes the next movie
 // frame, and a progress line every ten seconds of movie.
 class RunMovie {
  public:
-  static std::unique_ptr<RunMovie> create(const AppOptions& options, Vec2 screen) {
+  static Result<std::unique_ptr<RunMovie>> create(const AppOptions& options, Vec2 screen) {
     int height = std::max(1, static_cast<int>(std::lround(options.movieWidth * screen.y / screen.x)));
-    std::string error;
-    auto gif = GifMovie::create(*options.movie, options.movieWidth, height, options.movieFramesPerSecond, error);
-    if (!gif) {
-      log(error);
-      return nullptr;
-    }
-    return std::unique_ptr<RunMovie>(new RunMovie(std::move(gif), options));
+    auto gif = GifMovie::create(*options.movie, options.movieWidth, height, options.movieFramesPerSecond);
+    if (!gif) return gif.fault();
+    return std::unique_ptr<RunMovie>(new RunMovie(*std::move(gif), options));
   }
 
   void afterFrame(Engine& engine, Systems& systems) {
@@ -191,16 +187,13 @@ class RunMovie {
           " seconds)");
   }
 
-  bool finish() {
-    if (!gif_->finish()) {
-      log(gif_->error());
-      return false;
-    }
+  Fault finish() {
+    if (Fault fault = gif_->finish()) return fault;
     std::error_code ignored;
     log("Movie written to " + file_.string() + ": " + std::to_string(gif_->frames()) + " frames of " +
         std::to_string(gif_->width()) + "x" + std::to_string(gif_->height()) + " at " + std::to_string(fps_) +
         " a second, " + std::to_string(std::filesystem::file_size(file_, ignored)) + " bytes");
-    return true;
+    return {};
   }
 
  private:
@@ -240,8 +233,12 @@ class RunningProgram {
                           !options_.headless, {}},
           *options_.record);
     if (options_.movie) {
-      movie_ = RunMovie::create(options_, engine_.screenSize());
-      if (!movie_) return kFailed;
+      Result<std::unique_ptr<RunMovie>> movie = RunMovie::create(options_, engine_.screenSize());
+      if (!movie) {
+        log(movie.fault().message());
+        return kFailed;
+      }
+      movie_ = *std::move(movie);
     }
     if (!engine_.scenes().loadNow(*first)) return kFailed;
     // Once the run can begin, so that a program refusing its first scene says only why.
@@ -276,7 +273,7 @@ class RunningProgram {
       engine_.step(hooks_.before(options_.dt));
       if (options_.screenshot && frame == shotAt) {
         screenshotDone_ = true;
-        writesFailed_ |= !systems_.screenshot(*options_.screenshot);
+        tell(systems_.screenshot(*options_.screenshot));
       }
       if (!hooks_.after()) break;
     }
@@ -304,8 +301,8 @@ class RunningProgram {
       log("screenshot: " + options_.screenshot->string() + " not written: the run ended before its frame");
       writesFailed_ = true;
     }
-    if (recorder_) writesFailed_ |= !recorder_->save();
-    if (movie_) writesFailed_ |= !movie_->finish();
+    if (recorder_) tell(recorder_->save());
+    if (movie_) tell(movie_->finish());
     bool diverged = replayer_ && !replayer_->divergence().empty();
     if (replayer_)
       log(diverged ? replayer_->divergence()
@@ -319,6 +316,13 @@ class RunningProgram {
   }
 
  private:
+  // A write that failed is told, and fails the run.
+  void tell(const Fault& fault) {
+    if (!fault) return;
+    log(fault.message());
+    writesFailed_ = true;
+  }
+
   static EngineSettings settingsFor(const AppDefinition& app, const AppOptions& options, const RunReplayer* replayer) {
     EngineSettings settings;
     settings.seed = *options.seed;
@@ -382,15 +386,12 @@ void browserFrame(void* running) {
 }  // namespace
 
 int runApp(int argc, const char* const* argv, const AppDefinition& app) {
-  std::string error;
-  auto parsed = parseCommandLine(argc, argv, error);
+  Result<AppOptions> parsed = parseCommandLine(argc, argv);
   const bool noDisplay = parsed && !parsed->headless && !displayAvailable();
   if (noDisplay) parsed->headless = true;
-  if (parsed) {
-    if (auto fault = unfit(*parsed, app)) error = *fault;
-  }
-  if (!error.empty()) {
-    const std::string line = utf8::oneLine(error);  // it may quote anything the command line holds
+  const Fault error = parsed ? unfit(*parsed, app) : parsed.fault();
+  if (error) {
+    const std::string line = utf8::oneLine(error.message());  // it may quote anything the command line holds
     std::fprintf(stderr, "%s: %s (see %s --help)\n", app.program.c_str(), line.c_str(), app.program.c_str());
     return kBadCommandLine;
   }
@@ -408,11 +409,13 @@ int runApp(int argc, const char* const* argv, const AppDefinition& app) {
   if (noDisplay) log("No display found; running headless");
   std::unique_ptr<RunReplayer> replayer;
   if (options.replay) {
-    replayer = RunReplayer::open(*options.replay, app.program, EngineSettings{}.screenSize, error);
-    if (!replayer) {
-      log(error);
+    Result<std::unique_ptr<RunReplayer>> opened =
+        RunReplayer::open(*options.replay, app.program, EngineSettings{}.screenSize);
+    if (!opened) {
+      log(opened.fault().message());
       return kFailed;
     }
+    replayer = *std::move(opened);
     options.seed = replayer->header().seed;
     options.scene = replayer->header().firstScene;
   }

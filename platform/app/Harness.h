@@ -62,7 +62,7 @@ class Harness {
   std::size_t logCount(std::string_view fragment) const;
   void clearLog() { log_.clear(); }
 
-  bool screenshot(const std::filesystem::path& file) { return systems_.screenshot(file); }
+  Fault screenshot(const std::filesystem::path& file) { return systems_.screenshot(file); }
   // Draws the current frame offscreen, as a screenshot would, without writing it anywhere.
   void renderOffscreen() { systems_.renderOffscreen(); }
   // The current frame drawn offscreen (empty when it cannot be drawn).

@@ -49,19 +49,12 @@ Bitmap Systems::offscreenPicture() {
   return offscreen_ ? offscreen_->capture() : Bitmap{};
 }
 
-bool Systems::screenshot(const std::filesystem::path& file) {
+Fault Systems::screenshot(const std::filesystem::path& file) {
   renderOffscreen();
-  if (!offscreen_) {
-    log("screenshot: cannot write " + file.string() + ": no offscreen renderer");
-    return false;
-  }
-  if (const std::string error = savePng(offscreen_->capture(), file);
-      !error.empty()) {
-    log("screenshot: " + error);
-    return false;
-  }
+  if (!offscreen_) return Fault("screenshot: cannot write " + file.string() + ": no offscreen renderer");
+  if (Fault fault = savePng(offscreen_->capture(), file)) return Fault("screenshot: " + fault.message());
   log("Screenshot written to " + file.string());
-  return true;
+  return {};
 }
 
 std::unique_ptr<WindowRun> Systems::openWindow(const std::string& title, const FrameHooks& hooks,

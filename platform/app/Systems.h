@@ -10,6 +10,7 @@
 #include "platform/app/CommandLine.h"
 #include "platform/app/WindowRun.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Fault.h"
 
 namespace engine {
 
@@ -23,8 +24,8 @@ class Systems {
   Systems(Engine& engine, const AppOptions& options);
   ~Systems();
 
-  // Draws the current frame offscreen and writes it to a PNG file; false (with a log line) on failure.
-  bool screenshot(const std::filesystem::path& file);
+  // Draws the current frame offscreen and writes it to a PNG file (logging that it did).
+  Fault screenshot(const std::filesystem::path& file);
   // Draws the current frame into the offscreen picture that screenshots are taken from.
   void renderOffscreen();
   // Draws the current frame offscreen and returns it (empty when it cannot be drawn).

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Fault.h"
 #include "platform/core/Math.h"
 #include "platform/scene/CodecDeclarations.h"
 
@@ -24,9 +25,10 @@ struct SpriteBorder {
 class Sprite {
  public:
   Sprite() = default;
-  // The line saying why a picture cannot be shown goes to `problem` when given, else to the log
-  // (once for each path).
-  static Sprite load(std::string_view path, std::string* problem = nullptr);
+  // The line saying why a picture cannot be shown goes to the log (once for each path).
+  static Sprite load(std::string_view path);
+  // The picture, or why it cannot be shown, which is not logged.
+  static Result<Sprite> tryLoad(std::string_view path);
 
   explicit operator bool() const { return data_ != nullptr; }
   bool operator==(const Sprite& other) const { return data_ == other.data_; }
@@ -41,6 +43,8 @@ class Sprite {
 
  private:
   explicit Sprite(std::shared_ptr<const Data> data) : data_(std::move(data)) {}
+  // The shared data of `path`, loaded when `first`.
+  static Sprite cached(std::string_view path, bool& first);
   std::shared_ptr<const Data> data_;
 };
 

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Fault.h"
 #include "platform/core/store/StoreValue.h"
 
 namespace engine {
@@ -98,7 +99,7 @@ class KeyValueStore {
   void openHoldingTheLock();
   void take(std::vector<StoreEntry>& entries);
   void write(std::chrono::milliseconds lockWait);
-  void failed(const std::string& problem);
+  void failed(const Fault& problem);
 
   // Pending changes point into the map's nodes, which stay put as the map grows.
   Values values_;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Fault.h"
 #include "platform/core/store/StoreValue.h"
 
 struct sqlite3;
@@ -26,7 +27,7 @@ class StoreFile {
   struct Opened {
     std::unique_ptr<StoreFile> file;  // ready to write; empty when the file cannot be written
     std::vector<StoreEntry> entries;  // what the file holds, when it could be read
-    std::string problem;              // why the file cannot be written; empty when it can
+    Fault problem;                    // why the file cannot be written
   };
 
   // With ReadWrite, opens `file` for writing, creating an empty store when it is missing; a file
@@ -43,8 +44,8 @@ class StoreFile {
   // How long save() waits for another connection's lock before it gives up.
   void setLockWait(std::chrono::milliseconds wait);
   // Applies one batch atomically: everything is erased first when `eraseAll`, then each change is
-  // written. On a failure nothing of the batch lands and the result says why; empty on success.
-  std::string save(bool eraseAll, std::span<const StoreChange> changes);
+  // written. On a failure nothing of the batch lands and the fault says why.
+  Fault save(bool eraseAll, std::span<const StoreChange> changes);
   // Whether another file now lies at this file's path, or none: another copy set it aside as
   // damaged, or someone removed it. Writes to this one would be lost.
   bool replaced() const;

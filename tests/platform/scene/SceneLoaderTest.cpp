@@ -96,7 +96,7 @@ TEST_F(SceneFiles, ReadsObjectsFieldsReferencesEventsAndTemplates) {
       {"name": "B", "children": [{"name": "C", "active": true, "rect": {"anchors": [0, 0, 1, 1], "sizeDelta": [-10, -10]},
                                    "components": [{"type": "Runner", "extra": 4, "mood": 1}]}]}
     ]})");
-  ASSERT_FALSE(fault) << *fault;
+  ASSERT_FALSE(fault) << fault.message();
   Scene& s = f.scene();
   auto* a = s.find("A")->getComponent<Walker>();
   auto* c = s.find("B/C")->getComponent<Runner>();
@@ -186,8 +186,8 @@ TEST_F(SceneFiles, RefusesEveryFaultWithOneMessageNamingThePlace) {
   for (const BadCase& c : cases) {
     auto fault = load(c.text);
     ASSERT_TRUE(fault) << c.text;
-    EXPECT_EQ(fault->rfind(c.message, 0), 0u) << "got: " << *fault;
-    EXPECT_EQ(fault->find('\n'), std::string::npos);
+    EXPECT_EQ(fault.message().rfind(c.message, 0), 0u) << "got: " << fault.message();
+    EXPECT_EQ(fault.message().find('\n'), std::string::npos);
   }
 }
 
@@ -198,7 +198,7 @@ TEST_F(SceneFiles, DeepNestingIsRefusedNotOverflowed) {
   text += "]}";
   auto fault = load(text);
   ASSERT_TRUE(fault);
-  EXPECT_NE(fault->find("nested deeper than 64 levels"), std::string::npos) << *fault;
+  EXPECT_NE(fault.message().find("nested deeper than 64 levels"), std::string::npos) << fault.message();
 }
 
 }  // namespace

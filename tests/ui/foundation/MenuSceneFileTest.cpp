@@ -68,9 +68,9 @@ class MenuSceneFileTest : public UiSceneFixture {
       loaded.push_back(entry.name);
       return true;
     });
-    std::optional<std::string> fault;
+    engine::Fault fault;
     f.load([&](engine::Scene& s) { fault = engine::scene::loadSceneText(s, kMenus, "menus.json"); });
-    ASSERT_FALSE(fault) << *fault;
+    ASSERT_FALSE(fault) << fault.message();
     frames(1);
     main = f.scene().find("Canvas/Main")->getComponent<UIMenu>();
     settings = f.scene().find("Canvas/Settings")->getComponent<UIMenu>();

@@ -181,7 +181,7 @@ TEST_F(MenuTransitionsTest, AnUnknownTransformPropertyThrowsAndMovesNothing) {
 TEST_F(MenuTransitionsTest, AnAnimatorTransitionDrivesItsBoolAndCompletesOnTheGameClock) {
   menuObject->addComponent<CanvasGroup>();
   auto& animator = menuObject->addComponent<engine::Animator>();
-  animator.setController(engine::loadAnimatorController("animations/Menu.json"));
+  animator.setController(*engine::loadAnimatorController("animations/Menu.json"));
   auto& t = menuObject->addComponent<AnimatorTransition>();
   t.anim = &animator;
   t.animationLength = 0.5f;

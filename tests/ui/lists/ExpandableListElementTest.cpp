@@ -128,9 +128,9 @@ TEST(AnimatorExpanding, TheBoolParameterFollowsTheSelectionAndEveryEventIsRaised
   scene::ComponentRegistry::instance().add<Tally>();
   UiFixture ui;
   installAnimation(ui.f.engine());
-  std::optional<std::string> fault;
+  engine::Fault fault;
   ui.f.load([&](Scene& s) { fault = scene::loadSceneText(s, kCards, "cards.json"); });
-  ASSERT_FALSE(fault) << *fault;
+  ASSERT_FALSE(fault) << fault.message();
   SceneObject* card = ui.f.scene().find("Canvas/List/Card");
   SceneObject* open = ui.f.scene().find("Canvas/List/Open");
   auto tally = [](SceneObject* o) {
