@@ -283,9 +283,14 @@ class RunningProgram {
   bool openWindow() {
     // A recording and its replay keep the screen they start with: its shape is in the recording.
     const bool fill = app_.fillWindow && !replayer_ && !options_.record;
-    window_ = systems_.openWindow(app_.title.empty() ? app_.program : app_.title, hooks_, frames(), fill);
-    if (!window_) log("No window; running headless");
-    return window_ != nullptr;
+    auto window = systems_.openWindow(app_.title.empty() ? app_.program : app_.title, hooks_, frames(), fill);
+    if (!window) {
+      log(window.fault().message());
+      log("No window; running headless");
+      return false;
+    }
+    window_ = *std::move(window);
+    return true;
   }
 
   // One frame in the window; false once the run ends.

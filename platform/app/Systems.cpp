@@ -57,15 +57,15 @@ Fault Systems::screenshot(const std::filesystem::path& file) {
   return {};
 }
 
-std::unique_ptr<WindowRun> Systems::openWindow(const std::string& title, const FrameHooks& hooks,
-                                               std::optional<long> frames, bool fillWindow) {
+Result<std::unique_ptr<WindowRun>> Systems::openWindow(const std::string& title, const FrameHooks& hooks,
+                                                       std::optional<long> frames, bool fillWindow) {
   auto window = Window::open(options_.scene.empty() ? title : title + ": " + options_.scene, engine_.screenSize(),
                              options_.windowSize);
-  if (!window) return nullptr;
+  if (!window) return window.fault();
   Vec2 size = engine_.screenSize();
-  auto backend = makeWindowBackend(window->handle(), static_cast<int>(size.x), static_cast<int>(size.y));
-  if (!backend) return nullptr;
-  return std::make_unique<WindowRun>(engine_, std::move(window), std::move(backend), hooks, frames, fillWindow,
+  auto backend = makeWindowBackend((*window)->handle(), static_cast<int>(size.x), static_cast<int>(size.y));
+  if (!backend) return backend.fault();
+  return std::make_unique<WindowRun>(engine_, *std::move(window), *std::move(backend), hooks, frames, fillWindow,
                                      [this](RenderBackend& target) { paint(target); });
 }
 

@@ -30,10 +30,10 @@ class Systems {
   void renderOffscreen();
   // Draws the current frame offscreen and returns it (empty when it cannot be drawn).
   Bitmap offscreenPicture();
-  // The program's window with its frame loop; null when none can be opened (the caller says so).
-  // With `fillWindow` the screen takes the window's shape (see WindowRun).
-  std::unique_ptr<WindowRun> openWindow(const std::string& title, const FrameHooks& hooks,
-                                        std::optional<long> frames, bool fillWindow);
+  // The program's window with its frame loop, or why none can be opened. With `fillWindow` the
+  // screen takes the window's shape (see WindowRun).
+  Result<std::unique_ptr<WindowRun>> openWindow(const std::string& title, const FrameHooks& hooks,
+                                                std::optional<long> frames, bool fillWindow);
 
  private:
   void paint(RenderBackend& backend);

@@ -8,7 +8,10 @@
 namespace engine {
 
 AudioSystem::AudioSystem(AudioOutput output) {
-  if (output == AudioOutput::Device) output_ = SdlAudioBackend::open(mixer_);
+  if (output == AudioOutput::Device) {
+    if (auto device = SdlAudioBackend::open(mixer_)) output_ = *std::move(device);
+    else log(device.fault().message());
+  }
   if (!output_) {
     auto silent = std::make_unique<SilentAudioBackend>(mixer_);
     silent_ = silent.get();
