@@ -26,7 +26,7 @@ class AdRequest {
   // In the order added.
   const std::vector<std::pair<std::string, std::string>>& extras() const { return extras_; }
   const std::string* extra(std::string_view key) const;
-  bool hasTestDevice(std::string_view deviceId) const;
+  [[nodiscard]] bool hasTestDevice(std::string_view deviceId) const;
 
  private:
   std::vector<std::string> testDevices_;

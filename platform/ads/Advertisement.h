@@ -14,9 +14,9 @@ namespace engine::ads {
 class Advertisement {
  public:
   static void Initialize(const std::string& gameId, bool testMode);
-  static bool isInitialized();
+  [[nodiscard]] static bool isInitialized();
   // Without a name: the default placement.
-  static bool IsReady(std::string_view placementId = {});
+  [[nodiscard]] static bool IsReady(std::string_view placementId = {});
   static void Show(std::string_view placementId, const ShowOptions& options);
 };
 

@@ -13,7 +13,7 @@ class InterstitialAd final : public NetworkAd {
   explicit InterstitialAd(std::string adUnitId) : NetworkAd(AdFormat::Interstitial, std::move(adUnitId)) {}
 
   void LoadAd(const AdRequest& request) { load(request); }
-  bool IsLoaded() const { return loaded(); }
+  [[nodiscard]] bool IsLoaded() const { return loaded(); }
   void Show() { show(); }
   void Destroy() { destroy(); }
 

@@ -29,7 +29,7 @@ class NetworkAd : protected AdListener {
   ~NetworkAd();
 
   void load(const AdRequest& request);
-  bool loaded() const { return ad_->loaded(); }
+  [[nodiscard]] bool loaded() const { return ad_->loaded(); }
   void show();
   void destroy() { ad_->destroy(); }
   SimulatedAd& record() const { return *ad_; }

@@ -12,7 +12,7 @@ class RewardedAd final : public NetworkAd {
   explicit RewardedAd(std::string adUnitId) : NetworkAd(AdFormat::Rewarded, std::move(adUnitId)) {}
 
   void LoadAd(const AdRequest& request) { load(request); }
-  bool IsLoaded() const { return loaded(); }
+  [[nodiscard]] bool IsLoaded() const { return loaded(); }
   void Show() { show(); }
 
   AdSignal<const AdErrorEventArgs&> OnAdFailedToShow;

@@ -43,8 +43,8 @@ struct AnimatorController {
   int entryState = 0;
 
   // Index by name hash, or -1.
-  int findParameter(int hash) const;
-  int findState(int hash) const;
+  [[nodiscard]] int findParameter(int hash) const;
+  [[nodiscard]] int findState(int hash) const;
 };
 
 // The controller of a document; a fault is "label: /json/pointer: what is wrong".
@@ -60,8 +60,8 @@ namespace engine::scene {
 // document itself inline.
 template <>
 struct ValueCodec<std::shared_ptr<const AnimatorController>> {
-  static bool read(const Json& j, std::shared_ptr<const AnimatorController>& out, ReadContext& ctx);
+  [[nodiscard]] static bool read(const Json& j, std::shared_ptr<const AnimatorController>& out, ReadContext& ctx);
 };
 // A controller document, read and checked (the loader's and the scene reader's shared path).
-bool readControllerDocument(const Json& j, AnimatorController& out, ReadContext& ctx);
+[[nodiscard]] bool readControllerDocument(const Json& j, AnimatorController& out, ReadContext& ctx);
 }  // namespace engine::scene

@@ -35,7 +35,7 @@ class Harness {
 
   // A scene of the build list by name, or a scene file by path. False (with the fault in the
   // log) when it was refused.
-  bool load(std::string_view scene);
+  [[nodiscard]] bool load(std::string_view scene);
   Scene& build(const std::function<void(Scene&)>& fill, std::string name = "Built");
 
   // The screen of a window of `points` (a phone: 390 x 844) filled by the design, as a program

@@ -57,11 +57,11 @@ class [[nodiscard]] Result {
   const T* operator->() const { return &*checked(); }
 
  private:
-  std::optional<T>& checked() {
+  [[nodiscard]] std::optional<T>& checked() {
     if (!value_) throw std::logic_error("the value of a failed result was read: " + fault_.message());
     return value_;
   }
-  const std::optional<T>& checked() const {
+  [[nodiscard]] const std::optional<T>& checked() const {
     if (!value_) throw std::logic_error("the value of a failed result was read: " + fault_.message());
     return value_;
   }

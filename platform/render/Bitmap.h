@@ -14,6 +14,7 @@ struct Bitmap {
   int height = 0;
   std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
 
+  [[nodiscard]]
   static Bitmap filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
   std::uint8_t* pixel(int x, int y) { return rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4; }
   const std::uint8_t* pixel(int x, int y) const {

@@ -15,7 +15,7 @@ Bitmap placeholder() { return Bitmap::filled(8, 8, 255, 0, 255, 255); }
 
 }  // namespace
 
-TextureStore::TextureStore() { create(Bitmap::filled(1, 1, 255, 255, 255, 255)); }
+TextureStore::TextureStore() { (void)create(Bitmap::filled(1, 1, 255, 255, 255, 255)); }  // kWhiteTexture
 
 TextureId TextureStore::load(std::string_view assetPath) {
   if (auto known = byPath_.find(assetPath); known != byPath_.end()) return known->second;

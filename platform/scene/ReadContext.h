@@ -24,7 +24,7 @@ namespace engine::scene {
 
 
 // What a value of the document is, for messages: a number, "fast", an object, ...
-std::string describeJson(const Json& value);
+[[nodiscard]] std::string describeJson(const Json& value);
 
 // The largest JSON document parsed (a scene, a build list, settings): the largest scene of the
 // game is some 110 KB, and parsing takes up to 25 bytes of memory for each byte of a document.

@@ -165,7 +165,7 @@ TEST(Easing, EachBatchGivesExactlyTheValuesOfItsCurve) {
 
 TEST(Easing, FunctionRejectsNumbersOutsideTheCurves) {
   for (int number : {-1, 31, INT_MIN, INT_MAX})
-    EXPECT_THROW(Easing::Function(static_cast<EasingTypes>(number)), std::out_of_range) << number;
+    EXPECT_THROW((void)Easing::Function(static_cast<EasingTypes>(number)), std::out_of_range) << number;
 }
 
 }  // namespace

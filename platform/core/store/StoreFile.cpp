@@ -338,7 +338,8 @@ Fault StoreFile::save(bool eraseAll, std::span<const StoreChange> changes) {
   written = written && run(commit_);
   if (written) return {};
   Fault problem(sqlite3_errmsg(database_.get()));
-  if (!sqlite3_get_autocommit(database_.get())) run(rollback_);
+  // A rollback that fails leaves the transaction to end with the connection; the fault told is the write's.
+  if (!sqlite3_get_autocommit(database_.get())) (void)run(rollback_);
   return problem;
 }
 

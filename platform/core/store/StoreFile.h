@@ -37,6 +37,7 @@ class StoreFile {
   // regular file in its place (a folder, a pipe, a device) is neither read nor written.
   // `lockWait` is how long to wait for another connection's lock. Creating and setting aside are
   // for one process at a time: the caller holds the folder's lock for ReadWrite.
+  [[nodiscard]]
   static Opened open(const std::filesystem::path& file, Access access, std::chrono::milliseconds lockWait);
 
   ~StoreFile();
@@ -62,18 +63,20 @@ class StoreFile {
 
   StoreFile(std::filesystem::path file, sqlite3* database);
   void noteIdentity();
+  [[nodiscard]]
   static Attempt connect(const std::filesystem::path& file, Access access, std::chrono::milliseconds lockWait);
+  [[nodiscard]]
   static Attempt connect(const std::filesystem::path& file, Access access, std::chrono::milliseconds lockWait,
                          bool asItLies);
-  static Attempt openOrCreate(const std::filesystem::path& file, std::chrono::milliseconds lockWait);
+  [[nodiscard]] static Attempt openOrCreate(const std::filesystem::path& file, std::chrono::milliseconds lockWait);
   Attempt prepareWriting();
   Attempt recognise();
   Attempt failure(int code) const;
   int queryText(const char* sql, std::string& result);
   bool prepare(Statement& statement, const char* sql);
-  bool load(std::vector<StoreEntry>& entries);
+  [[nodiscard]] bool load(std::vector<StoreEntry>& entries);
   bool write(const StoreChange& change);
-  static bool run(const Statement& statement);
+  [[nodiscard]] static bool run(const Statement& statement);
 
   std::filesystem::path file_;
   std::uint64_t device_ = 0, inode_ = 0;  // of the file opened

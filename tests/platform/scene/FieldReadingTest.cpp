@@ -80,8 +80,8 @@ TEST_F(FieldReading, PropertiesGetTheirReferencesResolved) {
 template <class T>
 std::optional<std::string> readUnlimited(const char* number, T& out) {
   scene::ReadContext ctx(nullptr);
-  scene::ValueCodec<T>::read(scene::Json::parse(number), out, ctx);
-  return ctx.failed() ? std::optional(ctx.error()) : std::nullopt;
+  if (scene::ValueCodec<T>::read(scene::Json::parse(number), out, ctx)) return std::nullopt;
+  return ctx.error();
 }
 
 TEST(WholeNumbers, BeyondSixtyThreeBitsAreReadExactlyOrRefused) {

@@ -56,7 +56,7 @@ TEST_F(Sprites, SizeComesFromThePngHeaderAndTheBorderFromTheSidecar) {
 
 TEST_F(Sprites, MissingAndBrokenFilesGiveOneLogLineAndNoCrash) {
   Sprite missing = Sprite::load("pictures/nothing.png");
-  Sprite::load("pictures/nothing.png");
+  (void)Sprite::load("pictures/nothing.png");  // again: not told again
   EXPECT_TRUE(missing && missing.missing());
   EXPECT_EQ(log_.count("Picture 'pictures/nothing.png' not found"), 1u);
 
