@@ -20,8 +20,8 @@ void SecondsRange::describe(engine::scene::StructBuilder<SecondsRange>& t) {
   t.field("max", &SecondsRange::max);
 }
 void Reward::describe(engine::scene::StructBuilder<Reward>& t) {
-  t.field("type", &Reward::Type);
-  t.field("amount", &Reward::Amount);
+  t.field("type", &Reward::type);
+  t.field("amount", &Reward::amount);
 }
 void SimulatedUser::describe(engine::scene::StructBuilder<SimulatedUser>& t) {
   scene::registerEnum<UserBehaviour>("UserBehaviour",
@@ -125,7 +125,7 @@ bool checkValues(const AdsSettings& s, const Json& doc, ReadContext& ctx) {
                  "0 to 60 seconds") &&
          require(within(n.rewardDuration, 0, kLongestRewardedAd), ctx, doc, {"network", "rewardDuration"},
                  "0 to 300 seconds") &&
-         require(within(n.reward.Amount, 0, kLargestRewardAmount), ctx, doc, {"network", "reward", "amount"},
+         require(within(n.reward.amount, 0, kLargestRewardAmount), ctx, doc, {"network", "reward", "amount"},
                  "an amount from 0 to 1000000") &&
          require(!n.advertisers.empty(), ctx, doc, {"network", "advertisers"}, "at least one advertiser title") &&
          require(namedPlacements, ctx, doc, {"network", "videoPlacements"}, "a list of placement names") &&
