@@ -114,7 +114,7 @@ void GameController::IncreaseLevel() {
   if (levelText) levelText->setText("Level: " + std::to_string(level));
   if (level != oldLevel) {
     if (levelText) pulse(levelText->object());
-    if (levelUPAudio) levelUPAudio->Play();
+    if (levelUPAudio) levelUPAudio->play();
   }
 }
 

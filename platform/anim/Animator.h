@@ -26,9 +26,9 @@ namespace engine {
 class Animator : public Component {
  public:
   static void describe(engine::scene::TypeBuilder<Animator>& t);
-  [[nodiscard]] static int StringToHash(std::string_view name) { return nameHash(name); }
+  [[nodiscard]] static int stringToHash(std::string_view name) { return nameHash(name); }
 
-  // A parameter by name or by its identifier (StringToHash of the name).
+  // A parameter by name or by its identifier (stringToHash of the name).
   struct ParameterId {
     ParameterId(int id) : hash(id) {}
     ParameterId(std::string_view n) : hash(nameHash(n)), name(n) {}

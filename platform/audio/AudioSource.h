@@ -27,8 +27,8 @@ class AudioSource : public Component {
   void setLoop(bool loop);
   bool playOnAwake = true;
 
-  void Play();
-  void Stop();
+  void play();
+  void stop();
   [[nodiscard]] bool isPlaying() const;
 
   void onEnable() override;

@@ -185,7 +185,7 @@ TEST_F(MenuTransitionsTest, AnAnimatorTransitionDrivesItsBoolAndCompletesOnTheGa
   auto& t = menuObject->addComponent<AnimatorTransition>();
   t.anim = &animator;
   t.animationLength = 0.5f;
-  EXPECT_EQ(t.boolID, engine::Animator::StringToHash("open"));
+  EXPECT_EQ(t.boolID, engine::Animator::stringToHash("open"));
   frames(1);
   EXPECT_FLOAT_EQ(menuObject->getComponent<CanvasGroup>()->alpha(), 0) << "the menu controller starts closed";
 
