@@ -93,7 +93,7 @@ class Easing {
   // Resolve once and keep the result rather than dispatching every frame.
   [[nodiscard]] static EasingFunction Function(EasingTypes type);
   // The batch form of `curve`, or nullptr for a function that is not one of the curves above.
-  [[nodiscard]] static EasingBatch Batch(EasingFunction curve);
+  [[nodiscard]] static EasingBatch batch(EasingFunction curve);
 };
 
 // The engine's curve that `function` is, or nothing for a function that is not one of the curves.

@@ -47,10 +47,10 @@ class UIMenu : public engine::Component {
   // the object. Empty when the menu found no transition.
   IMenuTransition* AnimatableToCall() const { return animatableToCall.get(); }
   // The menu that the last openNext went to; empty before the first one and once it is destroyed.
-  [[nodiscard]] static UIMenu* CurrentMenu();
+  [[nodiscard]] static UIMenu* currentMenu();
   // The menu that navigation ends on once the waiting requests have run: the last one asked
   // for, else the current menu.
-  [[nodiscard]] static UIMenu* DestinationMenu();
+  [[nodiscard]] static UIMenu* destinationMenu();
 
   void onCreate() override;
 
