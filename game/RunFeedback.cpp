@@ -45,7 +45,7 @@ void RunFeedback::onTriggerEnter2D(Collider2D& other) {
   if (!game) return;
   SceneObject& hit = other.object();
   if (hit.compareTag("LIMIT")) bounced(hit);
-  else if (hit.compareTag("Score") && game->GameStarted && coinPop) coinPop->Show(hit.transform().position());
+  else if (hit.compareTag("Score") && game->GameStarted && coinPop) coinPop->show(hit.transform().position());
   else if (hit.compareTag("ENEMY") && runningLastFrame_ && !game->GameStarted) crashed();
 }
 
