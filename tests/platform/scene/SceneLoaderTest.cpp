@@ -40,9 +40,9 @@ struct Walker : Component {
   int arrivals = 0;
   int lastScore = -1;
   std::string lastWord;
-  void Arrive() { ++arrivals; }
-  void Score(int s) { lastScore = s; }
-  void Say(std::string word) { lastWord = std::move(word); }
+  void arrive() { ++arrivals; }
+  void score(int s) { lastScore = s; }
+  void say(std::string word) { lastWord = std::move(word); }
 };
 void Walker::describe(engine::scene::TypeBuilder<Walker>& t) {
   t.field("speedMain", &Walker::speedMain);
@@ -57,9 +57,9 @@ void Walker::describe(engine::scene::TypeBuilder<Walker>& t) {
   t.field("buddy", &Walker::buddy);
   t.field("onArrive", &Walker::onArrive);
   t.field("onScore", &Walker::onScore);
-  t.method("Arrive", &Walker::Arrive);
-  t.method("Score", &Walker::Score);
-  t.method("Say", &Walker::Say);
+  t.method("Arrive", &Walker::arrive);
+  t.method("Score", &Walker::score);
+  t.method("Say", &Walker::say);
 }
 
 struct Runner : Walker {
