@@ -55,12 +55,12 @@ namespace {
 class LogFile {
  public:
   explicit LogFile(const std::filesystem::path& file) : name_(file.string()) {
-    std::string why;
-    out_ = openRegular(name_, why);
-    if (!out_) {
-      fail("cannot open", why);
+    Result<std::FILE*> opened = openRegular(name_);
+    if (!opened) {
+      fail("cannot open", opened.fault().message());
       return;
     }
+    out_ = *opened;
     previous_ = setLogCapture([this](std::string_view line) {
       if (!failed_ && (std::fwrite(line.data(), 1, line.size(), out_) != line.size() || std::fputc('\n', out_) == EOF ||
                        std::fflush(out_) != 0)) {
@@ -86,22 +86,23 @@ class LogFile {
   }
 
   // Looked at before it is opened, since opening a device may already do something, and again
-  // once open; the open itself never waits. Null, with `why`, when it cannot be.
-  static std::FILE* openRegular(const std::string& name, std::string& why) {
-    const std::string notRegular = "it is not a regular file";
+  // once open; the open itself never waits.
+  static Result<std::FILE*> openRegular(const std::string& name) {
+    const Fault notRegular("it is not a regular file");
     struct stat status {};
-    if (::stat(name.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
-      why = notRegular;
-      return nullptr;
-    }
+    if (::stat(name.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return notRegular;
     constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     const int descriptor = ::open(name.c_str(), kFlags, 0666);
+    if (descriptor < 0) return Fault(std::strerror(errno));
     std::FILE* out = nullptr;
-    if (descriptor < 0) why = std::strerror(errno);
-    else if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) why = notRegular;
+    Fault why;
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) why = notRegular;
     else if (::fcntl(descriptor, F_SETFL, O_WRONLY | O_APPEND) != 0 || !(out = ::fdopen(descriptor, "a")))
-      why = std::strerror(errno);
-    if (!out && descriptor >= 0) ::close(descriptor);
+      why = Fault(std::strerror(errno));
+    if (why) {
+      ::close(descriptor);
+      return why;
+    }
     return out;
   }
 

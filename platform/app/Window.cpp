@@ -8,7 +8,6 @@
 #include <emscripten.h>
 #endif
 
-
 namespace engine {
 
 Result<std::unique_ptr<Window>> Window::open(const std::string& title, Vec2 screenSize,
