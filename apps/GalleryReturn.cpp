@@ -10,7 +10,8 @@ void layGalleryReturnOverGame(engine::Engine& engine) {
     if (!build || !build(scene, entry)) return false;
     if (entry.name != "Game") return true;
     // Without its way back the game still plays, and Escape still leaves it.
-    if (auto fault = engine::scene::loadSceneFile(scene, "scenes/templates/GalleryReturn.json")) engine::log(*fault);
+    if (engine::Fault fault = engine::scene::loadSceneFile(scene, "scenes/templates/GalleryReturn.json"))
+      engine::log(fault.message());
     return true;
   });
 }

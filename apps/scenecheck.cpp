@@ -14,10 +14,9 @@
 
 int main(int argc, char** argv) {
   registerAllComponents(engine::scene::ComponentRegistry::instance());
-  std::string error;
-  auto options = engine::parseCommandLine(argc, argv, error);
+  engine::Result<engine::AppOptions> options = engine::parseCommandLine(argc, argv);
   if (!options || options->help) {
-    if (!options) std::fprintf(stderr, "scenecheck: %s\n", engine::utf8::oneLine(error).c_str());
+    if (!options) std::fprintf(stderr, "scenecheck: %s\n", engine::utf8::oneLine(options.fault().message()).c_str());
     std::printf("usage: scenecheck [FILE...]\nChecks scene files; with no file, every scene of the build list.\n");
     return options ? 0 : 2;
   }
@@ -26,12 +25,13 @@ int main(int argc, char** argv) {
   std::vector<std::string> files = options->arguments;
   std::vector<std::string> faults;
   if (files.empty()) {
-    std::vector<engine::BuildEntry> list;
-    if (auto fault = engine::scene::readBuildList(list)) faults.push_back(*fault);
-    for (const auto& e : list) files.push_back(e.file);
+    engine::Result<std::vector<engine::BuildEntry>> list = engine::scene::readBuildList();
+    if (!list) faults.push_back(list.fault().message());
+    else
+      for (const auto& e : *list) files.push_back(e.file);
   }
   for (const auto& file : files)
-    if (auto fault = engine::scene::checkSceneFile(file)) faults.push_back(*fault);
+    if (engine::Fault fault = engine::scene::checkSceneFile(file)) faults.push_back(fault.message());
   // A file's name from the command line may hold anything; each fault stays one line.
   for (const auto& f : faults) std::fprintf(stderr, "%s\n", engine::utf8::oneLine(f).c_str());
   if (!faults.empty()) return 1;

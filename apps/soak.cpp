@@ -26,10 +26,9 @@ long peakResidentKiB() {
 
 int main(int argc, char** argv) {
   registerAllComponents(engine::scene::ComponentRegistry::instance());
-  std::string error;
-  auto options = engine::parseCommandLine(argc, argv, error);
+  engine::Result<engine::AppOptions> options = engine::parseCommandLine(argc, argv);
   if (!options || options->help) {
-    if (!options) std::fprintf(stderr, "soak: %s\n", error.c_str());
+    if (!options) std::fprintf(stderr, "soak: %s\n", options.fault().message().c_str());
     std::printf("usage: soak [--frames N] [--dt SECONDS] [--seed N]\n"
                 "A long headless run of Rebound with the autoplay bot and random touches (default 1,000,000 frames).\n");
     return options ? 0 : 2;

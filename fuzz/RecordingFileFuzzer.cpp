@@ -57,7 +57,7 @@ std::string rewritten(const engine::Recording& r) {
     writer.checkpoint(digests);
   }
   std::string bytes = writer.finish();
-  if (!writer.fault().empty()) fault("the writer refuses what the reader took");
+  if (writer.fault()) fault("the writer refuses what the reader took");
   return bytes;
 }
 
@@ -66,14 +66,15 @@ std::string rewritten(const engine::Recording& r) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
   auto read = engine::readRecording(bytes, "run.rec");
-  if (const std::string* message = std::get_if<std::string>(&read)) {
-    if (message->rfind("run.rec ", 0) != 0 || message->find('\n') != std::string::npos) fault("a refusal that is not one line naming the file");
+  if (!read) {
+    const std::string& message = read.fault().message();
+    if (message.rfind("run.rec ", 0) != 0 || message.find('\n') != std::string::npos) fault("a refusal that is not one line naming the file");
     return 0;
   }
-  const engine::Recording& first = std::get<engine::Recording>(read);
+  const engine::Recording& first = *read;
   auto again = engine::readRecording(rewritten(first), "again.rec");
-  if (!std::holds_alternative<engine::Recording>(again)) fault("what was read, written again, does not read");
-  const engine::Recording& second = std::get<engine::Recording>(again);
+  if (!again) fault("what was read, written again, does not read");
+  const engine::Recording& second = *again;
   if (second.frames.size() != first.frames.size() || second.events.size() != first.events.size() ||
       second.text != first.text || second.digests != first.digests ||
       second.checkpoints.size() != first.checkpoints.size())

@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(folder);
   for (auto [name, bytes] :
        {std::pair{"empty.rec", empty()}, std::pair{"every-kind.rec", everyKind()}, std::pair{"edges.rec", edges()}}) {
-    if (std::string error = engine::writeFileAtomically((folder / name).string(), bytes); !error.empty()) {
-      std::fprintf(stderr, "%s\n", error.c_str());
+    if (engine::Fault fault = engine::writeFileAtomically((folder / name).string(), bytes)) {
+      std::fprintf(stderr, "%s\n", fault.message().c_str());
       return 1;
     }
   }

@@ -27,7 +27,7 @@ enum class Lane { Left = 0, Middle = 1, Right = 4 };
 // An interface that references may name instead of a class.
 struct Pingable {
   virtual ~Pingable() = default;
-  virtual void Ping() = 0;
+  virtual void ping() = 0;
 };
 
 struct Waypoint {
@@ -100,13 +100,13 @@ struct Probe : Component, Pingable {
   const Waypoint& goal() const { return goal_; }
   void setGoal(const Waypoint& goal) { goal_ = goal; }
 
-  void Ping() override { ++pings; }
-  void Count(int n) { number += n; }
-  void Ratio(float r) { ratio = r; }
-  void Flag(bool b) { flag = b; }
-  void Word(std::string w) { text = std::move(w); }
-  void Choose(Lane l) { lane = l; }
-  void Pick(SceneObject* o) { target.reset(o); }
+  void ping() override { ++pings; }
+  void addCount(int n) { number += n; }
+  void setRatio(float r) { ratio = r; }
+  void setFlag(bool b) { flag = b; }
+  void setWord(std::string w) { text = std::move(w); }
+  void choose(Lane l) { lane = l; }
+  void pick(SceneObject* o) { target.reset(o); }
 
   int pings = 0;
 
@@ -149,13 +149,13 @@ void Probe::describe(engine::scene::TypeBuilder<Probe>& t) {
   t.property("level", &Probe::level, &Probe::setLevel);
   t.property("route", &Probe::route, &Probe::setRoute);
   t.property("goal", &Probe::goal, &Probe::setGoal);
-  t.method("Ping", &Probe::Ping);
-  t.method("Count", &Probe::Count);
-  t.method("Ratio", &Probe::Ratio);
-  t.method("Flag", &Probe::Flag);
-  t.method("Word", &Probe::Word);
-  t.method("Choose", &Probe::Choose);
-  t.method("Pick", &Probe::Pick);
+  t.method("Ping", &Probe::ping);
+  t.method("Count", &Probe::addCount);
+  t.method("Ratio", &Probe::setRatio);
+  t.method("Flag", &Probe::setFlag);
+  t.method("Word", &Probe::setWord);
+  t.method("Choose", &Probe::choose);
+  t.method("Pick", &Probe::pick);
 }
 
 struct Tracker : Probe {
@@ -211,9 +211,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view text(reinterpret_cast<const char*>(data), size);
   Scene scene("fuzz", -1);
   scene.beginBuilding();
-  if (auto fault = scene::loadSceneText(scene, text, std::string(kLabel))) {
-    if (!isOneLineNamingTheFile(*fault)) {
-      std::fprintf(stderr, "refusal is not one line naming the file: %s\n", fault->c_str());
+  if (Fault fault = scene::loadSceneText(scene, text, std::string(kLabel))) {
+    if (!isOneLineNamingTheFile(fault.message())) {
+      std::fprintf(stderr, "refusal is not one line naming the file: %s\n", fault.message().c_str());
       std::abort();
     }
     return 0;

@@ -21,11 +21,11 @@ void AdsController::onStart() {
 }
 
 void AdsController::InitAds() {
-  MobileAds::SetiOSAppPauseOnBackground(true);
+  MobileAds::setIosAppPauseOnBackground(true);
   // The report may come on another thread: it only hands the work to the main thread.
   Ref<AdsController> self(this);
-  MobileAds::Initialize([self](const InitializationStatus&) {
-    MobileAdsEventExecutor::ExecuteInUpdate([self] {
+  MobileAds::initialize([self](const InitializationStatus&) {
+    MobileAdsEventExecutor::executeInUpdate([self] {
       if (!self) return;
       log("Initialization complete");
       self->RequestAndLoadRewardedAd();
@@ -37,12 +37,12 @@ void AdsController::InitAds() {
 AdRequest AdsController::CreateAdRequest() const {
   const AdsSettings& settings = adsSettings();
   return AdRequest::Builder()
-      .AddTestDevice(std::string(AdRequest::TestDeviceSimulator))
-      .AddTestDevice(settings.testDevice)
-      .AddKeyword(settings.keyword)
-      .TagForChildDirectedTreatment(false)
-      .AddExtra("color_bg", "9B30FF")
-      .Build();
+      .addTestDevice(std::string(AdRequest::kTestDeviceSimulator))
+      .addTestDevice(settings.testDevice)
+      .addKeyword(settings.keyword)
+      .tagForChildDirectedTreatment(false)
+      .addExtra("color_bg", "9B30FF")
+      .build();
 }
 
 const std::string& AdsController::chooseAdUnitId(const std::string& android, const std::string& other,
@@ -52,45 +52,45 @@ const std::string& AdsController::chooseAdUnitId(const std::string& android, con
 }
 
 void AdsController::forwardEvents(NetworkAd& ad) {
-  ad.OnAdLoaded.connect([this] { OnAdLoadedEvent.invoke(); });
-  ad.OnAdFailedToLoad.connect([this](const AdFailedToLoadEventArgs&) { OnAdFailedToLoadEvent.invoke(); });
-  ad.OnAdOpening.connect([this] { OnAdOpeningEvent.invoke(); });
-  ad.OnAdClosed.connect([this] { OnAdClosedEvent.invoke(); });
+  ad.onAdLoaded.connect([this] { OnAdLoadedEvent.invoke(); });
+  ad.onAdFailedToLoad.connect([this](const AdFailedToLoadEventArgs&) { OnAdFailedToLoadEvent.invoke(); });
+  ad.onAdOpening.connect([this] { OnAdOpeningEvent.invoke(); });
+  ad.onAdClosed.connect([this] { OnAdClosedEvent.invoke(); });
 }
 
 void AdsController::RequestBannerAd() {
   log("Requesting Banner Ad.");
   const std::string& adUnitId = chooseAdUnitId(AndroidBannerAdsId, IosBannerAdsId, TestBannerAdsId);
-  if (bannerView) bannerView->Destroy();
-  bannerView = std::make_unique<BannerView>(adUnitId, AdSize::Banner, AdPosition::Bottom);
+  if (bannerView) bannerView->destroy();
+  bannerView = std::make_unique<BannerView>(adUnitId, AdSize::kBanner, AdPosition::Bottom);
   forwardEvents(*bannerView);
-  bannerView->OnAdLeavingApplication.connect([this] { OnAdLeavingApplicationEvent.invoke(); });
-  bannerView->LoadAd(CreateAdRequest());
+  bannerView->onAdLeavingApplication.connect([this] { OnAdLeavingApplicationEvent.invoke(); });
+  bannerView->loadAd(CreateAdRequest());
 }
 
 void AdsController::HideBannerAD() {
-  if (bannerView) bannerView->Hide();
+  if (bannerView) bannerView->hide();
 }
 
 void AdsController::DestroyBannerAd() {
   log("DestroyBannerAd" + (bannerView ? bannerView->toString() : std::string()));
-  if (bannerView) bannerView->Destroy();
+  if (bannerView) bannerView->destroy();
 }
 
 void AdsController::RequestAndLoadInterstitialAd() {
   log("Requesting Interstitial Ad.");
   const std::string& adUnitId =
       chooseAdUnitId(AndroidInterstitialAdsId, IosInterstitialAdsId, TestInterstitialAdsId);
-  if (interstitialAd) interstitialAd->Destroy();
+  if (interstitialAd) interstitialAd->destroy();
   interstitialAd = std::make_unique<InterstitialAd>(adUnitId);
   forwardEvents(*interstitialAd);
-  interstitialAd->OnAdLeavingApplication.connect([this] { OnAdLeavingApplicationEvent.invoke(); });
-  interstitialAd->LoadAd(CreateAdRequest());
+  interstitialAd->onAdLeavingApplication.connect([this] { OnAdLeavingApplicationEvent.invoke(); });
+  interstitialAd->loadAd(CreateAdRequest());
 }
 
 void AdsController::ShowInterstitialAd() {
-  if (interstitialAd && interstitialAd->IsLoaded()) {
-    interstitialAd->Show();
+  if (interstitialAd && interstitialAd->isLoaded()) {
+    interstitialAd->show();
     return;
   }
   RequestAndLoadInterstitialAd();
@@ -98,7 +98,7 @@ void AdsController::ShowInterstitialAd() {
 }
 
 void AdsController::DestroyInterstitialAd() {
-  if (interstitialAd) interstitialAd->Destroy();
+  if (interstitialAd) interstitialAd->destroy();
 }
 
 void AdsController::RequestAndLoadRewardedAd() {
@@ -107,14 +107,14 @@ void AdsController::RequestAndLoadRewardedAd() {
       chooseAdUnitId(AndroidRewardedVideoAdsId, IosRewardedVideoAdsId, TestRewardedVideoAdsId);
   rewardedAd = std::make_unique<RewardedAd>(adUnitId);
   forwardEvents(*rewardedAd);
-  rewardedAd->OnAdFailedToShow.connect([this](const AdErrorEventArgs&) { OnAdFailedToShowEvent.invoke(); });
-  rewardedAd->OnUserEarnedReward.connect([this](const Reward&) { OnUserEarnedRewardEvent.invoke(); });
-  rewardedAd->LoadAd(CreateAdRequest());
+  rewardedAd->onAdFailedToShow.connect([this](const AdErrorEventArgs&) { OnAdFailedToShowEvent.invoke(); });
+  rewardedAd->onUserEarnedReward.connect([this](const Reward&) { OnUserEarnedRewardEvent.invoke(); });
+  rewardedAd->loadAd(CreateAdRequest());
 }
 
 void AdsController::ShowRewardedAd() {
-  if (rewardedAd && rewardedAd->IsLoaded()) {
-    rewardedAd->Show();
+  if (rewardedAd && rewardedAd->isLoaded()) {
+    rewardedAd->show();
     return;
   }
   RequestAndLoadRewardedAd();

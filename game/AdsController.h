@@ -69,7 +69,7 @@ class AdsController : public engine::Component {
 
  private:
 
-  engine::ads::AdRequest CreateAdRequest() const;
+  [[nodiscard]] engine::ads::AdRequest CreateAdRequest() const;
   // The test identifier when testing, else the one for the platform the game runs on.
   const std::string& chooseAdUnitId(const std::string& android, const std::string& other,
                                     const std::string& test) const;

@@ -8,7 +8,7 @@ using namespace engine;
 
 namespace rebound {
 
-void FloatingPop::Show(Vec3 at) {
+void FloatingPop::show(Vec3 at) {
   if (!label) return;
   SceneObject& pop = object();
   Tweens::cancel(pop);

@@ -18,7 +18,7 @@ class FloatingPop : public engine::Component {
   float seconds = 0.7f;
 
   // Pops at a world position.
-  void Show(engine::Vec3 at);
+  void show(engine::Vec3 at);
 };
 
 }  // namespace rebound

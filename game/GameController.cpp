@@ -35,7 +35,7 @@ void GameController::onStart() {
   Clock& clock = Engine::current().clock();
   clock.vSyncCount = 0;
   clock.targetFrameRate = 60;
-  ads::Advertisement::Initialize(ads::adsSettings().videoGameId, false);
+  ads::Advertisement::initialize(ads::adsSettings().videoGameId, false);
   if (levelText) levelText->setText("Level: " + std::to_string(level));
   if (levelSlider) levelSlider->setValue(0);
   if (_GameScreenBestScoreText) {
@@ -114,7 +114,7 @@ void GameController::IncreaseLevel() {
   if (levelText) levelText->setText("Level: " + std::to_string(level));
   if (level != oldLevel) {
     if (levelText) pulse(levelText->object());
-    if (levelUPAudio) levelUPAudio->Play();
+    if (levelUPAudio) levelUPAudio->play();
   }
 }
 
@@ -131,9 +131,9 @@ void GameController::ShowAd() {
 }
 
 void GameController::showAdRewarded() {
-  if (!ads::Advertisement::IsReady()) return;
+  if (!ads::Advertisement::isReady()) return;
   Ref<GameController> self(this);  // the result may come after this component is gone
-  ads::Advertisement::Show("rewardedVideo", {[self](ads::ShowResult result) {
+  ads::Advertisement::show("rewardedVideo", {[self](ads::ShowResult result) {
                              if (self) self->handleAdResult(result);
                            }});
 }

@@ -68,7 +68,7 @@ class GameController : public engine::Component {
 
   // Spawning needs at least one spawn point and something to copy; false (logged) otherwise.
   bool canSpawn(bool haveModels);
-  static std::size_t draw(std::size_t count);
+  [[nodiscard]] static std::size_t draw(std::size_t count);
   // A copy of `model` as a child of `point`, anchored at its centre; false (logged) when either
   // is missing.
   bool placeCopy(const engine::Ref<engine::SceneObject>& point, const engine::Ref<engine::SceneObject>& model);

@@ -28,7 +28,7 @@ void PauseControl::freeze(bool frozen) {
   Time::setTimeScale(frozen ? 0.0f : 1.0f);
 }
 
-void PauseControl::Pause() {
+void PauseControl::pause() {
   if (paused_ || !game || !game->GameStarted) return;
   paused_ = true;
   readyLeft_ = 0;
@@ -38,7 +38,7 @@ void PauseControl::Pause() {
   log("Paused");
 }
 
-void PauseControl::Resume() {
+void PauseControl::resume() {
   if (!paused_ || sideways()) return;
   paused_ = false;
   show(pausedCard, false);
@@ -79,8 +79,8 @@ void PauseControl::onUpdate() {
     turnCard->setActive(turned);
     log(turned ? "Turned on its side: the game waits for the phone upright" : "Upright again");
   }
-  if (running && !paused_ && (turned || Input::focusLost())) Pause();
-  else if (Input::getKeyDown(KeyCode::Escape) && running) paused_ ? Resume() : Pause();
+  if (running && !paused_ && (turned || Input::focusLost())) pause();
+  else if (Input::getKeyDown(KeyCode::Escape) && running) paused_ ? resume() : pause();
 
   if (readyLeft_ > 0 && !paused_) {
     readyLeft_ -= Time::unscaledDeltaTime();
@@ -104,8 +104,8 @@ void PauseControl::describe(scene::TypeBuilder<PauseControl>& t) {
   t.field("readySeconds", &PauseControl::readySeconds);
   t.field("readyText", &PauseControl::readyText);
   t.field("goText", &PauseControl::goText);
-  t.method("Pause", &PauseControl::Pause);
-  t.method("Resume", &PauseControl::Resume);
+  t.method("Pause", &PauseControl::pause);
+  t.method("Resume", &PauseControl::resume);
 }
 
 }  // namespace rebound

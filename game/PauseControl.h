@@ -31,8 +31,8 @@ class PauseControl : public engine::Component {
   std::string readyText = "READY";
   std::string goText = "GO!";
 
-  void Pause();
-  void Resume();
+  void pause();
+  void resume();
   bool paused() const { return paused_; }
   bool gettingReady() const { return readyLeft_ > 0; }
 

@@ -28,7 +28,7 @@ void PlayerAudioController::PlayeAudio(AudioType audioType) {
     }
   if (!audioSource) return;
   audioSource->setClip(chosen);
-  audioSource->Play();
+  audioSource->play();
 }
 
 void PlayerAudioController::describe(engine::scene::TypeBuilder<PlayerAudioController>& t) {

@@ -17,7 +17,7 @@ void RewardedVideoButton::onEnable() {
 }
 
 RewardedVideoButton::State RewardedVideoButton::current() const {
-  if (ads::Advertisement::IsReady()) return State::Ready;
+  if (ads::Advertisement::isReady()) return State::Ready;
   if (!ads::Advertisement::isInitialized() || waited_ >= giveUpSeconds) return State::Unavailable;
   return State::Loading;
 }
@@ -35,7 +35,7 @@ void RewardedVideoButton::onUpdate() {
   // Real time: the wait and the spinner go on whatever the game's clock does. The wait counts
   // from the last moment a video was ready or on the screen, so that a new one, loading after a
   // video was watched or skipped, gets its whole wait.
-  bool videoThere = ads::Advertisement::IsReady() || ads::AdNetwork::current().fullScreen();
+  bool videoThere = ads::Advertisement::isReady() || ads::AdNetwork::current().fullScreen();
   waited_ = videoThere ? 0 : waited_ + Time::unscaledDeltaTime();
   show(current());
   if (spinner && shown_ == State::Loading) {

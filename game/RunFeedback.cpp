@@ -45,7 +45,7 @@ void RunFeedback::onTriggerEnter2D(Collider2D& other) {
   if (!game) return;
   SceneObject& hit = other.object();
   if (hit.compareTag("LIMIT")) bounced(hit);
-  else if (hit.compareTag("Score") && game->GameStarted && coinPop) coinPop->Show(hit.transform().position());
+  else if (hit.compareTag("Score") && game->GameStarted && coinPop) coinPop->show(hit.transform().position());
   else if (hit.compareTag("ENEMY") && runningLastFrame_ && !game->GameStarted) crashed();
 }
 
@@ -61,7 +61,7 @@ void RunFeedback::bounced(SceneObject& boundary) {
   bool above = (bottom + top) * 0.5f > craft.y;
   sparks->transform().setPosition({craft.x, above ? bottom : top, craft.z});
   sparks->direction = above ? 270 : 90;
-  sparks->Emit();
+  sparks->emit();
 }
 
 void RunFeedback::crashed() {
@@ -69,7 +69,7 @@ void RunFeedback::crashed() {
   for (const Ref<ui::ParticleBurst>& burst : crashBursts) {
     if (!burst) continue;
     burst->transform().setPosition(transform().position());
-    burst->Emit();
+    burst->emit();
   }
   RectTransform* field = shaken ? shaken->rectTransform() : nullptr;
   if (!field) return;

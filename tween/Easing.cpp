@@ -106,7 +106,7 @@ std::optional<Ease> engineCurveOf(EasingFunction function) {
   return std::nullopt;
 }
 
-EasingBatch Easing::Batch(EasingFunction curve) {
+EasingBatch Easing::batch(EasingFunction curve) {
   const std::optional<Ease> ease = engineCurveOf(curve);
   return ease ? engine::easeBatch(*ease) : nullptr;
 }

@@ -57,43 +57,43 @@ class Easing {
  public:
   Easing() = delete;
 
-  static float Linear(float from, float to, float t);
-  static float QuadraticIn(float from, float to, float t);
-  static float QuadraticOut(float from, float to, float t);
-  static float QuadraticInOut(float from, float to, float t);
-  static float QuarticIn(float from, float to, float t);
-  static float QuarticOut(float from, float to, float t);
-  static float QuarticInOut(float from, float to, float t);
-  static float QuinticIn(float from, float to, float t);
-  static float QuinticOut(float from, float to, float t);
-  static float QuinticInOut(float from, float to, float t);
-  static float CubicIn(float from, float to, float t);
-  static float CubicOut(float from, float to, float t);
-  static float CubicInOut(float from, float to, float t);
-  static float ExponentialIn(float from, float to, float t);
-  static float ExponentialOut(float from, float to, float t);
-  static float ExponentialInOut(float from, float to, float t);
-  static float CircularIn(float from, float to, float t);
-  static float CircularOut(float from, float to, float t);
-  static float CircularInOut(float from, float to, float t);
-  static float SinusoidalIn(float from, float to, float t);
-  static float SinusoidalOut(float from, float to, float t);
-  static float SinusoidalInOut(float from, float to, float t);
-  static float ElasticIn(float from, float to, float t);
-  static float ElasticOut(float from, float to, float t);
-  static float ElasticInOut(float from, float to, float t);
-  static float BounceIn(float from, float to, float t);
-  static float BounceOut(float from, float to, float t);
-  static float BounceInOut(float from, float to, float t);
-  static float BackIn(float from, float to, float t);
-  static float BackOut(float from, float to, float t);
-  static float BackInOut(float from, float to, float t);
+  [[nodiscard]] static float Linear(float from, float to, float t);
+  [[nodiscard]] static float QuadraticIn(float from, float to, float t);
+  [[nodiscard]] static float QuadraticOut(float from, float to, float t);
+  [[nodiscard]] static float QuadraticInOut(float from, float to, float t);
+  [[nodiscard]] static float QuarticIn(float from, float to, float t);
+  [[nodiscard]] static float QuarticOut(float from, float to, float t);
+  [[nodiscard]] static float QuarticInOut(float from, float to, float t);
+  [[nodiscard]] static float QuinticIn(float from, float to, float t);
+  [[nodiscard]] static float QuinticOut(float from, float to, float t);
+  [[nodiscard]] static float QuinticInOut(float from, float to, float t);
+  [[nodiscard]] static float CubicIn(float from, float to, float t);
+  [[nodiscard]] static float CubicOut(float from, float to, float t);
+  [[nodiscard]] static float CubicInOut(float from, float to, float t);
+  [[nodiscard]] static float ExponentialIn(float from, float to, float t);
+  [[nodiscard]] static float ExponentialOut(float from, float to, float t);
+  [[nodiscard]] static float ExponentialInOut(float from, float to, float t);
+  [[nodiscard]] static float CircularIn(float from, float to, float t);
+  [[nodiscard]] static float CircularOut(float from, float to, float t);
+  [[nodiscard]] static float CircularInOut(float from, float to, float t);
+  [[nodiscard]] static float SinusoidalIn(float from, float to, float t);
+  [[nodiscard]] static float SinusoidalOut(float from, float to, float t);
+  [[nodiscard]] static float SinusoidalInOut(float from, float to, float t);
+  [[nodiscard]] static float ElasticIn(float from, float to, float t);
+  [[nodiscard]] static float ElasticOut(float from, float to, float t);
+  [[nodiscard]] static float ElasticInOut(float from, float to, float t);
+  [[nodiscard]] static float BounceIn(float from, float to, float t);
+  [[nodiscard]] static float BounceOut(float from, float to, float t);
+  [[nodiscard]] static float BounceInOut(float from, float to, float t);
+  [[nodiscard]] static float BackIn(float from, float to, float t);
+  [[nodiscard]] static float BackOut(float from, float to, float t);
+  [[nodiscard]] static float BackInOut(float from, float to, float t);
 
   // The curve named like `type`; throws std::out_of_range for numbers outside 0..30.
   // Resolve once and keep the result rather than dispatching every frame.
-  static EasingFunction Function(EasingTypes type);
+  [[nodiscard]] static EasingFunction Function(EasingTypes type);
   // The batch form of `curve`, or nullptr for a function that is not one of the curves above.
-  static EasingBatch Batch(EasingFunction curve);
+  [[nodiscard]] static EasingBatch batch(EasingFunction curve);
 };
 
 // The engine's curve that `function` is, or nothing for a function that is not one of the curves.

@@ -34,12 +34,12 @@ class SceneSingleton : public engine::Component {
     return *cached;
   }
   // Neither of these searches or creates, so they serve where a manager must not be made.
-  static bool HasInstance() {
+  [[nodiscard]] static bool HasInstance() {
     if (!engine::Engine::exists() || !engine::Engine::current().scenes().hasActive()) return false;
     const Cache* cache = engine::Engine::current().scene().template findContext<Cache>();
     return cache && cache->instance;
   }
-  static bool IsDestroyed() { return !HasInstance(); }
+  [[nodiscard]] static bool IsDestroyed() { return !HasInstance(); }
 
   // Destroying any manager of this type forgets the cached one, which makes the next access
   // search again; that also covers a cached manager that is not the one being destroyed.
@@ -67,7 +67,7 @@ class SceneSingleton : public engine::Component {
 
  private:
   // The first active manager in the scene that has not been retired.
-  static T* findServing(const engine::Scene& scene) {
+  [[nodiscard]] static T* findServing(const engine::Scene& scene) {
     T* first = scene.findFirstObjectByType<T>();
     if (!first || !first->retired_) return first;
     std::vector<T*> all;
@@ -81,13 +81,13 @@ class SceneSingleton : public engine::Component {
   struct Cache {
     engine::Ref<T> instance;
   };
-  static engine::Ref<T>& _instance(engine::Scene& scene) { return scene.context<Cache>().instance; }
+  [[nodiscard]] static engine::Ref<T>& _instance(engine::Scene& scene) { return scene.context<Cache>().instance; }
 
   bool retired_ = false;
 };
 
 // The object's direct children in order, active or not; empty when it has none.
-inline std::vector<engine::SceneObject*> GetChildren(const engine::SceneObject& object) {
+[[nodiscard]] inline std::vector<engine::SceneObject*> GetChildren(const engine::SceneObject& object) {
   return engine::childrenOf(object);
 }
 

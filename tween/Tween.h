@@ -52,7 +52,7 @@ class Tween {
   }
 
   // The unscaled (real) or the scaled frame time; always the same function for the same choice.
-  static TimeFunction timeFunc(bool unscaled);
+  [[nodiscard]] static TimeFunction timeFunc(bool unscaled);
 
   static inline const std::function<void()> doNothing{};
 

@@ -48,7 +48,7 @@ void TenMinuteRecordingBytes(benchmark::State& state) {
       h.step();
       recorder.afterFrame();
     }
-    if (!recorder.save()) return state.SkipWithError("the recording could not be written");
+    if (engine::Fault fault = recorder.save()) return state.SkipWithError(fault.message().c_str());
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(benchRecordingFile()));
     state.counters["runs"] = static_cast<double>(bot.summary().runScores.size());
     std::filesystem::remove(benchRecordingFile());

@@ -8,17 +8,17 @@
 namespace engine::ads {
 
 struct AdFailedToLoadEventArgs {
-  std::string Message;
+  std::string message;
 };
 
 struct AdErrorEventArgs {
-  std::string Message;
+  std::string message;
 };
 
 struct Reward {
   static void describe(engine::scene::StructBuilder<Reward>& t);
-  std::string Type;
-  double Amount = 0;
+  std::string type;
+  double amount = 0;
 };
 
 }  // namespace engine::ads

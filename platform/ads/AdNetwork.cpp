@@ -74,7 +74,7 @@ void AdNetwork::initialize(std::function<void(const InitializationStatus&)> onCo
       onComplete(status);
     } catch (const std::exception& e) {
       // The log belongs to the main thread.
-      MobileAdsEventExecutor::ExecuteInUpdate(
+      MobileAdsEventExecutor::executeInUpdate(
           [message = std::string("The initialisation callback failed: ") + e.what()] { log(message); });
     }
   };
@@ -107,7 +107,7 @@ void AdNetwork::fill(SimulatedAd& ad) {
   const std::string* background = ad.request.extra("color_bg");
   std::optional<Color> colour = background ? parseHexColour(*background) : std::nullopt;
   ad.creative.background = colour.value_or(Color(random_.value01(), random_.value01(), random_.value01()));
-  ad.creative.test = ad.testMode || ad.request.hasTestDevice(AdRequest::TestDeviceSimulator);
+  ad.creative.test = ad.testMode || ad.request.hasTestDevice(AdRequest::kTestDeviceSimulator);
 }
 
 void AdNetwork::settleLoads(double now) {

@@ -39,9 +39,9 @@ class AdNetwork {
   AdNetwork& operator=(const AdNetwork&) = delete;
 
   // The network of the current engine; one made from adsSettings() when none is installed.
-  static AdNetwork& current();
+  [[nodiscard]] static AdNetwork& current();
   // The current engine's network, or nothing.
-  static AdNetwork* installed();
+  [[nodiscard]] static AdNetwork* installed();
 
   const AdNetworkSettings& settings() const { return settings_; }
   Engine& engine() const { return engine_; }

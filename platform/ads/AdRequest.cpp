@@ -2,22 +2,22 @@
 
 namespace engine::ads {
 
-AdRequest::Builder& AdRequest::Builder::AddTestDevice(std::string deviceId) {
+AdRequest::Builder& AdRequest::Builder::addTestDevice(std::string deviceId) {
   request_.testDevices_.push_back(std::move(deviceId));
   return *this;
 }
 
-AdRequest::Builder& AdRequest::Builder::AddKeyword(std::string keyword) {
+AdRequest::Builder& AdRequest::Builder::addKeyword(std::string keyword) {
   request_.keywords_.push_back(std::move(keyword));
   return *this;
 }
 
-AdRequest::Builder& AdRequest::Builder::TagForChildDirectedTreatment(bool childDirected) {
+AdRequest::Builder& AdRequest::Builder::tagForChildDirectedTreatment(bool childDirected) {
   request_.childDirected_ = childDirected;
   return *this;
 }
 
-AdRequest::Builder& AdRequest::Builder::AddExtra(std::string key, std::string value) {
+AdRequest::Builder& AdRequest::Builder::addExtra(std::string key, std::string value) {
   for (auto& [k, v] : request_.extras_)
     if (k == key) {
       v = std::move(value);

@@ -1,7 +1,7 @@
 // An ad request: the test devices that must receive test advertisements, targeting keywords,
 // the child-directed tag and extra key-value parameters, made with AdRequest::Builder:
 //
-//   AdRequest request = AdRequest::Builder().AddTestDevice(deviceId).AddKeyword(keyword).Build();
+//   AdRequest request = AdRequest::Builder().addTestDevice(deviceId).addKeyword(keyword).build();
 #pragma once
 
 #include <optional>
@@ -15,7 +15,7 @@ namespace engine::ads {
 class AdRequest {
  public:
   // The test device that stands for every simulator (the simulated network runs on one).
-  static constexpr std::string_view TestDeviceSimulator = "SIMULATOR";
+  static constexpr std::string_view kTestDeviceSimulator = "SIMULATOR";
 
   class Builder;
 
@@ -26,7 +26,7 @@ class AdRequest {
   // In the order added.
   const std::vector<std::pair<std::string, std::string>>& extras() const { return extras_; }
   const std::string* extra(std::string_view key) const;
-  bool hasTestDevice(std::string_view deviceId) const;
+  [[nodiscard]] bool hasTestDevice(std::string_view deviceId) const;
 
  private:
   std::vector<std::string> testDevices_;
@@ -37,12 +37,12 @@ class AdRequest {
 
 class AdRequest::Builder {
  public:
-  Builder& AddTestDevice(std::string deviceId);
-  Builder& AddKeyword(std::string keyword);
-  Builder& TagForChildDirectedTreatment(bool childDirected);
+  Builder& addTestDevice(std::string deviceId);
+  Builder& addKeyword(std::string keyword);
+  Builder& tagForChildDirectedTreatment(bool childDirected);
   // A second value for the same key replaces the first.
-  Builder& AddExtra(std::string key, std::string value);
-  AdRequest Build() const { return request_; }
+  Builder& addExtra(std::string key, std::string value);
+  AdRequest build() const { return request_; }
 
  private:
   AdRequest request_;

@@ -6,10 +6,10 @@ namespace engine::ads {
 struct AdSize {
   int width = 0;
   int height = 0;
-  static const AdSize Banner;  // the standard 320 × 50 banner
+  static const AdSize kBanner;  // the standard 320 × 50 banner
 };
 
-inline constexpr AdSize AdSize::Banner{320, 50};
+inline constexpr AdSize AdSize::kBanner{320, 50};
 
 enum class AdPosition { Top, Bottom };
 

@@ -20,8 +20,8 @@ void SecondsRange::describe(engine::scene::StructBuilder<SecondsRange>& t) {
   t.field("max", &SecondsRange::max);
 }
 void Reward::describe(engine::scene::StructBuilder<Reward>& t) {
-  t.field("type", &Reward::Type);
-  t.field("amount", &Reward::Amount);
+  t.field("type", &Reward::type);
+  t.field("amount", &Reward::amount);
 }
 void SimulatedUser::describe(engine::scene::StructBuilder<SimulatedUser>& t) {
   scene::registerEnum<UserBehaviour>("UserBehaviour",
@@ -125,7 +125,7 @@ bool checkValues(const AdsSettings& s, const Json& doc, ReadContext& ctx) {
                  "0 to 60 seconds") &&
          require(within(n.rewardDuration, 0, kLongestRewardedAd), ctx, doc, {"network", "rewardDuration"},
                  "0 to 300 seconds") &&
-         require(within(n.reward.Amount, 0, kLargestRewardAmount), ctx, doc, {"network", "reward", "amount"},
+         require(within(n.reward.amount, 0, kLargestRewardAmount), ctx, doc, {"network", "reward", "amount"},
                  "an amount from 0 to 1000000") &&
          require(!n.advertisers.empty(), ctx, doc, {"network", "advertisers"}, "at least one advertiser title") &&
          require(namedPlacements, ctx, doc, {"network", "videoPlacements"}, "a list of placement names") &&
@@ -148,33 +148,32 @@ bool registerSettingsRecords() {
 
 }  // namespace
 
-std::optional<std::string> readAdsSettings(std::string_view text, const std::string& label, AdsSettings& out) {
-  std::string fault;
-  std::optional<Json> parsed = scene::parseDocument(text, label, fault);
-  if (!parsed) return fault;
+Result<AdsSettings> readAdsSettings(std::string_view text, const std::string& label) {
+  Result<Json> parsed = scene::parseDocument(text, label);
+  if (!parsed) return parsed.fault();
   [[maybe_unused]] static const bool registered = registerSettingsRecords();
   const Json& doc = *parsed;
   ReadContext ctx(nullptr);
   AdsSettings read;
-  if (!scene::ValueCodec<AdsSettings>::read(doc, read, ctx) || !checkValues(read, doc, ctx))
-    return label + ": " + ctx.error();
-  out = std::move(read);
-  return std::nullopt;
+  if (!scene::ValueCodec<AdsSettings>::read(doc, read, ctx) || !checkValues(read, doc, ctx)) return ctx.fault(label);
+  return read;
 }
 
 const AdsSettings& adsSettings() {
   static const AdsSettings settings = [] {
     constexpr const char* path = "settings/ads.json";
-    AdsSettings s;
-    std::string problem = "cannot be read";
     const auto file = assets::find(path);
-    const auto text = file ? assets::readFile(*file, problem) : std::nullopt;
+    Result<std::string> text = file ? assets::readFile(*file) : Fault("cannot be read");
     if (!text) {
-      log(std::string(path) + ": " + problem + "; ads are off");
-      return s;
+      log(std::string(path) + ": " + text.fault().message() + "; ads are off");
+      return AdsSettings{};
     }
-    if (auto fault = readAdsSettings(*text, path, s)) log(*fault + "; ads are off");
-    return s;
+    Result<AdsSettings> read = readAdsSettings(*text, path);
+    if (!read) {
+      log(read.fault().message() + "; ads are off");
+      return AdsSettings{};
+    }
+    return *std::move(read);
   }();
   return settings;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/ads/AdEventArgs.h"
+#include "platform/core/Fault.h"
 #include "platform/scene/Describe.h"
 
 namespace engine::ads {
@@ -74,8 +75,8 @@ struct AdsSettings {
   AdNetworkSettings network;
 };
 
-// Reads and checks settings text. Returns the fault ("label: /json/pointer: what is wrong").
-std::optional<std::string> readAdsSettings(std::string_view text, const std::string& label, AdsSettings& out);
+// Reads and checks settings text; a fault is "label: /json/pointer: what is wrong".
+Result<AdsSettings> readAdsSettings(std::string_view text, const std::string& label);
 
 // The settings of "settings/ads.json", read on first use. A missing or faulty file is one log
 // line; the settings are then the defaults above, with ads switched off.

@@ -4,17 +4,17 @@
 
 namespace engine::ads {
 
-void Advertisement::Initialize(const std::string& gameId, bool testMode) {
+void Advertisement::initialize(const std::string& gameId, bool testMode) {
   AdNetwork::current().videoService().initialize(gameId, testMode);
 }
 
 bool Advertisement::isInitialized() { return AdNetwork::current().videoService().initialized(); }
 
-bool Advertisement::IsReady(std::string_view placementId) {
+bool Advertisement::isReady(std::string_view placementId) {
   return AdNetwork::current().videoService().isReady(placementId);
 }
 
-void Advertisement::Show(std::string_view placementId, const ShowOptions& options) {
+void Advertisement::show(std::string_view placementId, const ShowOptions& options) {
   AdNetwork::current().videoService().show(placementId, options);
 }
 

@@ -1,7 +1,7 @@
 // The second advertising service: rewarded-video placements of a game.
 //
-//   Advertisement::Initialize(gameId, false);
-//   if (Advertisement::IsReady()) Advertisement::Show(placement, {[](ShowResult r) { ... }});
+//   Advertisement::initialize(gameId, false);
+//   if (Advertisement::isReady()) Advertisement::show(placement, {[](ShowResult r) { ... }});
 #pragma once
 
 #include <string>
@@ -13,11 +13,11 @@ namespace engine::ads {
 
 class Advertisement {
  public:
-  static void Initialize(const std::string& gameId, bool testMode);
-  static bool isInitialized();
+  static void initialize(const std::string& gameId, bool testMode);
+  [[nodiscard]] static bool isInitialized();
   // Without a name: the default placement.
-  static bool IsReady(std::string_view placementId = {});
-  static void Show(std::string_view placementId, const ShowOptions& options);
+  [[nodiscard]] static bool isReady(std::string_view placementId = {});
+  static void show(std::string_view placementId, const ShowOptions& options);
 };
 
 }  // namespace engine::ads

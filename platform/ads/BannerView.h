@@ -12,20 +12,19 @@ class BannerView final : public NetworkAd {
  public:
   BannerView(std::string adUnitId, AdSize size, AdPosition position);
 
-  void LoadAd(const AdRequest& request) { load(request); }
-  void Hide() { record().hidden = true; }
-  void Show() { record().hidden = false; }
-  void Destroy() { destroy(); }
+  void hide() { record().hidden = true; }
+  void show() { record().hidden = false; }
+  void destroy() { silence(); }
 
   AdSize size() const { return record().size; }
   AdPosition position() const { return record().position; }
   // "BannerView(<ad unit>, 320x50, Bottom)"
   std::string toString() const;
 
-  AdSignal<> OnAdLeavingApplication;
+  AdSignal<> onAdLeavingApplication;
 
  private:
-  void adLeavingApplication() override { OnAdLeavingApplication.raise(); }
+  void adLeavingApplication() override { onAdLeavingApplication.raise(); }
 };
 
 }  // namespace engine::ads

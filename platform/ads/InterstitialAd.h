@@ -12,15 +12,14 @@ class InterstitialAd final : public NetworkAd {
  public:
   explicit InterstitialAd(std::string adUnitId) : NetworkAd(AdFormat::Interstitial, std::move(adUnitId)) {}
 
-  void LoadAd(const AdRequest& request) { load(request); }
-  bool IsLoaded() const { return loaded(); }
-  void Show() { show(); }
-  void Destroy() { destroy(); }
+  [[nodiscard]] bool isLoaded() const { return loaded(); }
+  void show() { showFullScreen(); }
+  void destroy() { silence(); }
 
-  AdSignal<> OnAdLeavingApplication;
+  AdSignal<> onAdLeavingApplication;
 
  private:
-  void adLeavingApplication() override { OnAdLeavingApplication.raise(); }
+  void adLeavingApplication() override { onAdLeavingApplication.raise(); }
   // Interstitials have no event for it: the reason goes to the log.
   void adFailedToShow(const std::string& reason) override;
 };

@@ -4,10 +4,10 @@
 
 namespace engine::ads {
 
-void MobileAds::Initialize(std::function<void(const InitializationStatus&)> onComplete) {
+void MobileAds::initialize(std::function<void(const InitializationStatus&)> onComplete) {
   AdNetwork::current().initialize(std::move(onComplete));
 }
 
-void MobileAds::SetiOSAppPauseOnBackground(bool pause) { AdNetwork::current().setPauseOnBackground(pause); }
+void MobileAds::setIosAppPauseOnBackground(bool pause) { AdNetwork::current().setPauseOnBackground(pause); }
 
 }  // namespace engine::ads

@@ -10,10 +10,10 @@ namespace engine::ads {
 class MobileAds {
  public:
   // `onComplete` may run on another thread: it must hand its work to the main thread through
-  // MobileAdsEventExecutor::ExecuteInUpdate and touch nothing else.
-  static void Initialize(std::function<void(const InitializationStatus&)> onComplete);
+  // MobileAdsEventExecutor::executeInUpdate and touch nothing else.
+  static void initialize(std::function<void(const InitializationStatus&)> onComplete);
   // Whether the game pauses while a full-screen advertisement is open on iOS.
-  static void SetiOSAppPauseOnBackground(bool pause);
+  static void setIosAppPauseOnBackground(bool pause);
 };
 
 }  // namespace engine::ads

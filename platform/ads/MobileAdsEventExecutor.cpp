@@ -23,7 +23,7 @@ Queue& queue() {
 
 }  // namespace
 
-void MobileAdsEventExecutor::ExecuteInUpdate(std::function<void()> action) {
+void MobileAdsEventExecutor::executeInUpdate(std::function<void()> action) {
   Queue& q = queue();
   std::lock_guard lock(q.mutex);
   q.queued.push_back(std::move(action));

@@ -1,5 +1,5 @@
 // Runs actions on the main thread in the next frame. SDK callbacks that may arrive on another
-// thread hand their work over through ExecuteInUpdate; the ad network runs the queue once per
+// thread hand their work over through executeInUpdate; the ad network runs the queue once per
 // frame. Any thread may queue; the queue is guarded by a mutex.
 #pragma once
 
@@ -9,7 +9,7 @@ namespace engine::ads {
 
 class MobileAdsEventExecutor {
  public:
-  static void ExecuteInUpdate(std::function<void()> action);
+  static void executeInUpdate(std::function<void()> action);
 
   // Main thread, once per frame: runs what was queued before this call. Actions queued while
   // it runs wait for the next frame.

@@ -9,8 +9,8 @@ NetworkAd::NetworkAd(AdFormat format, std::string adUnitId)
 
 NetworkAd::~NetworkAd() { ad_->destroy(); }
 
-void NetworkAd::load(const AdRequest& request) { AdNetwork::current().load(ad_, request); }
+void NetworkAd::loadAd(const AdRequest& request) { AdNetwork::current().load(ad_, request); }
 
-void NetworkAd::show() { AdNetwork::current().show(ad_); }
+void NetworkAd::showFullScreen() { AdNetwork::current().show(ad_); }
 
 }  // namespace engine::ads

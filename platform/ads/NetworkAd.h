@@ -1,5 +1,6 @@
 // Base of the SDK's advertisement objects: the record that they share with the ad network, and
-// the events that every format has. Destroying the object (or calling Destroy) silences it.
+// the load and the events that every format has. Destroying the object (or calling destroy())
+// silences it.
 #pragma once
 
 #include <memory>
@@ -18,26 +19,26 @@ class NetworkAd : protected AdListener {
   NetworkAd& operator=(const NetworkAd&) = delete;
 
   const std::string& adUnitId() const { return ad_->adUnitId; }
+  void loadAd(const AdRequest& request);
 
-  AdSignal<> OnAdLoaded;
-  AdSignal<const AdFailedToLoadEventArgs&> OnAdFailedToLoad;
-  AdSignal<> OnAdOpening;
-  AdSignal<> OnAdClosed;
+  AdSignal<> onAdLoaded;
+  AdSignal<const AdFailedToLoadEventArgs&> onAdFailedToLoad;
+  AdSignal<> onAdOpening;
+  AdSignal<> onAdClosed;
 
  protected:
   NetworkAd(AdFormat format, std::string adUnitId);
   ~NetworkAd();
 
-  void load(const AdRequest& request);
-  bool loaded() const { return ad_->loaded(); }
-  void show();
-  void destroy() { ad_->destroy(); }
+  [[nodiscard]] bool loaded() const { return ad_->loaded(); }
+  void showFullScreen();
+  void silence() { ad_->destroy(); }
   SimulatedAd& record() const { return *ad_; }
 
-  void adLoaded() override { OnAdLoaded.raise(); }
-  void adFailedToLoad(const std::string& reason) override { OnAdFailedToLoad.raise({reason}); }
-  void adOpening() override { OnAdOpening.raise(); }
-  void adClosed() override { OnAdClosed.raise(); }
+  void adLoaded() override { onAdLoaded.raise(); }
+  void adFailedToLoad(const std::string& reason) override { onAdFailedToLoad.raise({reason}); }
+  void adOpening() override { onAdOpening.raise(); }
+  void adClosed() override { onAdClosed.raise(); }
 
  private:
   std::shared_ptr<SimulatedAd> ad_;

@@ -11,16 +11,15 @@ class RewardedAd final : public NetworkAd {
  public:
   explicit RewardedAd(std::string adUnitId) : NetworkAd(AdFormat::Rewarded, std::move(adUnitId)) {}
 
-  void LoadAd(const AdRequest& request) { load(request); }
-  bool IsLoaded() const { return loaded(); }
-  void Show() { show(); }
+  [[nodiscard]] bool isLoaded() const { return loaded(); }
+  void show() { showFullScreen(); }
 
-  AdSignal<const AdErrorEventArgs&> OnAdFailedToShow;
-  AdSignal<const Reward&> OnUserEarnedReward;
+  AdSignal<const AdErrorEventArgs&> onAdFailedToShow;
+  AdSignal<const Reward&> onUserEarnedReward;
 
  private:
-  void adFailedToShow(const std::string& reason) override { OnAdFailedToShow.raise({reason}); }
-  void userEarnedReward(const Reward& reward) override { OnUserEarnedReward.raise(reward); }
+  void adFailedToShow(const std::string& reason) override { onAdFailedToShow.raise({reason}); }
+  void userEarnedReward(const Reward& reward) override { onUserEarnedReward.raise(reward); }
 };
 
 }  // namespace engine::ads

@@ -45,7 +45,7 @@ void RewardedVideoService::initialize(const std::string& gameId, bool testMode) 
 }
 
 void RewardedVideoService::load(Placement& placement) {
-  if (placement.ad()->state != AdState::Loading) network_.load(placement.ad(), AdRequest::Builder().Build());
+  if (placement.ad()->state != AdState::Loading) network_.load(placement.ad(), AdRequest::Builder().build());
 }
 
 RewardedVideoService::Placement* RewardedVideoService::find(std::string_view name) const {

@@ -24,7 +24,7 @@ class RewardedVideoService {
   void initialize(const std::string& gameId, bool testMode);
   bool initialized() const { return !placements_.empty(); }
   // An empty name asks about the default placement.
-  bool isReady(std::string_view placement) const;
+  [[nodiscard]] bool isReady(std::string_view placement) const;
   // Calls the callback (if any) with Failed at once when the placement is unknown or not ready.
   void show(std::string_view placement, const ShowOptions& options);
 
@@ -51,7 +51,7 @@ class RewardedVideoService {
     bool earned_ = false;
   };
 
-  Placement* find(std::string_view name) const;
+  [[nodiscard]] Placement* find(std::string_view name) const;
   void load(Placement& placement);
 
   AdNetwork& network_;

@@ -37,7 +37,7 @@ struct SimulatedAd {
 
   bool fullScreen() const { return format != AdFormat::Banner; }
   bool rewarded() const { return format == AdFormat::Rewarded || format == AdFormat::RewardedVideo; }
-  bool loaded() const { return state == AdState::Loaded; }
+  [[nodiscard]] bool loaded() const { return state == AdState::Loaded; }
   // Stops every report; the network lets go of it on its next frame.
   void destroy() {
     state = AdState::Destroyed;

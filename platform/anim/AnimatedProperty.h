@@ -18,7 +18,7 @@ struct AnimatedProperty {
   void (*set)(Object& carrier, float value);
 };
 
-const AnimatedProperty* findAnimatedProperty(std::string_view name);
+[[nodiscard]] const AnimatedProperty* findAnimatedProperty(std::string_view name);
 bool registerAnimatedProperty(AnimatedProperty property);
 
 // The first component of type C on the object.

@@ -26,9 +26,9 @@ namespace engine {
 class Animator : public Component {
  public:
   static void describe(engine::scene::TypeBuilder<Animator>& t);
-  static int StringToHash(std::string_view name) { return nameHash(name); }
+  [[nodiscard]] static int stringToHash(std::string_view name) { return nameHash(name); }
 
-  // A parameter by name or by its identifier (StringToHash of the name).
+  // A parameter by name or by its identifier (stringToHash of the name).
   struct ParameterId {
     ParameterId(int id) : hash(id) {}
     ParameterId(std::string_view n) : hash(nameHash(n)), name(n) {}
@@ -46,26 +46,26 @@ class Animator : public Component {
 
   // A missing parameter, or one of another type, is logged and ignored (reading gives 0).
   void setBool(ParameterId parameter, bool value);
-  bool getBool(ParameterId parameter) const;
+  [[nodiscard]] bool getBool(ParameterId parameter) const;
   void setTrigger(ParameterId parameter);
   void resetTrigger(ParameterId parameter);
   void setInteger(ParameterId parameter, int value);
-  int getInteger(ParameterId parameter) const;
+  [[nodiscard]] int getInteger(ParameterId parameter) const;
   void setFloat(ParameterId parameter, float value);
-  float getFloat(ParameterId parameter) const;
+  [[nodiscard]] float getFloat(ParameterId parameter) const;
 
   // The state playing (during a transition, the one being left), and the destination of the
   // running transition (an empty info when there is none).
-  AnimatorStateInfo getCurrentAnimatorStateInfo() const { return infoOf(current_); }
-  AnimatorStateInfo getNextAnimatorStateInfo() const { return infoOf(next_); }
-  bool isInTransition() const { return next_.state >= 0; }
+  [[nodiscard]] AnimatorStateInfo getCurrentAnimatorStateInfo() const { return infoOf(current_); }
+  [[nodiscard]] AnimatorStateInfo getNextAnimatorStateInfo() const { return infoOf(next_); }
+  [[nodiscard]] bool isInTransition() const { return next_.state >= 0; }
 
   // Advances by `deltaTime` seconds times `speed` and writes the pose. The first update enters
   // the entry state and writes its pose at time 0.
   void update(float deltaTime);
 
   // The scene's live animators, in no particular order.
-  static const std::vector<Animator*>& liveAnimators(Scene& scene);
+  [[nodiscard]] static const std::vector<Animator*>& liveAnimators(Scene& scene);
   void onEnable() override;
   void onDisable() override;
 

@@ -4,7 +4,6 @@
 #include <unordered_map>
 
 #include "platform/core/Assets.h"
-#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/scene/SceneLoader.h"
 
@@ -22,41 +21,28 @@ int AnimatorController::findState(int hash) const {
   return -1;
 }
 
-std::optional<std::string> readAnimatorController(std::string_view text, const std::string& label,
-                                                  AnimatorController& out) {
-  std::string fault;
-  std::optional<scene::Json> parsed = scene::parseDocument(text, label, fault);
-  if (!parsed) return fault;
-  const scene::Json& doc = *parsed;
+Result<std::shared_ptr<const AnimatorController>> readAnimatorController(std::string_view text,
+                                                                         const std::string& label) {
+  Result<scene::Json> parsed = scene::parseDocument(text, label);
+  if (!parsed) return parsed.fault();
   // Behaviour fields are plain values; an empty scene answers any reference with a clear fault.
   Scene nothing("controller", -1);
   scene::ReadContext ctx(&nothing);
-  if (!scene::readControllerDocument(doc, out, ctx) || !ctx.resolveDeferred()) return label + ": " + ctx.error();
-  return std::nullopt;
+  auto controller = std::make_shared<AnimatorController>();
+  if (!scene::readControllerDocument(*parsed, *controller, ctx) || !ctx.resolveDeferred()) return ctx.fault(label);
+  return std::shared_ptr<const AnimatorController>(std::move(controller));
 }
 
-std::shared_ptr<const AnimatorController> loadAnimatorController(const std::string& assetPath, std::string* fault) {
+Result<std::shared_ptr<const AnimatorController>> loadAnimatorController(const std::string& assetPath) {
   static std::unordered_map<std::string, std::shared_ptr<const AnimatorController>> loaded;
   std::optional<std::filesystem::path> file = assets::find(assetPath);
-  std::string problem;
-  if (!file) {
-    problem = assetPath + ": no such asset";
-  } else if (auto it = loaded.find(file->string()); it != loaded.end()) {
-    return it->second;
-  } else if (std::optional<std::string> text = assets::readFile(*file, problem); !text) {
-    problem = scene::displayPath(assetPath) + ": " + problem;
-  } else {
-    auto controller = std::make_shared<AnimatorController>();
-    if (auto bad = readAnimatorController(*text, scene::displayPath(assetPath), *controller)) {
-      problem = *bad;
-    } else {
-      loaded[file->string()] = controller;
-      return controller;
-    }
-  }
-  if (fault) *fault = problem;
-  else log(problem);
-  return nullptr;
+  if (!file) return Fault(assetPath + ": no such asset");
+  if (auto it = loaded.find(file->string()); it != loaded.end()) return it->second;
+  Result<std::string> text = assets::readFile(*file);
+  if (!text) return Fault(scene::displayPath(assetPath) + ": " + text.fault().message());
+  auto controller = readAnimatorController(*text, scene::displayPath(assetPath));
+  if (controller) loaded[file->string()] = *controller;
+  return controller;
 }
 
 }  // namespace engine
@@ -71,10 +57,12 @@ bool ValueCodec<std::shared_ptr<const AnimatorController>>::read(const Json& j,
     return true;
   }
   if (j.is_string()) {
-    std::string path, fault;
+    std::string path;
     if (!readAssetPath(j, path, "a controller path", ctx)) return false;
-    out = loadAnimatorController(path, &fault);
-    return out ? true : ctx.fail(fault);
+    Result<std::shared_ptr<const AnimatorController>> loaded = loadAnimatorController(path);
+    if (!loaded) return ctx.fail(loaded.fault().message());
+    out = *std::move(loaded);
+    return true;
   }
   if (!j.is_object()) return ctx.expected("a controller (an asset path or a controller document)", j);
   auto controller = std::make_shared<AnimatorController>();

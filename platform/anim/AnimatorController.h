@@ -22,13 +22,13 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/anim/AnimatorParameter.h"
 #include "platform/anim/AnimatorState.h"
+#include "platform/core/Fault.h"
 #include "platform/scene/CodecDeclarations.h"
 #include "platform/scene/Describe.h"
 
@@ -43,17 +43,15 @@ struct AnimatorController {
   int entryState = 0;
 
   // Index by name hash, or -1.
-  int findParameter(int hash) const;
-  int findState(int hash) const;
+  [[nodiscard]] int findParameter(int hash) const;
+  [[nodiscard]] int findState(int hash) const;
 };
 
-// Reads a controller document into `out`; the fault is "label: /json/pointer: what is wrong".
-std::optional<std::string> readAnimatorController(std::string_view text, const std::string& label,
-                                                  AnimatorController& out);
+// The controller of a document; a fault is "label: /json/pointer: what is wrong".
+Result<std::shared_ptr<const AnimatorController>> readAnimatorController(std::string_view text,
+                                                                         const std::string& label);
 // The controller of the asset `assetPath` ("animations/Show.json"), read once and then shared.
-// On a fault: nothing, with the fault in `fault`, or logged when `fault` is null.
-std::shared_ptr<const AnimatorController> loadAnimatorController(const std::string& assetPath,
-                                                                 std::string* fault = nullptr);
+Result<std::shared_ptr<const AnimatorController>> loadAnimatorController(const std::string& assetPath);
 
 }  // namespace engine
 
@@ -62,8 +60,8 @@ namespace engine::scene {
 // document itself inline.
 template <>
 struct ValueCodec<std::shared_ptr<const AnimatorController>> {
-  static bool read(const Json& j, std::shared_ptr<const AnimatorController>& out, ReadContext& ctx);
+  [[nodiscard]] static bool read(const Json& j, std::shared_ptr<const AnimatorController>& out, ReadContext& ctx);
 };
 // A controller document, read and checked (the loader's and the scene reader's shared path).
-bool readControllerDocument(const Json& j, AnimatorController& out, ReadContext& ctx);
+[[nodiscard]] bool readControllerDocument(const Json& j, AnimatorController& out, ReadContext& ctx);
 }  // namespace engine::scene

@@ -14,7 +14,7 @@ struct AnimatorStateInfo {
   float speed = 1;
   bool loop = false;
 
-  bool isName(std::string_view name) const { return nameHash == engine::nameHash(name); }
+  [[nodiscard]] bool isName(std::string_view name) const { return nameHash == engine::nameHash(name); }
 };
 
 }  // namespace engine

@@ -48,7 +48,7 @@ struct StateBehaviourPrototype {
   std::shared_ptr<StateMachineBehaviour> values;
 };
 
-const StateBehaviourType* findStateBehaviourType(std::string_view name);
+[[nodiscard]] const StateBehaviourType* findStateBehaviourType(std::string_view name);
 void addStateBehaviourType(StateBehaviourType type);
 
 // Makes B nameable in controller documents, its fields described by B::describe.
@@ -74,6 +74,6 @@ namespace engine::scene {
 // {"type": "Name", field: value, ...}
 template <>
 struct ValueCodec<StateBehaviourPrototype> {
-  static bool read(const Json& j, StateBehaviourPrototype& out, ReadContext& ctx);
+  [[nodiscard]] static bool read(const Json& j, StateBehaviourPrototype& out, ReadContext& ctx);
 };
 }  // namespace engine::scene

@@ -30,7 +30,7 @@ struct StateTransition {
   std::vector<TransitionCondition> conditions;  // all must hold
   int destination = -1;                         // into the controller's states
 
-  bool hasExitTime() const { return exitTime >= 0; }
+  [[nodiscard]] bool hasExitTime() const { return exitTime >= 0; }
 };
 
 }  // namespace engine

@@ -56,12 +56,12 @@ namespace {
 class LogFile {
  public:
   explicit LogFile(const std::filesystem::path& file) : name_(file.string()) {
-    std::string why;
-    out_ = openRegular(name_, why);
-    if (!out_) {
-      fail("cannot open", why);
+    Result<std::FILE*> opened = openRegular(name_);
+    if (!opened) {
+      fail("cannot open", opened.fault().message());
       return;
     }
+    out_ = *opened;
     previous_ = setLogCapture([this](std::string_view line) {
       if (!failed_ && (std::fwrite(line.data(), 1, line.size(), out_) != line.size() || std::fputc('\n', out_) == EOF ||
                        std::fflush(out_) != 0)) {
@@ -87,22 +87,23 @@ class LogFile {
   }
 
   // Looked at before it is opened, since opening a device may already do something, and again
-  // once open; the open itself never waits. Null, with `why`, when it cannot be.
-  static std::FILE* openRegular(const std::string& name, std::string& why) {
-    const std::string notRegular = "it is not a regular file";
+  // once open; the open itself never waits.
+  static Result<std::FILE*> openRegular(const std::string& name) {
+    const Fault notRegular("it is not a regular file");
     struct stat status {};
-    if (::stat(name.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
-      why = notRegular;
-      return nullptr;
-    }
+    if (::stat(name.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return notRegular;
     constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     const int descriptor = ::open(name.c_str(), kFlags, 0666);
+    if (descriptor < 0) return Fault(std::strerror(errno));
     std::FILE* out = nullptr;
-    if (descriptor < 0) why = std::strerror(errno);
-    else if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) why = notRegular;
+    Fault why;
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) why = notRegular;
     else if (::fcntl(descriptor, F_SETFL, O_WRONLY | O_APPEND) != 0 || !(out = ::fdopen(descriptor, "a")))
-      why = std::strerror(errno);
-    if (!out && descriptor >= 0) ::close(descriptor);
+      why = Fault(std::strerror(errno));
+    if (why) {
+      ::close(descriptor);
+      return why;
+    }
     return out;
   }
 
@@ -139,8 +140,8 @@ constexpr int kFailed = 1;
 // The first scene's entry in the build list, once the scene files are installed; null, with the
 // fault logged and `status` set, when there is none.
 const BuildEntry* firstScene(Engine& engine, const AppOptions& options, const AppDefinition& app, int& status) {
-  if (auto fault = scene::installSceneFiles(engine)) {
-    log(*fault);
+  if (Fault fault = scene::installSceneFiles(engine)) {
+    log(fault.message());
     status = kFailed;
     return nullptr;
   }
@@ -154,34 +155,30 @@ const BuildEntry* firstScene(Engine& engine, const AppOptions& options, const Ap
   return entry;
 }
 
-// The command line's fault, or nothing: what one program cannot do with an option it takes.
-std::optional<std::string> unfit(const AppOptions& options, const AppDefinition& app) {
-  if (!options.arguments.empty()) return "unexpected argument '" + options.arguments.front() + "'";
+// The command line's fault: what one program cannot do with an option it takes.
+Fault unfit(const AppOptions& options, const AppDefinition& app) {
+  if (!options.arguments.empty()) return Fault("unexpected argument '" + options.arguments.front() + "'");
   // The window loop draws to the screen only; saying so beats a picture that silently never comes.
-  if (options.screenshot && !options.headless) return std::string("--screenshot needs --headless");
+  if (options.screenshot && !options.headless) return Fault("--screenshot needs --headless");
   // A replay runs the frames of its recording.
-  if (options.replay && options.frames) return std::string("--frames cannot be used with --replay");
+  if (options.replay && options.frames) return Fault("--frames cannot be used with --replay");
   const long frames = options.frames.value_or(app.defaultHeadlessFrames);
   if (options.headless && !options.replay && options.atFrame && *options.atFrame > frames) {
-    return "--at-frame " + std::to_string(*options.atFrame) + " is past the last frame (" + std::to_string(frames) +
-           ")";
+    return Fault("--at-frame " + std::to_string(*options.atFrame) + " is past the last frame (" +
+                 std::to_string(frames) + ")");
   }
-  return std::nullopt;
+  return {};
 }
 
 // The movie of a run: a picture of the screen each time the run's real time passes the next movie
 // frame, and a progress line every ten seconds of movie.
 class RunMovie {
  public:
-  static std::unique_ptr<RunMovie> create(const AppOptions& options, Vec2 screen) {
+  static Result<std::unique_ptr<RunMovie>> create(const AppOptions& options, Vec2 screen) {
     int height = std::max(1, static_cast<int>(std::lround(options.movieWidth * screen.y / screen.x)));
-    std::string error;
-    auto gif = GifMovie::create(*options.movie, options.movieWidth, height, options.movieFramesPerSecond, error);
-    if (!gif) {
-      log(error);
-      return nullptr;
-    }
-    return std::unique_ptr<RunMovie>(new RunMovie(std::move(gif), options));
+    auto gif = GifMovie::create(*options.movie, options.movieWidth, height, options.movieFramesPerSecond);
+    if (!gif) return gif.fault();
+    return std::unique_ptr<RunMovie>(new RunMovie(*std::move(gif), options));
   }
 
   void afterFrame(Engine& engine, Systems& systems) {
@@ -192,16 +189,13 @@ class RunMovie {
           " seconds)");
   }
 
-  bool finish() {
-    if (!gif_->finish()) {
-      log(gif_->error());
-      return false;
-    }
+  Fault finish() {
+    if (Fault fault = gif_->finish()) return fault;
     std::error_code ignored;
     log("Movie written to " + file_.string() + ": " + std::to_string(gif_->frames()) + " frames of " +
         std::to_string(gif_->width()) + "x" + std::to_string(gif_->height()) + " at " + std::to_string(fps_) +
         " a second, " + std::to_string(std::filesystem::file_size(file_, ignored)) + " bytes");
-    return true;
+    return {};
   }
 
  private:
@@ -241,8 +235,12 @@ class RunningProgram {
                           !options_.headless, {}},
           *options_.record);
     if (options_.movie) {
-      movie_ = RunMovie::create(options_, engine_.screenSize());
-      if (!movie_) return kFailed;
+      Result<std::unique_ptr<RunMovie>> movie = RunMovie::create(options_, engine_.screenSize());
+      if (!movie) {
+        log(movie.fault().message());
+        return kFailed;
+      }
+      movie_ = *std::move(movie);
     }
     if (!engine_.scenes().loadNow(*first)) return kFailed;
     // Once the run can begin, so that a program refusing its first scene says only why.
@@ -277,7 +275,7 @@ class RunningProgram {
       engine_.step(hooks_.before(options_.dt));
       if (options_.screenshot && frame == shotAt) {
         screenshotDone_ = true;
-        writesFailed_ |= !systems_.screenshot(*options_.screenshot);
+        tell(systems_.screenshot(*options_.screenshot));
       }
       if (!hooks_.after()) break;
     }
@@ -287,9 +285,14 @@ class RunningProgram {
   bool openWindow() {
     // A recording and its replay keep the screen they start with: its shape is in the recording.
     const bool fill = app_.fillWindow && !replayer_ && !options_.record;
-    window_ = systems_.openWindow(app_.title.empty() ? app_.program : app_.title, hooks_, frames(), fill);
-    if (!window_) log("No window; running headless");
-    return window_ != nullptr;
+    auto window = systems_.openWindow(app_.title.empty() ? app_.program : app_.title, hooks_, frames(), fill);
+    if (!window) {
+      log(window.fault().message());
+      log("No window; running headless");
+      return false;
+    }
+    window_ = *std::move(window);
+    return true;
   }
 
   // One frame in the window; false once the run ends.
@@ -305,8 +308,8 @@ class RunningProgram {
       log("screenshot: " + options_.screenshot->string() + " not written: the run ended before its frame");
       writesFailed_ = true;
     }
-    if (recorder_) writesFailed_ |= !recorder_->save();
-    if (movie_) writesFailed_ |= !movie_->finish();
+    if (recorder_) tell(recorder_->save());
+    if (movie_) tell(movie_->finish());
     bool diverged = replayer_ && !replayer_->divergence().empty();
     if (replayer_)
       log(diverged ? replayer_->divergence()
@@ -320,6 +323,13 @@ class RunningProgram {
   }
 
  private:
+  // A write that failed is told, and fails the run.
+  void tell(const Fault& fault) {
+    if (!fault) return;
+    log(fault.message());
+    writesFailed_ = true;
+  }
+
   static EngineSettings settingsFor(const AppDefinition& app, const AppOptions& options, const RunReplayer* replayer) {
     EngineSettings settings;
     settings.seed = *options.seed;
@@ -383,15 +393,12 @@ void browserFrame(void* running) {
 }  // namespace
 
 int runApp(int argc, const char* const* argv, const AppDefinition& app) {
-  std::string error;
-  auto parsed = parseCommandLine(argc, argv, error);
+  Result<AppOptions> parsed = parseCommandLine(argc, argv);
   const bool noDisplay = parsed && !parsed->headless && !displayAvailable();
   if (noDisplay) parsed->headless = true;
-  if (parsed) {
-    if (auto fault = unfit(*parsed, app)) error = *fault;
-  }
-  if (!error.empty()) {
-    const std::string line = utf8::oneLine(error);  // it may quote anything the command line holds
+  const Fault error = parsed ? unfit(*parsed, app) : parsed.fault();
+  if (error) {
+    const std::string line = utf8::oneLine(error.message());  // it may quote anything the command line holds
     std::fprintf(stderr, "%s: %s (see %s --help)\n", app.program.c_str(), line.c_str(), app.program.c_str());
     return kBadCommandLine;
   }
@@ -409,11 +416,13 @@ int runApp(int argc, const char* const* argv, const AppDefinition& app) {
   if (noDisplay) log("No display found; running headless");
   std::unique_ptr<RunReplayer> replayer;
   if (options.replay) {
-    replayer = RunReplayer::open(*options.replay, app.program, EngineSettings{}.screenSize, error);
-    if (!replayer) {
-      log(error);
+    Result<std::unique_ptr<RunReplayer>> opened =
+        RunReplayer::open(*options.replay, app.program, EngineSettings{}.screenSize);
+    if (!opened) {
+      log(opened.fault().message());
       return kFailed;
     }
+    replayer = *std::move(opened);
     options.seed = replayer->header().seed;
     options.scene = replayer->header().firstScene;
   }

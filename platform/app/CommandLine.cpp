@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 #include <random>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -27,7 +28,9 @@ bool parseSeconds(const std::string& text, double& out) {
     std::size_t used = 0;
     out = std::stod(text, &used);
     return used == text.size() && out > 0 && out < 10;
-  } catch (...) {
+  } catch (const std::invalid_argument&) {  // no number
+    return false;
+  } catch (const std::out_of_range&) {  // beyond a double
     return false;
   }
 }
@@ -39,15 +42,12 @@ std::uint64_t freshSeed() {
   return (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
 }
 
-std::optional<AppOptions> parseCommandLine(int argc, const char* const* argv, std::string& error) {
+Result<AppOptions> parseCommandLine(int argc, const char* const* argv) {
   AppOptions o;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    auto value = [&](const char* name) -> std::optional<std::string> {
-      if (i + 1 >= argc) {
-        error = std::string(name) + " needs a value";
-        return std::nullopt;
-      }
+    auto value = [&](const char* name) -> Result<std::string> {
+      if (i + 1 >= argc) return Fault(std::string(name) + " needs a value");
       return std::string(argv[++i]);
     };
     if (arg == "--headless") o.headless = true;
@@ -56,44 +56,32 @@ std::optional<AppOptions> parseCommandLine(int argc, const char* const* argv, st
     else if (arg == "--frames" || arg == "--at-frame") {
       auto v = value(arg.c_str());
       long n = 0;
-      if (!v) return std::nullopt;
-      if (!parseNumber(*v, n) || n < 1) {
-        error = arg + " needs a whole number of frames from 1, got '" + *v + "'";
-        return std::nullopt;
-      }
+      if (!v) return v.fault();
+      if (!parseNumber(*v, n) || n < 1)
+        return Fault(arg + " needs a whole number of frames from 1, got '" + *v + "'");
       (arg == "--frames" ? o.frames : o.atFrame) = n;
     } else if (arg == "--shrink") {
       auto v = value("--shrink");
-      if (!v) return std::nullopt;
-      if (!parseNumber(*v, o.screenshotShrink) || o.screenshotShrink < 1 || o.screenshotShrink > 16) {
-        error = "--shrink needs a whole number from 1 to 16, got '" + *v + "'";
-        return std::nullopt;
-      }
+      if (!v) return v.fault();
+      if (!parseNumber(*v, o.screenshotShrink) || o.screenshotShrink < 1 || o.screenshotShrink > 16)
+        return Fault("--shrink needs a whole number from 1 to 16, got '" + *v + "'");
     } else if (arg == "--dt") {
       auto v = value("--dt");
-      if (!v) return std::nullopt;
-      if (!parseSeconds(*v, o.dt)) {
-        error = "--dt needs a frame time in seconds (above 0, below 10), got '" + *v + "'";
-        return std::nullopt;
-      }
+      if (!v) return v.fault();
+      if (!parseSeconds(*v, o.dt))
+        return Fault("--dt needs a frame time in seconds (above 0, below 10), got '" + *v + "'");
     } else if (arg == "--seed") {
       auto v = value("--seed");
-      if (!v) return std::nullopt;
+      if (!v) return v.fault();
       std::uint64_t seed = 0;
-      if (!parseNumber(*v, seed)) {
-        error = "--seed needs a whole number, got '" + *v + "'";
-        return std::nullopt;
-      }
+      if (!parseNumber(*v, seed)) return Fault("--seed needs a whole number, got '" + *v + "'");
       o.seed = seed;
     } else if (arg == "--screenshot" || arg == "--data-dir" || arg == "--log" || arg == "--scene" ||
                arg == "--record" || arg == "--replay" || arg == "--movie") {
       auto v = value(arg.c_str());
-      if (!v) return std::nullopt;
+      if (!v) return v.fault();
       // An empty name would silently mean the working folder or nothing at all.
-      if (v->empty()) {
-        error = arg + " needs a name, got ''";
-        return std::nullopt;
-      }
+      if (v->empty()) return Fault(arg + " needs a name, got ''");
       if (arg == "--screenshot") o.screenshot = *v;
       else if (arg == "--data-dir") o.dataDir = *v;
       else if (arg == "--log") o.logFile = *v;
@@ -103,40 +91,30 @@ std::optional<AppOptions> parseCommandLine(int argc, const char* const* argv, st
       else o.movie = *v;
     } else if (arg == "--movie-fps" || arg == "--movie-width") {
       auto v = value(arg.c_str());
-      if (!v) return std::nullopt;
+      if (!v) return v.fault();
       bool fps = arg == "--movie-fps";
       int& target = fps ? o.movieFramesPerSecond : o.movieWidth;
       int lowest = fps ? 1 : 16, highest = fps ? 50 : 1080;
-      if (!parseNumber(*v, target) || target < lowest || target > highest) {
-        error = arg + " needs a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest) +
-                ", got '" + *v + "'";
-        return std::nullopt;
-      }
+      if (!parseNumber(*v, target) || target < lowest || target > highest)
+        return Fault(arg + " needs a whole number from " + std::to_string(lowest) + " to " +
+                     std::to_string(highest) + ", got '" + *v + "'");
     } else if (arg == "--window") {
       auto v = value("--window");
-      if (!v) return std::nullopt;
+      if (!v) return v.fault();
       WindowSize size;
-      if (!parseWindowSize(*v, size)) {
-        error = "--window needs a size WIDTHxHEIGHT (each from 1 to 16384), got '" + *v + "'";
-        return std::nullopt;
-      }
+      if (!parseWindowSize(*v, size))
+        return Fault("--window needs a size WIDTHxHEIGHT (each from 1 to 16384), got '" + *v + "'");
       o.windowSize = size;
     } else if (arg.size() > 1 && arg[0] == '-') {
-      error = "unknown option '" + arg + "'";
-      return std::nullopt;
+      return Fault("unknown option '" + arg + "'");
     } else {
       o.arguments.push_back(arg);
     }
   }
-  if (o.atFrame && o.frames && *o.atFrame > *o.frames) {
-    error = "--at-frame " + std::to_string(*o.atFrame) + " is past the last frame (--frames " +
-            std::to_string(*o.frames) + ")";
-    return std::nullopt;
-  }
-  if (o.record && o.replay) {
-    error = "--record and --replay cannot be used together";
-    return std::nullopt;
-  }
+  if (o.atFrame && o.frames && *o.atFrame > *o.frames)
+    return Fault("--at-frame " + std::to_string(*o.atFrame) + " is past the last frame (--frames " +
+                 std::to_string(*o.frames) + ")");
+  if (o.record && o.replay) return Fault("--record and --replay cannot be used together");
   return o;
 }
 

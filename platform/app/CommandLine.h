@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Fault.h"
+
 namespace engine {
 
 struct WindowSize {
@@ -38,8 +40,8 @@ struct AppOptions {
 // A seed from the system's entropy, so that every launch without --seed plays a new game.
 std::uint64_t freshSeed();
 
-// Parses argv; on a fault returns nothing and sets `error`.
-std::optional<AppOptions> parseCommandLine(int argc, const char* const* argv, std::string& error);
+// The options of argv, or the fault of the first that is wrong.
+Result<AppOptions> parseCommandLine(int argc, const char* const* argv);
 std::string usage(const std::string& program, const std::string& summary);
 
 }  // namespace engine

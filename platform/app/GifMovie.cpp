@@ -41,8 +41,8 @@ int writeToFile(GifFileType* gif, const GifByteType* bytes, int size) {
 GifMovie::GifMovie(const std::filesystem::path& file, int width, int height, int framesPerSecond)
     : file_(file.string()), width_(width), height_(height), framesPerSecond_(framesPerSecond) {}
 
-std::unique_ptr<GifMovie> GifMovie::create(const std::filesystem::path& file, int width, int height,
-                                           int framesPerSecond, std::string& error) {
+Result<std::unique_ptr<GifMovie>> GifMovie::create(const std::filesystem::path& file, int width, int height,
+                                                   int framesPerSecond) {
   std::unique_ptr<GifMovie> movie(new GifMovie(file, width, height, framesPerSecond));
   int code = 0;
   movie->gif_ = movie->file_.handle() ? EGifOpen(&movie->file_, writeToFile, &code) : nullptr;
@@ -57,9 +57,8 @@ std::unique_ptr<GifMovie> GifMovie::create(const std::filesystem::path& file, in
            EGifPutExtensionBlock(movie->gif_, 3, loop) == GIF_OK && EGifPutExtensionTrailer(movie->gif_) == GIF_OK;
   if (!opened) {
     if (movie->gif_ && !code) code = movie->gif_->Error;
-    error = movie->file_.error().empty() ? "Cannot write the movie " + file.string() + ": " + GifErrorString(code)
-                                         : movie->file_.error();
-    return nullptr;
+    if (movie->file_.fault()) return movie->file_.fault();
+    return Fault("Cannot write the movie " + file.string() + ": " + GifErrorString(code));
   }
   movie->indices_.resize(static_cast<std::size_t>(width) * height);
   movie->row_.resize(static_cast<std::size_t>(width));
@@ -91,10 +90,11 @@ void GifMovie::scaleAndQuantize(const Bitmap& frame) {
 }
 
 bool GifMovie::add(const Bitmap& frame) {
-  if (!error_.empty() || frame.width <= 0 || frame.height <= 0) return false;
+  if (fault_ || frame.width <= 0 || frame.height <= 0) return false;
   scaleAndQuantize(frame);
   if (!putFrame()) {
-    error_ = "Cannot write the movie: " + (file_.error().empty() ? std::string(GifErrorString(gif_->Error)) : file_.error());
+    fault_ = Fault("Cannot write the movie: " +
+                   (file_.fault() ? file_.fault().message() : std::string(GifErrorString(gif_->Error))));
     return false;
   }
   previous_ = indices_;
@@ -135,13 +135,13 @@ bool GifMovie::putFrame() {
   return true;
 }
 
-bool GifMovie::finish() {
+Fault GifMovie::finish() {
   int code = 0;
   bool closed = EGifCloseFile(gif_, &code) == GIF_OK;
   gif_ = nullptr;
-  if (!closed && error_.empty()) error_ = std::string("Cannot write the movie: ") + GifErrorString(code);
-  if (error_.empty() && !file_.commit()) error_ = file_.error();
-  return error_.empty();
+  if (!closed && !fault_) fault_ = Fault(std::string("Cannot write the movie: ") + GifErrorString(code));
+  if (!fault_) fault_ = file_.commit();
+  return fault_;
 }
 
 }  // namespace engine

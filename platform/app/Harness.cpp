@@ -43,8 +43,8 @@ Harness::~Harness() {
 
 bool Harness::load(std::string_view name) {
   if (engine_.scenes().buildList().empty()) {
-    if (auto fault = scene::installSceneFiles(engine_)) {
-      engine::log(*fault);
+    if (Fault fault = scene::installSceneFiles(engine_)) {
+      engine::log(fault.message());
       return false;
     }
   }

@@ -35,7 +35,7 @@ class Harness {
 
   // A scene of the build list by name, or a scene file by path. False (with the fault in the
   // log) when it was refused.
-  bool load(std::string_view scene);
+  [[nodiscard]] bool load(std::string_view scene);
   Scene& build(const std::function<void(Scene&)>& fill, std::string name = "Built");
 
   // The screen of a window of `points` (a phone: 390 x 844) filled by the design, as a program
@@ -62,7 +62,7 @@ class Harness {
   std::size_t logCount(std::string_view fragment) const;
   void clearLog() { log_.clear(); }
 
-  bool screenshot(const std::filesystem::path& file) { return systems_.screenshot(file); }
+  Fault screenshot(const std::filesystem::path& file) { return systems_.screenshot(file); }
   // Draws the current frame offscreen, as a screenshot would, without writing it anywhere.
   void renderOffscreen() { systems_.renderOffscreen(); }
   // The current frame drawn offscreen (empty when it cannot be drawn).

@@ -47,47 +47,32 @@ void RunRecorder::afterFrame() {
   writer_.checkpoint(digests_);
 }
 
-bool RunRecorder::save() {
+Fault RunRecorder::save() {
   long frames = writer_.frames();
   std::string bytes = writer_.finish();
-  if (!writer_.fault().empty()) {
-    log(file_.string() + ": " + writer_.fault());
-    return false;
-  }
-  if (std::string error = writeFileAtomically(file_.string(), bytes); !error.empty()) {
-    log(error);
-    return false;
-  }
+  if (writer_.fault()) return Fault(file_.string() + ": " + writer_.fault().message());
+  if (Fault fault = writeFileAtomically(file_.string(), bytes)) return fault;
   log("Recorded " + std::to_string(frames) + " frames in " + file_.string() + " (" + std::to_string(bytes.size()) +
       " bytes)");
-  return true;
+  return {};
 }
 
-std::unique_ptr<RunReplayer> RunReplayer::open(const std::filesystem::path& file, const std::string& program,
-                                               Vec2 screenSize, std::string& error) {
-  std::string problem;
-  const std::optional<std::string> bytes = readInputFile(file, RecordingLimits::kBytes, problem);
-  if (!bytes) {
-    error = file.string() + " " + problem;
-    return nullptr;
-  }
-  auto read = readRecording(*bytes, file.string());
-  if (std::string* fault = std::get_if<std::string>(&read)) {
-    error = *fault;
-    return nullptr;
-  }
-  Recording& recording = std::get<Recording>(read);
-  const RecordingHeader& h = recording.header;
+Result<std::unique_ptr<RunReplayer>> RunReplayer::open(const std::filesystem::path& file, const std::string& program,
+                                                       Vec2 screenSize) {
+  const Result<std::string> bytes = readInputFile(file, RecordingLimits::kBytes);
+  if (!bytes) return Fault(file.string() + " " + bytes.fault().message());
+  Result<Recording> recording = readRecording(*bytes, file.string());
+  if (!recording) return recording.fault();
+  const RecordingHeader& h = recording->header;
   if (h.program != program)
-    error = file.string() + " is a recording of '" + shown(h.program) + "', not of '" + program + "'";
-  else if (h.buildIdentity != buildIdentity())
-    error = file.string() + " was recorded by build " + shown(h.buildIdentity) + "; this is build " + buildIdentity() +
-            ", and a replay needs the build that recorded it";
-  else if (!grownFrom(h.screenSize, screenSize))
-    error = file.string() + " was recorded on a " + screenText(h.screenSize) + " screen; this program's is " +
-            screenText(screenSize);
-  if (!error.empty()) return nullptr;
-  return std::unique_ptr<RunReplayer>(new RunReplayer(std::move(recording)));
+    return Fault(file.string() + " is a recording of '" + shown(h.program) + "', not of '" + program + "'");
+  if (h.buildIdentity != buildIdentity())
+    return Fault(file.string() + " was recorded by build " + shown(h.buildIdentity) + "; this is build " +
+                 buildIdentity() + ", and a replay needs the build that recorded it");
+  if (!grownFrom(h.screenSize, screenSize))
+    return Fault(file.string() + " was recorded on a " + screenText(h.screenSize) + " screen; this program's is " +
+                 screenText(screenSize));
+  return std::unique_ptr<RunReplayer>(new RunReplayer(*std::move(recording)));
 }
 
 void RunReplayer::restoreStore(Engine& engine) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Fault.h"
 #include "platform/core/Recording.h"
 
 namespace engine {
@@ -25,8 +26,8 @@ class RunRecorder {
   void beforeFrame(double dt);
   // After each frame.
   void afterFrame();
-  // Writes the file whole or not at all; false, with a log line, when it cannot.
-  bool save();
+  // Writes the file whole or not at all, and logs what it wrote.
+  Fault save();
 
  private:
   Engine& engine_;
@@ -38,10 +39,9 @@ class RunRecorder {
 class RunReplayer {
  public:
   // The recording in `file`, when `program` designed for a screen of `screenSize` can replay it
-  // (on the recorded screen, that size grown along one side); else nothing, and `error` is one
-  // line saying why.
-  static std::unique_ptr<RunReplayer> open(const std::filesystem::path& file, const std::string& program,
-                                           Vec2 screenSize, std::string& error);
+  // (on the recorded screen, that size grown along one side); else why not.
+  static Result<std::unique_ptr<RunReplayer>> open(const std::filesystem::path& file, const std::string& program,
+                                                   Vec2 screenSize);
 
   const RecordingHeader& header() const { return recording_.header; }
   long frameCount() const { return static_cast<long>(recording_.frames.size()); }

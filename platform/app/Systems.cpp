@@ -50,30 +50,23 @@ Bitmap Systems::offscreenPicture() {
   return offscreen_ ? offscreen_->capture() : Bitmap{};
 }
 
-bool Systems::screenshot(const std::filesystem::path& file) {
+Fault Systems::screenshot(const std::filesystem::path& file) {
   renderOffscreen();
-  if (!offscreen_) {
-    log("screenshot: cannot write " + file.string() + ": no offscreen renderer");
-    return false;
-  }
-  if (const std::string error = savePng(offscreen_->capture(), file);
-      !error.empty()) {
-    log("screenshot: " + error);
-    return false;
-  }
+  if (!offscreen_) return Fault("screenshot: cannot write " + file.string() + ": no offscreen renderer");
+  if (Fault fault = savePng(offscreen_->capture(), file)) return Fault("screenshot: " + fault.message());
   log("Screenshot written to " + file.string());
-  return true;
+  return {};
 }
 
-std::unique_ptr<WindowRun> Systems::openWindow(const std::string& title, const FrameHooks& hooks,
-                                               std::optional<long> frames, bool fillWindow) {
+Result<std::unique_ptr<WindowRun>> Systems::openWindow(const std::string& title, const FrameHooks& hooks,
+                                                       std::optional<long> frames, bool fillWindow) {
   auto window = Window::open(options_.scene.empty() ? title : title + ": " + options_.scene, engine_.screenSize(),
                              options_.windowSize);
-  if (!window) return nullptr;
+  if (!window) return window.fault();
   Vec2 size = engine_.screenSize();
-  auto backend = makeWindowBackend(window->handle(), static_cast<int>(size.x), static_cast<int>(size.y));
-  if (!backend) return nullptr;
-  return std::make_unique<WindowRun>(engine_, std::move(window), std::move(backend), hooks, frames, fillWindow,
+  auto backend = makeWindowBackend((*window)->handle(), static_cast<int>(size.x), static_cast<int>(size.y));
+  if (!backend) return backend.fault();
+  return std::make_unique<WindowRun>(engine_, *std::move(window), *std::move(backend), hooks, frames, fillWindow,
                                      [this](RenderBackend& target) { paint(target); });
 }
 

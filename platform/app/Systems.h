@@ -9,6 +9,7 @@
 
 #include "platform/app/CommandLine.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Fault.h"
 
 namespace engine {
 
@@ -24,16 +25,16 @@ class Systems {
   Systems(Engine& engine, const AppOptions& options);
   ~Systems();
 
-  // Draws the current frame offscreen and writes it to a PNG file; false (with a log line) on failure.
-  bool screenshot(const std::filesystem::path& file);
+  // Draws the current frame offscreen and writes it to a PNG file (logging that it did).
+  Fault screenshot(const std::filesystem::path& file);
   // Draws the current frame into the offscreen picture that screenshots are taken from.
   void renderOffscreen();
   // Draws the current frame offscreen and returns it (empty when it cannot be drawn).
   Bitmap offscreenPicture();
-  // The program's window with its frame loop; null when none can be opened (the caller says so).
-  // With `fillWindow` the screen takes the window's shape (see WindowRun).
-  std::unique_ptr<WindowRun> openWindow(const std::string& title, const FrameHooks& hooks,
-                                        std::optional<long> frames, bool fillWindow);
+  // The program's window with its frame loop, or why none can be opened. With `fillWindow` the
+  // screen takes the window's shape (see WindowRun).
+  Result<std::unique_ptr<WindowRun>> openWindow(const std::string& title, const FrameHooks& hooks,
+                                                std::optional<long> frames, bool fillWindow);
 
  private:
   void paint(RenderBackend& backend);

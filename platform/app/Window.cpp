@@ -8,18 +8,14 @@
 #include <emscripten.h>
 #endif
 
-#include "platform/core/Log.h"
-
 namespace engine {
 
-std::unique_ptr<Window> Window::open(const std::string& title, Vec2 screenSize, std::optional<WindowSize> size) {
+Result<std::unique_ptr<Window>> Window::open(const std::string& title, Vec2 screenSize,
+                                            std::optional<WindowSize> size) {
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive as touches, not as a mouse
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    log(std::string("Cannot open a window: ") + SDL_GetError());
-    return nullptr;
-  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fault(std::string("Cannot open a window: ") + SDL_GetError());
   // Half the engine screen by default: 540 × 960 for the 1080 × 1920 portrait screen.
   int width = static_cast<int>(screenSize.x / 2), height = static_cast<int>(screenSize.y / 2);
   SDL_Rect usable;
@@ -33,9 +29,9 @@ std::unique_ptr<Window> Window::open(const std::string& title, Vec2 screenSize, 
   SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!w) {
-    log(std::string("Cannot open a window: ") + SDL_GetError());
+    Fault fault(std::string("Cannot open a window: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return nullptr;
+    return fault;
   }
   SDL_StartTextInput();
   return std::unique_ptr<Window>(new Window(w, screenSize));

@@ -59,9 +59,9 @@ std::shared_ptr<const AudioClip> AudioClip::load(std::string_view assetPath) {
   };
   auto bytes = assets::read(assetPath);
   if (!bytes) return silent("file not found or unreadable");
-  WavDecoding decoding = decodeWav(*bytes);
-  if (!decoding.ok()) return silent(decoding.error);
-  const DecodedWav& wav = decoding.wav;
+  Result<DecodedWav> decoded = decodeWav(*bytes);
+  if (!decoded) return silent(decoded.fault().message());
+  const DecodedWav& wav = *decoded;
   return std::make_shared<const AudioClip>(fromSamples(std::move(name), wav.samples, wav.channels, wav.sampleRate));
 }
 

@@ -18,10 +18,11 @@ class AudioClip {
   AudioClip(std::string name, std::vector<float> stereoFrames);
 
   // Converts interleaved mono or stereo samples at any rate to the mixer's format.
+  [[nodiscard]]
   static AudioClip fromSamples(std::string name, std::span<const float> samples, int channels, int sampleRate);
   // Loads a WAV file found through the asset roots; the clip is named after the file's stem.
   // A missing or unreadable file logs one line and gives an empty, silent clip of that name.
-  static std::shared_ptr<const AudioClip> load(std::string_view assetPath);
+  [[nodiscard]] static std::shared_ptr<const AudioClip> load(std::string_view assetPath);
 
   const std::string& name() const { return name_; }
   std::span<const float> samples() const { return samples_; }

@@ -42,11 +42,11 @@ void AudioSource::setLoop(bool loop) {
   if (AudioSystem* audio = audioOf(engine())) audio->setLoop(voice(), loop_);
 }
 
-void AudioSource::Play() {
+void AudioSource::play() {
   if (AudioSystem* audio = audioOf(engine())) audio->play(voice());
 }
 
-void AudioSource::Stop() {
+void AudioSource::stop() {
   if (AudioSystem* audio = audioOf(engine())) audio->stop(voice());
 }
 
@@ -56,10 +56,10 @@ bool AudioSource::isPlaying() const {
 }
 
 void AudioSource::onEnable() {
-  if (playOnAwake && clip_) Play();
+  if (playOnAwake && clip_) play();
 }
 
-void AudioSource::onDisable() { Stop(); }
+void AudioSource::onDisable() { stop(); }
 
 void AudioSource::onDestroy() {
   if (AudioSystem* audio = audioOf(engine())) audio->destroyVoice(voice_);
@@ -105,6 +105,6 @@ void AudioSource::describe(engine::scene::TypeBuilder<AudioSource>& t) {
   t.property("pitch", &AudioSource::pitch, &AudioSource::setPitch);
   t.property("loop", &AudioSource::loop, &AudioSource::setLoop);
   t.field("playOnAwake", &AudioSource::playOnAwake);
-  t.method("Play", &AudioSource::Play);
-  t.method("Stop", &AudioSource::Stop);
+  t.method("Play", &AudioSource::play);
+  t.method("Stop", &AudioSource::stop);
 }

@@ -27,9 +27,9 @@ class AudioSource : public Component {
   void setLoop(bool loop);
   bool playOnAwake = true;
 
-  void Play();
-  void Stop();
-  bool isPlaying() const;
+  void play();
+  void stop();
+  [[nodiscard]] bool isPlaying() const;
 
   void onEnable() override;
   void onDisable() override;
@@ -48,7 +48,7 @@ class AudioSource : public Component {
 // The global listener volume: multiplies every sound.
 struct AudioListener {
   static void setVolume(float volume);
-  static float volume();
+  [[nodiscard]] static float volume();
 };
 
 }  // namespace engine
@@ -57,6 +57,6 @@ namespace engine::scene {
 // A clip by asset path: "sounds/pingSound.wav".
 template <>
 struct ValueCodec<std::shared_ptr<const AudioClip>> {
-  static bool read(const Json& j, std::shared_ptr<const AudioClip>& out, ReadContext& ctx);
+  [[nodiscard]] static bool read(const Json& j, std::shared_ptr<const AudioClip>& out, ReadContext& ctx);
 };
 }  // namespace engine::scene

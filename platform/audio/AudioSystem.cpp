@@ -10,7 +10,10 @@ namespace engine {
 
 AudioSystem::AudioSystem(AudioOutput output)
     : mixer_(std::make_unique<Mixer>()), generations_(Mixer::kVoiceCount), freeVoices_(Mixer::kVoiceCount) {
-  if (output == AudioOutput::Device) output_ = SdlAudioBackend::open(*mixer_);
+  if (output == AudioOutput::Device) {
+    if (auto device = SdlAudioBackend::open(*mixer_)) output_ = *std::move(device);
+    else log(device.fault().message());
+  }
   if (!output_) {
     auto silent = std::make_unique<SilentAudioBackend>(*mixer_);
     silent_ = silent.get();

@@ -29,10 +29,10 @@ class AudioSystem {
   AudioSystem& operator=(const AudioSystem&) = delete;
 
   // An empty handle, after one log line, when every voice is taken.
-  VoiceHandle createVoice();
+  [[nodiscard]] VoiceHandle createVoice();
   void destroyVoice(VoiceHandle voice);
   // Whether `voice` names a voice that is still in use.
-  bool isLive(VoiceHandle voice) const;
+  [[nodiscard]] bool isLive(VoiceHandle voice) const;
 
   void setClip(VoiceHandle voice, std::shared_ptr<const AudioClip> clip);  // stops the voice
   void play(VoiceHandle voice);  // from the start; records the start on the silent output
@@ -40,7 +40,7 @@ class AudioSystem {
   void setVolume(VoiceHandle voice, float volume);  // [0, 1]
   void setPitch(VoiceHandle voice, float pitch);    // playback speed; cheap enough for every frame
   void setLoop(VoiceHandle voice, bool loop);
-  bool isPlaying(VoiceHandle voice) const;
+  [[nodiscard]] bool isPlaying(VoiceHandle voice) const;
   float playbackTime(VoiceHandle voice) const;  // seconds into the clip
 
   void setListenerVolume(float volume);  // [0, 1], multiplies every voice

@@ -6,17 +6,13 @@
 #include <string>
 
 #include "platform/audio/AudioFormat.h"
-#include "platform/core/Log.h"
 
 namespace engine {
 namespace {
 
 constexpr int kDeviceBufferFrames = 512;  // about 11 ms at the mixer rate
 
-std::nullptr_t reportNoDevice() {
-  log(std::string("audio: no audio device (") + SDL_GetError() + "); sound is silent");
-  return nullptr;
-}
+Fault noDevice() { return Fault(std::string("audio: no audio device (") + SDL_GetError() + "); sound is silent"); }
 
 void renderMixer(void* mixer, Uint8* stream, int length) {
   auto* samples = reinterpret_cast<float*>(stream);
@@ -25,8 +21,8 @@ void renderMixer(void* mixer, Uint8* stream, int length) {
 
 }  // namespace
 
-std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(Mixer& mixer) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return reportNoDevice();
+Result<std::unique_ptr<SdlAudioBackend>> SdlAudioBackend::open(Mixer& mixer) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return noDevice();
   SDL_AudioSpec wanted{};
   wanted.freq = kMixerSampleRate;
   wanted.format = AUDIO_F32SYS;
@@ -37,9 +33,9 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(Mixer& mixer) {
   // No allowed changes: SDL converts our format to whatever the device wants.
   SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
   if (device == 0) {
-    reportNoDevice();
+    Fault fault = noDevice();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    return fault;
   }
   SDL_PauseAudioDevice(device, 0);
   return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(device));

@@ -33,23 +33,24 @@ struct Chunks {
 
 // Walks the chunk list; a chunk whose size runs past the end of the file is an error, except that
 // the pad byte after an odd-sized last chunk may be missing.
-std::string findChunks(std::string_view bytes, Chunks& chunks) {
-  if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") return "not a RIFF/WAVE file";
+Fault findChunks(std::string_view bytes, Chunks& chunks) {
+  if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE")
+    return Fault("not a RIFF/WAVE file");
   std::size_t at = 12;
   while (bytes.size() - at >= 8) {
     std::string_view id = bytes.substr(at, 4);
     std::size_t size = readU32(bytes, at + 4);
     at += 8;
     if (size > bytes.size() - at)
-      return "chunk '" + std::string(id) + "' claims " + std::to_string(size) + " bytes but only " +
-             std::to_string(bytes.size() - at) + " remain";
+      return Fault("chunk '" + std::string(id) + "' claims " + std::to_string(size) + " bytes but only " +
+                   std::to_string(bytes.size() - at) + " remain");
     if (id == "fmt ") chunks.format = bytes.substr(at, size);
     if (id == "data") chunks.data = bytes.substr(at, size);
     at += size + (size & 1);
     if (at > bytes.size()) break;
   }
-  if (!chunks.format) return "no 'fmt ' chunk";
-  if (!chunks.data) return "no 'data' chunk";
+  if (!chunks.format) return Fault("no 'fmt ' chunk");
+  if (!chunks.data) return Fault("no 'data' chunk");
   return {};
 }
 
@@ -79,13 +80,12 @@ float decodeSample(const char* p, std::uint16_t format, int bits) {
 
 }  // namespace
 
-WavDecoding decodeWav(std::string_view bytes) {
-  WavDecoding result;
+Result<DecodedWav> decodeWav(std::string_view bytes) {
   Chunks chunks;
-  if (result.error = findChunks(bytes, chunks); !result.ok()) return result;
+  if (Fault fault = findChunks(bytes, chunks)) return fault;
 
   std::string_view fmt = *chunks.format;
-  if (fmt.size() < 16) return {{}, "'fmt ' chunk is " + std::to_string(fmt.size()) + " bytes, needs 16"};
+  if (fmt.size() < 16) return Fault("'fmt ' chunk is " + std::to_string(fmt.size()) + " bytes, needs 16");
   std::uint16_t format = readU16(fmt, 0);
   int channels = readU16(fmt, 2);
   auto sampleRate = readU32(fmt, 4);
@@ -93,36 +93,35 @@ WavDecoding decodeWav(std::string_view bytes) {
   int bits = readU16(fmt, 14);
   if (format == kFormatExtensible) {
     // The real format tag is the first two bytes of the sub-format identifier.
-    if (fmt.size() < 26) return {{}, "extensible 'fmt ' chunk is too short"};
+    if (fmt.size() < 26) return Fault("extensible 'fmt ' chunk is too short");
     format = readU16(fmt, 24);
   }
 
   bool pcm = format == kFormatPcm && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
   bool floating = format == kFormatFloat && bits == 32;
   if (!pcm && !floating)
-    return {{}, "unsupported sample format " + std::to_string(format) + " with " + std::to_string(bits) + " bits"};
-  if (channels != 1 && channels != 2) return {{}, "unsupported channel count " + std::to_string(channels)};
+    return Fault("unsupported sample format " + std::to_string(format) + " with " + std::to_string(bits) + " bits");
+  if (channels != 1 && channels != 2) return Fault("unsupported channel count " + std::to_string(channels));
   if (sampleRate == 0 || sampleRate > kMaxSampleRate)
-    return {{}, "unsupported sample rate " + std::to_string(sampleRate)};
+    return Fault("unsupported sample rate " + std::to_string(sampleRate));
   int bytesPerSample = bits / 8;
   if (blockAlign != channels * bytesPerSample)
-    return {{},
-            "block size " + std::to_string(blockAlign) + " does not match " + std::to_string(channels) +
-                " channels of " + std::to_string(bits) + " bits"};
+    return Fault("block size " + std::to_string(blockAlign) + " does not match " + std::to_string(channels) +
+                " channels of " + std::to_string(bits) + " bits");
 
   // A trailing partial frame is dropped.
   std::string_view data = *chunks.data;
   const std::size_t frames = data.size() / static_cast<std::size_t>(blockAlign);
   if (frames > kLongestClipSeconds * sampleRate)
-    return {{}, "it lasts " + std::to_string(frames / sampleRate) + " s, longer than the " +
-                    std::to_string(kLongestClipSeconds) + " s a sound may last"};
+    return Fault("it lasts " + std::to_string(frames / sampleRate) + " s, longer than the " +
+                    std::to_string(kLongestClipSeconds) + " s a sound may last");
   std::size_t sampleCount = frames * static_cast<std::size_t>(channels);
-  result.wav.channels = channels;
-  result.wav.sampleRate = static_cast<int>(sampleRate);
-  result.wav.samples.resize(sampleCount);
-  for (std::size_t i = 0; i < sampleCount; ++i)
-    result.wav.samples[i] = decodeSample(data.data() + i * bytesPerSample, format, bits);
-  return result;
+  DecodedWav wav;
+  wav.channels = channels;
+  wav.sampleRate = static_cast<int>(sampleRate);
+  wav.samples.resize(sampleCount);
+  for (std::size_t i = 0; i < sampleCount; ++i) wav.samples[i] = decodeSample(data.data() + i * bytesPerSample, format, bits);
+  return wav;
 }
 
 }  // namespace engine

@@ -52,10 +52,10 @@ bool climbsOut(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::optional<std::string> outsideRoots(std::string_view relative) {
+Fault outsideRoots(std::string_view relative) {
   const std::filesystem::path path{std::string(relative)};
-  if (!path.has_root_path() && !climbsOut(path)) return std::nullopt;
-  return "'" + std::string(relative) + "' leaves the asset folders";
+  if (!path.has_root_path() && !climbsOut(path)) return {};
+  return Fault("'" + std::string(relative) + "' leaves the asset folders");
 }
 
 std::optional<std::filesystem::path> find(std::string_view relative) {
@@ -77,12 +77,11 @@ std::optional<std::filesystem::path> find(std::string_view relative) {
 
 std::optional<std::string> read(std::string_view relative) {
   auto path = find(relative);
-  std::string problem;
-  return path ? readFile(*path, problem) : std::nullopt;
+  if (!path) return std::nullopt;
+  Result<std::string> bytes = readFile(*path);
+  return bytes ? std::optional(*std::move(bytes)) : std::nullopt;
 }
 
-std::optional<std::string> readFile(const std::filesystem::path& path, std::string& problem) {
-  return readInputFile(path, kFileSizeLimit, problem);
-}
+Result<std::string> readFile(const std::filesystem::path& path) { return readInputFile(path, kFileSizeLimit); }
 
 }  // namespace engine::assets

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Fault.h"
+
 namespace engine::assets {
 
 // Files above this size are refused unread: no scene or settings file comes anywhere near it, and
@@ -20,15 +22,15 @@ constexpr std::uintmax_t kFileSizeLimit = std::uintmax_t{64} << 20;
 // The file for `relative` (anything but a folder), or nothing when no root holds it or its ".."
 // climbs out of them. The program's own code may name a file by an absolute path; paths from
 // files (scenes, build lists) are checked with outsideRoots first.
-std::optional<std::filesystem::path> find(std::string_view relative);
-// One line saying why `relative` names nothing inside the roots (an absolute path, or one whose
-// ".." climbs out of them); nothing when it stays inside.
-std::optional<std::string> outsideRoots(std::string_view relative);
+[[nodiscard]] std::optional<std::filesystem::path> find(std::string_view relative);
+// Why `relative` names nothing inside the roots (an absolute path, or one whose ".." climbs out
+// of them); no fault when it stays inside.
+Fault outsideRoots(std::string_view relative);
 // The whole file for `relative`, or nothing when it is missing or cannot be read (see readFile).
-std::optional<std::string> read(std::string_view relative);
-// The whole of the file at `path`, as named, or nothing with `problem` saying what stops it (see
-// readInputFile), with kFileSizeLimit as the limit.
-std::optional<std::string> readFile(const std::filesystem::path& path, std::string& problem);
+[[nodiscard]] std::optional<std::string> read(std::string_view relative);
+// The whole of the file at `path`, as named, or what stops it (see readInputFile), with
+// kFileSizeLimit as the limit.
+Result<std::string> readFile(const std::filesystem::path& path);
 
 const std::vector<std::filesystem::path>& roots();
 void setRoots(std::vector<std::filesystem::path> roots);

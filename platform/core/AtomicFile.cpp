@@ -53,12 +53,12 @@ bool syncFolder(const std::string& folder) {
 
 AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {
   if (path_.empty()) {
-    error_ = "cannot write a file with an empty name";
+    fault_ = Fault("cannot write a file with an empty name");
     return;
   }
   struct stat target;
   if (::stat(path_.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
-    error_ = "cannot replace " + path_ + ": it is not a regular file";
+    fault_ = Fault("cannot replace " + path_ + ": it is not a regular file");
     return;
   }
   const std::string folder = folderOf(path_);
@@ -87,33 +87,32 @@ AtomicFile::~AtomicFile() {
 }
 
 void AtomicFile::fail(const char* what) {
-  if (error_.empty()) error_ = std::string(what) + " " + path_ + ": " + std::strerror(errno);
+  if (!fault_) fault_ = Fault(std::string(what) + " " + path_ + ": " + std::strerror(errno));
 }
 
 bool AtomicFile::write(std::string_view bytes) {
-  if (!file_ || !error_.empty()) return false;
+  if (!file_ || fault_) return false;
   if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) fail("cannot write");
-  return error_.empty();
+  return !fault_;
 }
 
-bool AtomicFile::commit() {
-  if (!file_) return false;
+Fault AtomicFile::commit() {
+  if (!file_) return fault_;
   // Buffered writes and a full disk show up only at the flush or the sync.
-  if (error_.empty() && (std::ferror(file_) || std::fflush(file_) != 0)) fail("cannot write");
-  if (error_.empty() && ::fsync(fileno(file_)) != 0) fail("cannot write");
+  if (!fault_ && (std::ferror(file_) || std::fflush(file_) != 0)) fail("cannot write");
+  if (!fault_ && ::fsync(fileno(file_)) != 0) fail("cannot write");
   if (std::fclose(file_) != 0) fail("cannot write");
   file_ = nullptr;
-  if (error_.empty() && std::rename(temporary_.c_str(), path_.c_str()) != 0) fail("cannot replace");
-  if (error_.empty()) temporary_.clear();
-  if (error_.empty() && !syncFolder(folderOf(path_))) fail("cannot write");
-  return error_.empty();
+  if (!fault_ && std::rename(temporary_.c_str(), path_.c_str()) != 0) fail("cannot replace");
+  if (!fault_) temporary_.clear();
+  if (!fault_ && !syncFolder(folderOf(path_))) fail("cannot write");
+  return fault_;
 }
 
-std::string writeFileAtomically(const std::string& path, std::string_view bytes) {
+Fault writeFileAtomically(const std::string& path, std::string_view bytes) {
   AtomicFile file(path);
-  file.write(bytes);
-  file.commit();
-  return file.error();
+  file.write(bytes);  // a failed write is told by the commit
+  return file.commit();
 }
 
 }  // namespace engine

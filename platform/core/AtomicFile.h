@@ -7,12 +7,14 @@
 //
 //   AtomicFile out("shot.png");
 //   out.write(bytes);
-//   if (!out.commit()) log(out.error());
+//   if (Fault fault = out.commit()) log(fault.message());
 #pragma once
 
 #include <cstdio>
 #include <string>
 #include <string_view>
+
+#include "platform/core/Fault.h"
 
 namespace engine {
 
@@ -23,13 +25,14 @@ class AtomicFile {
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
 
+  // False once anything has failed (told by commit).
   bool write(std::string_view bytes);
   // For encoders that write through stdio themselves; null when the file could not be made.
   std::FILE* handle() { return file_; }
-  // False, with error() saying why, when any write, the flush or the rename failed.
-  bool commit();
-  // One line naming the file and what went wrong; empty while nothing has.
-  const std::string& error() const { return error_; }
+  // Puts the file in place; the fault of any write, the flush or the rename when one failed.
+  Fault commit();
+  // The first thing that went wrong so far, naming the file.
+  const Fault& fault() const { return fault_; }
 
  private:
   void fail(const char* what);
@@ -37,10 +40,10 @@ class AtomicFile {
   std::string path_;
   std::string temporary_;
   std::FILE* file_ = nullptr;
-  std::string error_;
+  Fault fault_;
 };
 
-// The whole of `bytes` as the file at `path`; empty on success, else the error line.
-std::string writeFileAtomically(const std::string& path, std::string_view bytes);
+// The whole of `bytes` as the file at `path`.
+Fault writeFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace engine

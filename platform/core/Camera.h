@@ -14,7 +14,7 @@ class Camera : public Component {
   float farClip = 1000;
   Color background{0.05f, 0.06f, 0.12f, 1};
 
-  static Camera* main();
+  [[nodiscard]] static Camera* main();
 
   // World point to screen space (origin bottom-left, y up, in screen units); z is the distance
   // in front of the camera (negative: behind it).

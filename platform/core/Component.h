@@ -32,13 +32,13 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
   // Enabled, on an object active in the hierarchy, and not a template.
-  bool isActiveAndEnabled() const { return live_; }
-  bool hasStarted() const { return started_; }
+  [[nodiscard]] bool isActiveAndEnabled() const { return live_; }
+  [[nodiscard]] bool hasStarted() const { return started_; }
   const std::string& tag() const;
 
   // Same-object and hierarchy lookups, forwarded to the object.
   template <class T>
-  T* getComponent() const;
+  [[nodiscard]] T* getComponent() const;
 
   // Frame routines run on this component and stop with it.
   RoutineHandle startRoutine(Routine routine);

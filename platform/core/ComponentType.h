@@ -47,14 +47,14 @@ struct ComponentType {
   std::vector<SceneMethod> methods;
   const ComponentType* base = nullptr;  // registered base class, whose fields and methods are inherited
 
-  const SceneMethod* findMethod(std::string_view method) const;
+  [[nodiscard]] const SceneMethod* findMethod(std::string_view method) const;
 };
 
 // Source objects of a copied subtree mapped to their copies.
 class ObjectRemap {
  public:
   void add(const Object* from, Object* to) { map_[from] = to; }
-  Object* find(const Object* from) const {
+  [[nodiscard]] Object* find(const Object* from) const {
     auto it = map_.find(from);
     return it == map_.end() ? nullptr : it->second;
   }

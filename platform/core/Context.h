@@ -23,13 +23,13 @@ class Context {
 
   // The T, made on first use: from the owner when T is made from one, else by default.
   template <class T, class Owner>
-  T& get(Owner& owner) {
+  [[nodiscard]] T& get(Owner& owner) {
     if (T* found = find<T>()) return *found;
     if constexpr (std::is_constructible_v<T, Owner&>) return emplace<T>(owner);
     else return emplace<T>();
   }
   template <class T>
-  T* find() const {
+  [[nodiscard]] T* find() const {
     const std::size_t k = key<T>();
     return k < values_.size() ? static_cast<T*>(values_[k]) : nullptr;
   }
@@ -52,9 +52,9 @@ class Context {
     void (*destroy)(void*);
   };
   // Each type's number, given on first use: the index of its value.
-  static std::size_t nextKey();
+  [[nodiscard]] static std::size_t nextKey();
   template <class T>
-  static std::size_t key() {
+  [[nodiscard]] static std::size_t key() {
     static const std::size_t k = nextKey();
     return k;
   }
@@ -75,7 +75,7 @@ class WithContext {
     return context_.get<T>(static_cast<Owner&>(*this));
   }
   template <class T>
-  T* findContext() const {
+  [[nodiscard]] T* findContext() const {
     return context_.find<T>();
   }
 

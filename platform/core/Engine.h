@@ -64,10 +64,10 @@ class Engine : public WithContext<Engine> {
 
   // For the static calls that have no engine to hand (Time, Input, a manager's instance): the
   // engine whose frame is running, else the one entered last (CurrentEngine), else the newest.
-  static Engine& current() { return *current_; }
-  static bool exists() { return current_ != nullptr; }
+  [[nodiscard]] static Engine& current() { return *current_; }
+  [[nodiscard]] static bool exists() { return current_ != nullptr; }
   // The live engine of a serial number, or nullptr: handles name their engine by its serial.
-  static Engine* withSerial(std::uint32_t serial);
+  [[nodiscard]] static Engine* withSerial(std::uint32_t serial);
   // Never reused within the process, so that a handle of a destroyed engine names none.
   std::uint32_t serial() const { return serial_; }
 
@@ -160,40 +160,41 @@ class CurrentEngine {
 
 // Clock readings of the current engine.
 struct Time {
-  static float deltaTime() { return static_cast<float>(Engine::current().clock().deltaTime); }
+  [[nodiscard]] static float deltaTime() { return static_cast<float>(Engine::current().clock().deltaTime); }
+  [[nodiscard]]
   static float unscaledDeltaTime() { return static_cast<float>(Engine::current().clock().unscaledDeltaTime); }
-  static float time() { return static_cast<float>(Engine::current().clock().time); }
-  static float unscaledTime() { return static_cast<float>(Engine::current().clock().unscaledTime); }
-  static double timeAsDouble() { return Engine::current().clock().time; }
-  static double unscaledTimeAsDouble() { return Engine::current().clock().unscaledTime; }
-  static float timeScale() { return static_cast<float>(Engine::current().clock().timeScale); }
+  [[nodiscard]] static float time() { return static_cast<float>(Engine::current().clock().time); }
+  [[nodiscard]] static float unscaledTime() { return static_cast<float>(Engine::current().clock().unscaledTime); }
+  [[nodiscard]] static double timeAsDouble() { return Engine::current().clock().time; }
+  [[nodiscard]] static double unscaledTimeAsDouble() { return Engine::current().clock().unscaledTime; }
+  [[nodiscard]] static float timeScale() { return static_cast<float>(Engine::current().clock().timeScale); }
   static void setTimeScale(float scale) { Engine::current().clock().timeScale = scale < 0 ? 0 : scale; }
-  static std::uint64_t frameCount() { return Engine::current().clock().frameCount; }
+  [[nodiscard]] static std::uint64_t frameCount() { return Engine::current().clock().frameCount; }
 };
 
 // Input of the current frame of the current engine.
 struct Input {
-  static bool getKey(KeyCode k) { return Engine::current().input().key(k); }
-  static bool getKeyDown(KeyCode k) { return Engine::current().input().keyDown(k); }
-  static bool getKeyUp(KeyCode k) { return Engine::current().input().keyUp(k); }
-  static bool anyKeyDown() { return Engine::current().input().anyKeyDown(); }
-  static bool getMouseButton(int b) { return Engine::current().input().mouseButton(b); }
-  static bool getMouseButtonDown(int b) { return Engine::current().input().mouseButtonDown(b); }
-  static bool getMouseButtonUp(int b) { return Engine::current().input().mouseButtonUp(b); }
-  static Vec2 mousePosition() { return Engine::current().input().mousePosition(); }
-  static int touchCount() { return Engine::current().input().touchCount(); }
-  static const Touch& getTouch(int i) { return Engine::current().input().touch(i); }
-  static const std::string& inputString() { return Engine::current().input().inputString(); }
+  [[nodiscard]] static bool getKey(KeyCode k) { return Engine::current().input().key(k); }
+  [[nodiscard]] static bool getKeyDown(KeyCode k) { return Engine::current().input().keyDown(k); }
+  [[nodiscard]] static bool getKeyUp(KeyCode k) { return Engine::current().input().keyUp(k); }
+  [[nodiscard]] static bool anyKeyDown() { return Engine::current().input().anyKeyDown(); }
+  [[nodiscard]] static bool getMouseButton(int b) { return Engine::current().input().mouseButton(b); }
+  [[nodiscard]] static bool getMouseButtonDown(int b) { return Engine::current().input().mouseButtonDown(b); }
+  [[nodiscard]] static bool getMouseButtonUp(int b) { return Engine::current().input().mouseButtonUp(b); }
+  [[nodiscard]] static Vec2 mousePosition() { return Engine::current().input().mousePosition(); }
+  [[nodiscard]] static int touchCount() { return Engine::current().input().touchCount(); }
+  [[nodiscard]] static const Touch& getTouch(int i) { return Engine::current().input().touch(i); }
+  [[nodiscard]] static const std::string& inputString() { return Engine::current().input().inputString(); }
   // The player turned away from the program since the last frame.
-  static bool focusLost() { return Engine::current().input().focusLost(); }
+  [[nodiscard]] static bool focusLost() { return Engine::current().input().focusLost(); }
 };
 
 // Random numbers of the current engine.
 struct Random {
-  static int range(int min, int max) { return Engine::current().random().range(min, max); }
-  static float range(float min, float max) { return Engine::current().random().range(min, max); }
+  [[nodiscard]] static int range(int min, int max) { return Engine::current().random().range(min, max); }
+  [[nodiscard]] static float range(float min, float max) { return Engine::current().random().range(min, max); }
   static float value() { return Engine::current().random().range(0.0f, 1.0f); }
-  static Vec2 insideUnitCircle() { return Engine::current().random().insideUnitCircle(); }
+  [[nodiscard]] static Vec2 insideUnitCircle() { return Engine::current().random().insideUnitCircle(); }
   static void initState(std::uint64_t seed) { Engine::current().random().setSeed(seed); }
 };
 

@@ -130,12 +130,12 @@ class InputState {
   bool focusLost() const { return focusLost_; }
 
  private:
-  static std::size_t index(KeyCode k) {
+  [[nodiscard]] static std::size_t index(KeyCode k) {
     int i = static_cast<int>(k);
     return i >= 0 && i < kKeyCodeCount ? static_cast<std::size_t>(i) : 0;
   }
   using Kind = InputEvent::Kind;
-  Touch* findTouch(int fingerId);
+  [[nodiscard]] Touch* findTouch(int fingerId);
 
   std::vector<InputEvent> pending_;
   std::string pendingText_;

@@ -5,15 +5,15 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
+
+#include "platform/core/Fault.h"
 
 namespace engine {
 
-// The whole of the file at `path`, or nothing with `problem` saying what stops it: it "cannot be
-// read", "is a folder, not a file", "is not a regular file" (a device or a pipe), or "is larger
-// than N MiB (M bytes)". Each is found out before a byte is read.
-std::optional<std::string> readInputFile(const std::filesystem::path& path, std::uintmax_t limit,
-                                         std::string& problem);
+// The whole of the file at `path`, or the fault that stops it: it "cannot be read", "is a folder,
+// not a file", "is not a regular file" (a device or a pipe), or "is larger than N MiB (M bytes)".
+// Each is found out before a byte is read. The fault does not name the file: its reader does.
+Result<std::string> readInputFile(const std::filesystem::path& path, std::uintmax_t limit);
 
 }  // namespace engine

@@ -37,7 +37,7 @@ struct Vec2 {
   float length() const { return std::sqrt(x * x + y * y); }
   constexpr float dot(Vec2 o) const { return x * o.x + y * o.y; }
   Vec2 normalized() const { float l = length(); return l > 1e-12f ? *this / l : Vec2{}; }
-  static constexpr Vec2 scale(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+  [[nodiscard]] static constexpr Vec2 scale(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 };
 
 struct Vec3 {
@@ -58,8 +58,8 @@ struct Vec3 {
   constexpr float dot(Vec3 o) const { return x * o.x + y * o.y + z * o.z; }
   constexpr Vec3 cross(Vec3 o) const { return {y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x}; }
   Vec3 normalized() const { float l = length(); return l > 1e-12f ? *this / l : Vec3{}; }
-  static constexpr Vec3 scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-  static constexpr Vec3 one() { return {1, 1, 1}; }
+  [[nodiscard]] static constexpr Vec3 scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+  [[nodiscard]] static constexpr Vec3 one() { return {1, 1, 1}; }
 };
 
 // Linear RGBA in [0, 1].
@@ -70,9 +70,9 @@ struct Color {
   constexpr bool operator==(const Color&) const = default;
   constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
   constexpr Color withAlpha(float alpha) const { return {r, g, b, alpha}; }
-  static constexpr Color white() { return {1, 1, 1, 1}; }
-  static constexpr Color black() { return {0, 0, 0, 1}; }
-  static constexpr Color clear() { return {0, 0, 0, 0}; }
+  [[nodiscard]] static constexpr Color white() { return {1, 1, 1, 1}; }
+  [[nodiscard]] static constexpr Color black() { return {0, 0, 0, 1}; }
+  [[nodiscard]] static constexpr Color clear() { return {0, 0, 0, 0}; }
 };
 
 // Rotation as a unit quaternion. Euler angles are degrees applied z, then x, then y,
@@ -83,12 +83,12 @@ struct Quat {
   constexpr Quat(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
   constexpr bool operator==(const Quat&) const = default;
 
-  static Quat axisAngle(Vec3 axis, float degrees) {
+  [[nodiscard]] static Quat axisAngle(Vec3 axis, float degrees) {
     Vec3 n = axis.normalized();
     float h = degrees * kDegToRad * 0.5f, s = std::sin(h);
     return {n.x * s, n.y * s, n.z * s, std::cos(h)};
   }
-  static Quat euler(Vec3 degrees) {
+  [[nodiscard]] static Quat euler(Vec3 degrees) {
     return axisAngle({0, 1, 0}, degrees.y) * axisAngle({1, 0, 0}, degrees.x) * axisAngle({0, 0, 1}, degrees.z);
   }
   constexpr Quat operator*(Quat q) const {
@@ -140,6 +140,7 @@ struct Rect {
   constexpr Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
   // Larger by `by` on every side (smaller when negative).
   constexpr Rect grown(float by) const { return {x - by, y - by, width + by * 2, height + by * 2}; }
+  [[nodiscard]]
   constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
   constexpr bool overlaps(const Rect& o) const {
     return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
@@ -154,7 +155,7 @@ struct Rect {
 // Column-major 4×4 transform.
 struct Mat4 {
   float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-  static Mat4 trs(Vec3 t, Quat r, Vec3 s) {
+  [[nodiscard]] static Mat4 trs(Vec3 t, Quat r, Vec3 s) {
     Mat4 out;
     float xx = r.x * r.x, yy = r.y * r.y, zz = r.z * r.z;
     float xy = r.x * r.y, xz = r.x * r.z, yz = r.y * r.z;

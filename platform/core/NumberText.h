@@ -10,7 +10,7 @@ namespace engine {
 
 // The whole of `text` as a float ("1.5", "-2e3", "inf"); none for anything else, a leading '+',
 // spaces, hexadecimal or a value out of range.
-std::optional<float> parseFloat(std::string_view text);
+[[nodiscard]] std::optional<float> parseFloat(std::string_view text);
 
 // The fewest significant digits that read back as `value`, written the shorter way of plain
 // ("0.001") and scientific ("1e-05"), plain on a tie.

@@ -19,26 +19,26 @@ class ObjectTable {
     std::uint32_t generation = 1;
   };
 
-  static std::uint32_t add(Object* object);
+  [[nodiscard]] static std::uint32_t add(Object* object);
   static void remove(std::uint32_t index);
-  static Object* get(std::uint32_t index, std::uint32_t generation) {
+  [[nodiscard]] static Object* get(std::uint32_t index, std::uint32_t generation) {
     const Slot& s = slots()[index];
     return s.generation == generation ? s.object : nullptr;
   }
-  static std::uint32_t generation(std::uint32_t index) { return slots()[index].generation; }
-  static std::size_t liveCount() { return slots().size() - 1 - freeList().size(); }
+  [[nodiscard]] static std::uint32_t generation(std::uint32_t index) { return slots()[index].generation; }
+  [[nodiscard]] static std::size_t liveCount() { return slots().size() - 1 - freeList().size(); }
   // How many objects have been destroyed so far: one who has tested many references can tell
   // whether its answers still hold with a single load.
-  static std::uint64_t removals() { return removals_; }
+  [[nodiscard]] static std::uint64_t removals() { return removals_; }
 
  private:
   // Here rather than in the source, so that a liveness test inlines to a load and a compare; a
   // function's own static is ready before any object of any file's static set-up asks for it.
-  static std::vector<Slot>& slots() {
+  [[nodiscard]] static std::vector<Slot>& slots() {
     static std::vector<Slot> table(1);
     return table;
   }
-  static std::vector<std::uint32_t>& freeList() {
+  [[nodiscard]] static std::vector<std::uint32_t>& freeList() {
     static std::vector<std::uint32_t> list;
     return list;
   }

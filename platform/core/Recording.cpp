@@ -130,28 +130,28 @@ class Reader {
  public:
   Reader(std::string_view bytes, const std::string& file) : in_(bytes), file_(file) {}
 
-  std::variant<Recording, std::string> read() {
+  Result<Recording> read() {
     char magic[sizeof kMagic];
     if (!in_.raw(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof magic) != 0)
-      return file_ + " is not a recording of a run";
+      return Fault(file_ + " is not a recording of a run");
     std::uint16_t version = 0;
-    if (!in_.fixed(version)) return file_ + " is truncated: it ends inside its header";
+    if (!in_.fixed(version)) return Fault(file_ + " is truncated: it ends inside its header");
     if (version != kRecordingFormatVersion)
-      return file_ + " is a recording of format version " + std::to_string(version) + "; this program reads version " +
-             std::to_string(kRecordingFormatVersion);
-    if (!header()) return fault_.empty() ? file_ + " is truncated: it ends inside its header" : fault_;
+      return Fault(file_ + " is a recording of format version " + std::to_string(version) +
+                   "; this program reads version " + std::to_string(kRecordingFormatVersion));
+    if (!header()) return fault_ ? fault_ : Fault(file_ + " is truncated: it ends inside its header");
     if (!records()) return fault_;
     return std::move(recording_);
   }
 
  private:
   bool damaged(const std::string& what) {
-    fault_ = file_ + " is damaged at byte " + std::to_string(in_.offset()) + ": " + what;
+    fault_ = Fault(file_ + " is damaged at byte " + std::to_string(in_.offset()) + ": " + what);
     return false;
   }
   bool truncated() {
-    fault_ = file_ + " is truncated: it ends after frame " + std::to_string(recording_.frames.size()) +
-             " without its closing record";
+    fault_ = Fault(file_ + " is truncated: it ends after frame " + std::to_string(recording_.frames.size()) +
+                   " without its closing record");
     return false;
   }
 
@@ -198,9 +198,9 @@ class Reader {
       if (!in_.byte(tag)) return truncated();
       if (tag == kEndTag) return end();
       if (tag == kCheckpointTag) {
-        if (!checkpoint()) return fault_.empty() ? truncated() : false;
+        if (!checkpoint()) return fault_ ? false : truncated();
       } else if (tag < 0x10 && (tag & 3) != 3) {
-        if (!frame(tag)) return fault_.empty() ? truncated() : false;
+        if (!frame(tag)) return fault_ ? false : truncated();
       } else {
         return damaged("unknown record " + std::to_string(tag));
       }
@@ -293,7 +293,7 @@ class Reader {
 
   In in_;
   const std::string& file_;
-  std::string fault_;
+  Fault fault_;
   Recording recording_;
   double lastDt_ = 0;
   std::vector<std::uint32_t> last_;
@@ -324,11 +324,11 @@ RecordingWriter::RecordingWriter(const RecordingHeader& h) {
 }
 
 void RecordingWriter::refuse(std::string why) {
-  if (fault_.empty()) fault_ = "cannot record the run: " + std::move(why);
+  if (!fault_) fault_ = Fault("cannot record the run: " + std::move(why));
 }
 
 void RecordingWriter::frame(double dt, const std::vector<InputEvent>& events, std::string_view text) {
-  if (!fault_.empty()) return;
+  if (fault_) return;
   if (!validFrameTime(dt))
     return refuse("frame " + std::to_string(frames_ + 1) + " has the frame time " + std::to_string(dt));
   if (static_cast<std::size_t>(frames_) == Limits::kFrames)
@@ -360,7 +360,7 @@ void RecordingWriter::frame(double dt, const std::vector<InputEvent>& events, st
 }
 
 void RecordingWriter::checkpoint(const std::vector<std::uint32_t>& digests) {
-  if (!fault_.empty()) return;
+  if (fault_) return;
   if (frames_ == 0 || checkpointed_) return refuse("digests that follow no frame of their own");
   if (digests.size() > Limits::kDigestsAtOnce || digests.size() > Limits::kDigests - digests_)
     return refuse("it has more digests of the scene than a recording may hold");
@@ -389,7 +389,7 @@ std::string RecordingWriter::finish() {
   return std::move(bytes_);
 }
 
-std::variant<Recording, std::string> readRecording(std::string_view bytes, const std::string& file) {
+Result<Recording> readRecording(std::string_view bytes, const std::string& file) {
   return Reader(bytes, file).read();
 }
 

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
+#include "platform/core/Fault.h"
 #include "platform/core/Input.h"
 #include "platform/core/Math.h"
 #include "platform/core/store/StoreValue.h"
@@ -56,8 +56,8 @@ class RecordingWriter {
   long frames() const { return frames_; }
   // The whole file, closed with the number of frames.
   std::string finish();
-  // Why the recording cannot be read back; empty while it can.
-  const std::string& fault() const { return fault_; }
+  // Why the recording cannot be read back; no fault while it can.
+  const Fault& fault() const { return fault_; }
 
  private:
   void refuse(std::string why);
@@ -68,7 +68,7 @@ class RecordingWriter {
   bool checkpointed_ = false;  // digests follow the last frame
   double lastDt_ = 0;
   std::vector<std::uint32_t> lastDigests_;
-  std::string fault_;
+  Fault fault_;
 };
 
 struct Recording {
@@ -90,6 +90,6 @@ struct Recording {
 };
 
 // The recording in `bytes`, or one line naming `file` and what is wrong with it.
-std::variant<Recording, std::string> readRecording(std::string_view bytes, const std::string& file);
+Result<Recording> readRecording(std::string_view bytes, const std::string& file);
 
 }  // namespace engine

@@ -19,7 +19,7 @@ class Ref {
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& other) : ptr_(other.ptr_), slot_(other.slot_), generation_(other.generation_) {}
 
-  T* get() const { return slot_ && ObjectTable::generation(slot_) == generation_ ? ptr_ : nullptr; }
+  [[nodiscard]] T* get() const { return slot_ && ObjectTable::generation(slot_) == generation_ ? ptr_ : nullptr; }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }

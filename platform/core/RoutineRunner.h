@@ -147,8 +147,8 @@ class RoutineRunner {
     std::uint32_t next = 0;        // in the slot's list, or in the free list
   };
 
-  static bool isTask(RoutineHandle h) { return h.index_ & kTaskBit; }
-  static std::uint32_t taskOf(RoutineHandle h) { return h.index_ & ~kTaskBit; }
+  [[nodiscard]] static bool isTask(RoutineHandle h) { return h.index_ & kTaskBit; }
+  [[nodiscard]] static std::uint32_t taskOf(RoutineHandle h) { return h.index_ & ~kTaskBit; }
   bool taskRunning(RoutineHandle h) const {
     const std::uint32_t id = taskOf(h);
     return h.engine_ == engine_ && id < taskGenerations_.size() && taskGenerations_[id] == h.generation_;

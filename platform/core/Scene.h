@@ -45,12 +45,12 @@ class Scene : public WithContext<Scene> {
   std::size_t templateCount() const { return templates_.size(); }
   SceneObject* templateAt(std::size_t index) const { return templates_[index].get(); }
   // Path of names from a root ("Canvas/Menu/Title"); templates with a leading "$".
-  SceneObject* find(std::string_view path) const;
+  [[nodiscard]] SceneObject* find(std::string_view path) const;
   std::size_t objectCount() const;
 
   // First component of type T on an active object, in hierarchy order.
   template <class T>
-  T* findFirstObjectByType() const {
+  [[nodiscard]] T* findFirstObjectByType() const {
     for (const auto& r : roots_)
       if (T* t = r->getComponentInChildren<T>(false)) return t;
     return nullptr;
@@ -72,7 +72,7 @@ class Scene : public WithContext<Scene> {
   void lateUpdate();
   void flushDestroyed();
   void quit();
-  bool hasPendingDestroy() const { return !destroyQueue_.empty(); }
+  [[nodiscard]] bool hasPendingDestroy() const { return !destroyQueue_.empty(); }
 
  private:
   friend class SceneObject;

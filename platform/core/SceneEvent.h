@@ -110,12 +110,12 @@ class SceneEvent {
   void sweep() {
     if (raising_ == 0) std::erase_if(runtime_, [](const auto& e) { return e->removed; });
   }
-  static SceneArgument argumentOf() { return std::monostate{}; }
+  [[nodiscard]] static SceneArgument argumentOf() { return std::monostate{}; }
   template <class A>
-  static SceneArgument argumentOf(const A& a) {
+  [[nodiscard]] static SceneArgument argumentOf(const A& a) {
     return detail::toArgument(a);
   }
-  static constexpr ArgumentKind kindOfArgs() {
+  [[nodiscard]] static constexpr ArgumentKind kindOfArgs() {
     if constexpr (sizeof...(Args) == 0) return ArgumentKind::None;
     else return (detail::kindOf<std::decay_t<Args>>(), ...);
   }

@@ -66,7 +66,7 @@ bool SceneManager::performPending() {
   if (!pending_) return false;
   BuildEntry e = std::move(*pending_);
   pending_.reset();
-  loadNow(e);
+  (void)loadNow(e);  // a refused scene was told by its builder, and the running one stays
   return true;
 }
 

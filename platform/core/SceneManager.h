@@ -31,13 +31,13 @@ class SceneManager {
 
   void setBuildList(std::vector<BuildEntry> list) { buildList_ = std::move(list); }
   const std::vector<BuildEntry>& buildList() const { return buildList_; }
-  const BuildEntry* entry(int index) const;
-  const BuildEntry* entry(std::string_view name) const;
+  [[nodiscard]] const BuildEntry* entry(int index) const;
+  [[nodiscard]] const BuildEntry* entry(std::string_view name) const;
   void setBuilder(Builder builder) { builder_ = std::move(builder); }
   const Builder& builder() const { return builder_; }
 
   Scene& active() { return *active_; }
-  bool hasActive() const { return active_ != nullptr; }
+  [[nodiscard]] bool hasActive() const { return active_ != nullptr; }
 
   // Requests, carried out at the end of the frame.
   void loadScene(int buildIndex);
@@ -46,7 +46,7 @@ class SceneManager {
 
   // Loads at once (before the first frame, or from the end-of-frame step). The old scene is
   // replaced only when the new one was built.
-  bool loadNow(const BuildEntry& entry);
+  [[nodiscard]] bool loadNow(const BuildEntry& entry);
   // A scene built in code (tests, tools).
   Scene& loadBuilt(std::string name, const std::function<void(Scene&)>& build, int buildIndex = -1);
   // Carries out a pending request; true when one was carried out.

@@ -27,13 +27,13 @@ class SceneObject : public Object {
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void setActive(bool active);
   // Template objects are models for copies: they never run and are never found.
-  bool isTemplate() const { return template_; }
+  [[nodiscard]] bool isTemplate() const { return template_; }
 
   // Hierarchy.
   SceneObject* parent() const { return parent_; }
   std::size_t childCount() const { return children_.size(); }
   SceneObject* child(std::size_t index) const { return children_[index].get(); }
-  SceneObject* findChild(std::string_view name) const;
+  [[nodiscard]] SceneObject* findChild(std::string_view name) const;
   // Moves under `parent` (nullptr: to the scene's roots). With worldPositionStays the world
   // placement is kept, otherwise the local one.
   void setParent(SceneObject* parent, bool worldPositionStays = true);
@@ -41,7 +41,7 @@ class SceneObject : public Object {
   void setSiblingIndex(int index);
   void setAsFirstSibling() { setSiblingIndex(0); }
   void setAsLastSibling() { setSiblingIndex(-1); }
-  bool isChildOf(const SceneObject& ancestor) const;
+  [[nodiscard]] bool isChildOf(const SceneObject& ancestor) const;
 
   Transform& transform() const { return *static_cast<Transform*>(components_[0].get()); }
   RectTransform* rectTransform() const {
@@ -64,7 +64,7 @@ class SceneObject : public Object {
 
   // Lookup by class or interface, without allocating.
   template <class T>
-  T* getComponent() const {
+  [[nodiscard]] T* getComponent() const {
     for (const auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
     return nullptr;
@@ -76,7 +76,7 @@ class SceneObject : public Object {
   }
   // This object, then its descendants depth first.
   template <class T>
-  T* getComponentInChildren(bool includeInactive = false) const {
+  [[nodiscard]] T* getComponentInChildren(bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (T* t = getComponent<T>()) return t;
     for (const auto& child : children_)
@@ -91,7 +91,7 @@ class SceneObject : public Object {
   }
   // This object, then its ancestors.
   template <class T>
-  T* getComponentInParent() const {
+  [[nodiscard]] T* getComponentInParent() const {
     for (const SceneObject* o = this; o; o = o->parent_)
       if (T* t = o->getComponent<T>()) return t;
     return nullptr;

@@ -26,9 +26,9 @@ struct ScreenShape {
   bool handheld = false;
   bool operator==(const ScreenShape&) const = default;
 
-  static ScreenShape whole(Vec2 size) { return {size, {0, 0, size.x, size.y}, false}; }
+  [[nodiscard]] static ScreenShape whole(Vec2 size) { return {size, {0, 0, size.x, size.y}, false}; }
 
-  static ScreenShape ofWindow(Vec2 window, Vec2 design, ScreenInsets insets = {}, bool handheld = false) {
+  [[nodiscard]] static ScreenShape ofWindow(Vec2 window, Vec2 design, ScreenInsets insets = {}, bool handheld = false) {
     if (!(window.x >= 1 && window.y >= 1)) return whole(design);  // a window of no size shows nothing
     Vec2 size = window.x * design.y > design.x * window.y ? Vec2{std::round(design.y * window.x / window.y), design.y}
                                                           : Vec2{design.x, std::round(design.x * window.y / window.x)};

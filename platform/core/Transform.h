@@ -45,7 +45,7 @@ class Transform : public Component {
   Vec3 inverseTransformPoint(Vec3 world) const { return worldToLocal().transformPoint(world); }
 
   Transform* parent() const;
-  bool isRect() const { return isRect_; }
+  [[nodiscard]] bool isRect() const { return isRect_; }
 
   // Invalidates the cached world placement of this object and everything below it.
   void markDirty();

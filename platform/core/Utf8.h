@@ -26,12 +26,12 @@ struct Decoded {
   bool valid = false;
 };
 // The character starting at `offset`, which must be below text.size().
-Decoded decodeAt(std::string_view text, std::size_t offset);
+[[nodiscard]] Decoded decodeAt(std::string_view text, std::size_t offset);
 
 // Decodes the character at `pos` and moves past it; false, leaving `codePoint`, when it is broken.
-bool decode(std::string_view text, std::size_t& pos, char32_t& codePoint);
+[[nodiscard]] bool decode(std::string_view text, std::size_t& pos, char32_t& codePoint);
 // The character at `offset`, which moves past it; U+FFFD for a broken one.
-char32_t decodeOrReplacement(std::string_view text, std::size_t& offset);
+[[nodiscard]] char32_t decodeOrReplacement(std::string_view text, std::size_t& offset);
 void append(std::string& out, char32_t codePoint);
 
 // The valid characters of `text`, without control characters (below U+0020, and U+007F).

@@ -22,7 +22,7 @@ class Collider2D : public Component {
   virtual Shape2D worldShape() const = 0;
 
   // Every live collider of the scene, in no particular order (read by the physics world).
-  static const std::vector<Collider2D*>& liveColliders(Scene& scene);
+  [[nodiscard]] static const std::vector<Collider2D*>& liveColliders(Scene& scene);
 
   void onEnable() override;
   void onDisable() override;

@@ -23,23 +23,17 @@ Bitmap Bitmap::filled(int width, int height, std::uint8_t r, std::uint8_t g, std
   return image;
 }
 
-std::optional<Bitmap> loadBitmap(const std::filesystem::path& path, std::string* problem) {
-  std::string why;
-  std::optional<std::string> bytes = readInputFile(path, kLargestPictureFile, why);
+Result<Bitmap> loadBitmap(const std::filesystem::path& path) {
+  Result<std::string> bytes = readInputFile(path, kLargestPictureFile);
+  if (!bytes) return bytes.fault();
   // The header says how large the picture is before a pixel is decoded.
-  if (!bytes || !ui::pngPixelSize(*bytes, &why)) {
-    if (problem) *problem = why;
-    return std::nullopt;
-  }
+  if (Result<Vec2> size = ui::pngPixelSize(*bytes); !size) return size.fault();
   SDL_RWops* memory = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
   SDL_Surface* loaded = memory ? IMG_LoadPNG_RW(memory) : nullptr;
   if (memory) SDL_RWclose(memory);
   SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
   SDL_FreeSurface(loaded);
-  if (!rgba) {
-    if (problem) *problem = std::string("cannot be decoded: ") + SDL_GetError();
-    return std::nullopt;
-  }
+  if (!rgba) return Fault(std::string("cannot be decoded: ") + SDL_GetError());
   Bitmap image{rgba->w, rgba->h, std::vector<std::uint8_t>(static_cast<std::size_t>(rgba->w) * rgba->h * 4)};
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y)
@@ -50,8 +44,8 @@ std::optional<Bitmap> loadBitmap(const std::filesystem::path& path, std::string*
   return image;
 }
 
-std::string savePng(const Bitmap& image, const std::filesystem::path& path) {
-  if (image.width <= 0 || image.height <= 0) return "cannot write " + path.string() + ": the picture is empty";
+Fault savePng(const Bitmap& image, const std::filesystem::path& path) {
+  if (image.width <= 0 || image.height <= 0) return Fault("cannot write " + path.string() + ": the picture is empty");
   // Encoded whole in memory first, so that the file is written, checked and renamed in one go. A
   // PNG is never much larger than its raw rows (stored deflate blocks and chunk headers add
   // little), so this buffer always holds it.
@@ -65,7 +59,7 @@ std::string savePng(const Bitmap& image, const std::filesystem::path& path) {
   const Sint64 size = memory ? SDL_RWtell(memory) : -1;
   if (memory) SDL_RWclose(memory);
   SDL_FreeSurface(surface);
-  if (!encoded || size <= 0) return "cannot encode " + path.string() + " as PNG: " + SDL_GetError();
+  if (!encoded || size <= 0) return Fault("cannot encode " + path.string() + " as PNG: " + SDL_GetError());
   png.resize(static_cast<std::size_t>(size));
   return writeFileAtomically(path.string(), png);
 }

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
-#include <string>
 #include <vector>
+
+#include "platform/core/Fault.h"
 
 namespace engine {
 
@@ -14,6 +14,7 @@ struct Bitmap {
   int height = 0;
   std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
 
+  [[nodiscard]]
   static Bitmap filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
   std::uint8_t* pixel(int x, int y) { return rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4; }
   const std::uint8_t* pixel(int x, int y) const {
@@ -24,10 +25,10 @@ struct Bitmap {
 // The largest picture file read: a PNG of the largest picture (PngSize.h) barely compressed.
 constexpr std::uintmax_t kLargestPictureFile = std::uintmax_t{80} << 20;
 
-// A PNG picture of at most kLargestPictureSide pixels a side; nothing when the file is missing,
-// is no such picture or cannot be decoded, and then `problem`, when given, says why.
-std::optional<Bitmap> loadBitmap(const std::filesystem::path& path, std::string* problem = nullptr);
-// Writes the picture as a PNG file, whole or not at all; empty on success, else the error line.
-std::string savePng(const Bitmap& image, const std::filesystem::path& path);
+// A PNG picture of at most kLargestPictureSide pixels a side, or why the file is missing, is no
+// such picture or cannot be decoded (a few words, not naming the file).
+Result<Bitmap> loadBitmap(const std::filesystem::path& path);
+// Writes the picture as a PNG file, whole or not at all.
+Fault savePng(const Bitmap& image, const std::filesystem::path& path);
 
 }  // namespace engine

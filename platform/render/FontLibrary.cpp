@@ -47,8 +47,8 @@ const Font& FontLibrary::font(std::string_view assetPath) {
 
 const Font& FontLibrary::namedByScene(std::string_view assetPath) {
   if (auto known = fonts_.find(assetPath); known != fonts_.end()) return known->second;
-  if (auto outside = assets::outsideRoots(assetPath)) {
-    log("Font: " + *outside + "; using the default font");
+  if (Fault outside = assets::outsideRoots(assetPath)) {
+    log("Font: " + outside.message() + "; using the default font");
     return fonts_.emplace(std::string(assetPath), defaultFont()).first->second;
   }
   return font(assetPath);

@@ -15,9 +15,9 @@ struct Mesh {
   Color color = Color::white();
 
   // Centred on the origin, edges `size` long.
-  static Mesh cube(float size, Color color);
+  [[nodiscard]] static Mesh cube(float size, Color color);
   // In the x-y plane, centred, facing -z (towards a camera looking along +z).
-  static Mesh quad(Vec2 size, Color color);
+  [[nodiscard]] static Mesh quad(Vec2 size, Color color);
 };
 
 }  // namespace engine

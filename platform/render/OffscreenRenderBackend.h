@@ -11,6 +11,6 @@ namespace engine {
 
 // An engine screen of width × height drawn `shrink` times smaller on each side (at least one
 // pixel): small pictures are drawn small rather than shrunk from a full one.
-std::unique_ptr<RenderBackend> makeOffscreenBackend(int width, int height, int shrink = 1);
+[[nodiscard]] std::unique_ptr<RenderBackend> makeOffscreenBackend(int width, int height, int shrink = 1);
 
 }  // namespace engine

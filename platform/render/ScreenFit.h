@@ -15,7 +15,7 @@ struct ScreenFit {
   float scale = 1;   // area units per screen unit
 
   // `area` is the window in points (for input) or the picture in pixels (for drawing).
-  static ScreenFit of(Vec2 area, Vec2 screen) {
+  [[nodiscard]] static ScreenFit of(Vec2 area, Vec2 screen) {
     float scale = std::min(area.x / screen.x, area.y / screen.y);
     if (!(scale > 0)) scale = 1;  // a window of no size shows nothing; any scale will do
     return {screen, (area - screen * scale) * 0.5f, scale};

@@ -191,16 +191,13 @@ class SdlRenderBackend final : public WindowRenderBackend {
 
 }  // namespace
 
-std::unique_ptr<WindowRenderBackend> makeWindowBackend(SDL_Window* window, int width, int height) {
+Result<std::unique_ptr<WindowRenderBackend>> makeWindowBackend(SDL_Window* window, int width, int height) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
-  if (!renderer) {
-    log(std::string("Render: cannot create a renderer for the window: ") + SDL_GetError());
-    return nullptr;
-  }
+  if (!renderer) return Fault(std::string("Render: cannot create a renderer for the window: ") + SDL_GetError());
   // No SDL logical size: it would rewrite the mouse and touch events too, which the window maps
   // through the same ScreenFit that draws.
-  return std::make_unique<SdlRenderBackend>(renderer, width, height);
+  return std::unique_ptr<WindowRenderBackend>(std::make_unique<SdlRenderBackend>(renderer, width, height));
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "platform/core/Fault.h"
 #include "platform/render/RenderBackend.h"
 
 struct SDL_Window;
@@ -16,7 +17,7 @@ class WindowRenderBackend : public RenderBackend {
 };
 
 // Draws into `window` (made by the app layer, ideally high-DPI aware), showing a logical screen of
-// width × height scaled to fit with letterboxing. Null, with a log line, when SDL cannot.
-std::unique_ptr<WindowRenderBackend> makeWindowBackend(SDL_Window* window, int width, int height);
+// width × height scaled to fit with letterboxing; or why SDL cannot.
+Result<std::unique_ptr<WindowRenderBackend>> makeWindowBackend(SDL_Window* window, int width, int height);
 
 }  // namespace engine

@@ -15,14 +15,14 @@ Bitmap placeholder() { return Bitmap::filled(8, 8, 255, 0, 255, 255); }
 
 }  // namespace
 
-TextureStore::TextureStore() { create(Bitmap::filled(1, 1, 255, 255, 255, 255)); }
+TextureStore::TextureStore() { (void)create(Bitmap::filled(1, 1, 255, 255, 255, 255)); }  // kWhiteTexture
 
 TextureId TextureStore::load(std::string_view assetPath) {
   if (auto known = byPath_.find(assetPath); known != byPath_.end()) return known->second;
-  std::optional<Bitmap> image;
-  std::string problem = "not found";
-  if (auto path = assets::find(assetPath)) image = loadBitmap(*path, &problem);
-  if (!image) log("Texture: picture '" + std::string(assetPath) + "' " + problem + "; showing a placeholder");
+  std::optional<std::filesystem::path> path = assets::find(assetPath);
+  Result<Bitmap> image = path ? loadBitmap(*path) : Fault("not found");
+  if (!image)
+    log("Texture: picture '" + std::string(assetPath) + "' " + image.fault().message() + "; showing a placeholder");
   TextureId id = create(image ? std::move(*image) : placeholder());
   byPath_.emplace(std::string(assetPath), id);
   return id;

@@ -21,9 +21,9 @@ class TextureStore {
 
   // A picture from the assets, loaded once per path. A missing or unreadable one logs a line and
   // shows as a magenta square.
-  TextureId load(std::string_view assetPath);
+  [[nodiscard]] TextureId load(std::string_view assetPath);
   // A picture made in code (generated art, glyph pages).
-  TextureId create(Bitmap image);
+  [[nodiscard]] TextureId create(Bitmap image);
   // Changes a picture in place; the version moves on so that backends upload it again. Unknown
   // ids log a line, and their changes go nowhere.
   Bitmap& edit(TextureId id);
@@ -42,7 +42,7 @@ class TextureStore {
     Bitmap image;
     std::uint64_t version;
   };
-  const Entry& entry(TextureId id) const;
+  [[nodiscard]] const Entry& entry(TextureId id) const;
 
   std::vector<Entry> entries_;
   std::map<std::string, TextureId, std::less<>> byPath_;

@@ -81,11 +81,10 @@ bool ReadContext::resolveDeferred() {
 
 namespace engine::scene {
 
-std::optional<Json> parseDocument(std::string_view text, const std::string& label, std::string& fault) {
+Result<Json> parseDocument(std::string_view text, const std::string& label) {
   if (text.size() > kLargestDocument) {
-    fault = label + ": is larger than " + std::to_string(kLargestDocument >> 20) + " MiB (" +
-            std::to_string(text.size()) + " bytes)";
-    return std::nullopt;
+    return Fault(label + ": is larger than " + std::to_string(kLargestDocument >> 20) + " MiB (" +
+                 std::to_string(text.size()) + " bytes)");
   }
   try {
     return Json::parse(text.begin(), text.end());
@@ -93,8 +92,7 @@ std::optional<Json> parseDocument(std::string_view text, const std::string& labe
     // Without the library's "[json.exception.parse_error.101] " prefix; what it last read may be any bytes.
     std::string what = e.what();
     auto close = what.find("] ");
-    fault = label + ": " + utf8::oneLine(close == std::string::npos ? what : what.substr(close + 2));
-    return std::nullopt;
+    return Fault(label + ": " + utf8::oneLine(close == std::string::npos ? what : what.substr(close + 2)));
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Fault.h"
 #include "platform/scene/CodecDeclarations.h"
 
 namespace engine {
@@ -23,15 +24,15 @@ namespace engine::scene {
 
 
 // What a value of the document is, for messages: a number, "fast", an object, ...
-std::string describeJson(const Json& value);
+[[nodiscard]] std::string describeJson(const Json& value);
 
 // The largest JSON document parsed (a scene, a build list, settings): the largest scene of the
 // game is some 110 KB, and parsing takes up to 25 bytes of memory for each byte of a document.
 constexpr std::size_t kLargestDocument = std::size_t{4} << 20;
 
-// Parses a JSON document; on a syntax fault returns nothing and sets `fault` to one printable line
-// "label: parse error at line L, column C: ..."; a document above kLargestDocument is refused unparsed.
-std::optional<Json> parseDocument(std::string_view text, const std::string& label, std::string& fault);
+// Parses a JSON document; a syntax fault is one printable line "label: parse error at line L,
+// column C: ..."; a document above kLargestDocument is refused unparsed.
+Result<Json> parseDocument(std::string_view text, const std::string& label);
 
 class ReadContext {
  public:
@@ -41,6 +42,8 @@ class ReadContext {
   const std::string& pointer() const { return pointer_; }
   bool failed() const { return !error_.empty(); }
   const std::string& error() const { return error_; }
+  // The first fault as the line of the document `label`: "label: /json/pointer: what is wrong".
+  Fault fault(const std::string& label) const { return Fault(label + ": " + error_); }
 
   // Records the first fault at the current place; later ones are ignored. Returns false.
   bool fail(std::string message);

@@ -24,7 +24,7 @@ concept SelfDescribing = requires(TypeBuilder<T>& t) { T::describe(t); };
 class ComponentRegistry {
  public:
   // The registry that scene files are read with.
-  static ComponentRegistry& instance();
+  [[nodiscard]] static ComponentRegistry& instance();
 
   // Adds T under its simple name, described by T::describe if it has one, or by `describe`.
   // Adding the same type again changes nothing; another type of the same name is refused with
@@ -34,9 +34,9 @@ class ComponentRegistry {
   template <class T>
   void add(void (*describe)(TypeBuilder<T>&));
 
-  ComponentType* find(std::string_view name) const;
+  [[nodiscard]] ComponentType* find(std::string_view name) const;
   // The reader of `field` on `type` or one of its registered bases.
-  const FieldReader* findField(const ComponentType& type, std::string_view field) const;
+  [[nodiscard]] const FieldReader* findField(const ComponentType& type, std::string_view field) const;
   std::vector<const ComponentType*> all() const;
 
  private:
@@ -60,7 +60,7 @@ struct MethodTarget {
   const SceneMethod* method = nullptr;
   Object* receiver = nullptr;
 };
-MethodTarget findTargetMethod(Object& target, std::string_view name);
+[[nodiscard]] MethodTarget findTargetMethod(Object& target, std::string_view name);
 
 template <class T>
 void ComponentRegistry::add(void (*describe)(TypeBuilder<T>&)) {

@@ -155,20 +155,17 @@ bool readObjectList(const Json& doc, std::string_view key, Scene& scene, bool is
 
 std::string sceneFileOf(const std::string& name) { return "scenes/" + name + ".json"; }
 
-std::optional<std::string> readFileText(const std::string& path, std::string& text) {
+Result<std::string> readFileText(const std::string& path) {
   std::filesystem::path file = path;
   if (auto found = assets::find(path)) file = *found;
-  std::string problem;
-  std::optional<std::string> read = assets::readFile(file, problem);
-  if (!read) return displayPath(path) + ": " + problem;
-  text = std::move(*read);
-  return std::nullopt;
+  Result<std::string> read = assets::readFile(file);
+  if (!read) return Fault(displayPath(path) + ": " + read.fault().message());
+  return read;
 }
 
 // The document of `label`, with `chain` the files that are being read around it (the scene's own
 // first): a scene reads its objects too, a template file only its templates.
-std::optional<std::string> readDocument(Scene& scene, std::string_view text, const std::string& label,
-                                        std::vector<std::string>& chain);
+Fault readDocument(Scene& scene, std::string_view text, const std::string& label, std::vector<std::string>& chain);
 
 // The files of "templateFiles", whose templates join the scene before the document's own; their
 // objects, a scene of their own, do not.
@@ -181,27 +178,25 @@ bool readTemplateFiles(const Json& doc, Scene& scene, std::vector<std::string>& 
   for (std::size_t i = 0; i < files.size(); ++i) {
     ReadContext::Step item(ctx, i);
     const std::string label = displayPath(files[i]);
-    if (auto outside = assets::outsideRoots(files[i])) return ctx.fail(*outside);
+    if (Fault outside = assets::outsideRoots(files[i])) return ctx.fail(outside.message());
     if (std::find(chain.begin(), chain.end(), label) != chain.end())
       return ctx.fail(label + " is listed inside itself");
-    std::string text;
-    if (auto fault = readFileText(files[i], text)) return ctx.fail(*fault);
-    if (auto fault = readDocument(scene, text, label, chain)) return ctx.fail(*fault);
+    Result<std::string> text = readFileText(files[i]);
+    if (!text) return ctx.fail(text.fault().message());
+    if (Fault fault = readDocument(scene, *text, label, chain)) return ctx.fail(fault.message());
   }
   return true;
 }
 
-std::optional<std::string> readDocument(Scene& scene, std::string_view text, const std::string& label,
-                                        std::vector<std::string>& chain) {
-  std::string fault;
-  std::optional<Json> parsed = parseDocument(text, label, fault);
-  if (!parsed) return fault;
+Fault readDocument(Scene& scene, std::string_view text, const std::string& label, std::vector<std::string>& chain) {
+  Result<Json> parsed = parseDocument(text, label);
+  if (!parsed) return parsed.fault();
   const Json& doc = *parsed;
   ReadContext ctx(&scene);
   ctx.limitNumbers(kLargestSceneNumber);
   if (!doc.is_object()) {
     ctx.expected("a scene object {\"objects\": [...], \"templates\": [...]}", doc);
-    return label + ": " + ctx.error();
+    return ctx.fault(label);
   }
   chain.push_back(label);
   const bool isScene = chain.size() == 1;
@@ -209,8 +204,8 @@ std::optional<std::string> readDocument(Scene& scene, std::string_view text, con
             readTemplateFiles(doc, scene, chain, ctx) && readObjectList(doc, "templates", scene, true, ctx) &&
             (!isScene || readObjectList(doc, "objects", scene, false, ctx)) && ctx.resolveDeferred();
   chain.pop_back();
-  if (!ok) return label + ": " + ctx.error();
-  return std::nullopt;
+  if (!ok) return ctx.fault(label);
+  return {};
 }
 
 }  // namespace
@@ -224,65 +219,63 @@ std::string displayPath(const std::string& path) {
   return file.string();
 }
 
-std::optional<std::string> loadSceneText(Scene& scene, std::string_view text, const std::string& label) {
+Fault loadSceneText(Scene& scene, std::string_view text, const std::string& label) {
   std::vector<std::string> chain;
   return readDocument(scene, text, label, chain);
 }
 
-std::optional<std::string> loadSceneFile(Scene& scene, const std::string& path) {
-  std::string text;
-  if (auto fault = readFileText(path, text)) return fault;
-  return loadSceneText(scene, text, displayPath(path));
+Fault loadSceneFile(Scene& scene, const std::string& path) {
+  Result<std::string> text = readFileText(path);
+  if (!text) return text.fault();
+  return loadSceneText(scene, *text, displayPath(path));
 }
 
-std::optional<std::string> readBuildList(std::vector<BuildEntry>& out, const std::string& assetPath) {
-  std::string text;
-  if (auto fault = readFileText(assetPath, text)) return fault;
+Result<std::vector<BuildEntry>> readBuildList(const std::string& assetPath) {
+  Result<std::string> text = readFileText(assetPath);
+  if (!text) return text.fault();
   std::string label = displayPath(assetPath);
-  std::string fault;
-  std::optional<Json> parsed = parseDocument(text, label, fault);
-  if (!parsed) return fault;
+  Result<Json> parsed = parseDocument(*text, label);
+  if (!parsed) return parsed.fault();
   const Json& doc = *parsed;
   ReadContext ctx(nullptr);
   std::vector<std::string> names;
   if (!doc.is_object() || !doc.contains("scenes")) {
     ctx.expected("{\"scenes\": [names...]}", doc);
-    return label + ": " + ctx.error();
+    return ctx.fault(label);
   }
-  if (!checkMembers(doc, {"scenes"}, "a build list", ctx)) return label + ": " + ctx.error();
+  if (!checkMembers(doc, {"scenes"}, "a build list", ctx)) return ctx.fault(label);
   {
     ReadContext::Step step(ctx, "scenes");
-    if (!ValueCodec<std::vector<std::string>>::read(doc["scenes"], names, ctx)) return label + ": " + ctx.error();
+    if (!ValueCodec<std::vector<std::string>>::read(doc["scenes"], names, ctx)) return ctx.fault(label);
     for (std::size_t i = 0; i < names.size(); ++i) {
       ReadContext::Step item(ctx, i);
-      if (auto outside = assets::outsideRoots(sceneFileOf(names[i]))) {
-        ctx.fail(*outside);
-        return label + ": " + ctx.error();
+      if (Fault outside = assets::outsideRoots(sceneFileOf(names[i]))) {
+        ctx.fail(outside.message());
+        return ctx.fault(label);
       }
     }
   }
-  out.clear();
+  std::vector<BuildEntry> list;
   for (std::size_t i = 0; i < names.size(); ++i)
-    out.push_back({static_cast<int>(i), names[i], sceneFileOf(names[i])});
-  return std::nullopt;
+    list.push_back({static_cast<int>(i), names[i], sceneFileOf(names[i])});
+  return list;
 }
 
-std::optional<std::string> installSceneFiles(Engine& engine) {
-  std::vector<BuildEntry> list;
-  auto fault = readBuildList(list);
-  if (fault) return fault;
-  engine.scenes().setBuildList(std::move(list));
+Fault installSceneFiles(Engine& engine) {
+  Result<std::vector<BuildEntry>> list = readBuildList();
+  if (!list) return list.fault();
+  engine.scenes().setBuildList(*std::move(list));
   engine.scenes().setBuilder([](Scene& scene, const BuildEntry& entry) {
-    if (auto problem = loadSceneFile(scene, entry.file)) {
-      log(*problem);
+    if (Fault fault = loadSceneFile(scene, entry.file)) {
+      log(fault.message());
       return false;
     }
     return true;
   });
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> checkSceneFile(const std::string& path) {
+Fault checkSceneFile(const std::string& path) {
   Scene scratch("check", -1);
   scratch.beginBuilding();
   return loadSceneFile(scratch, path);

@@ -13,11 +13,11 @@
 // A faulty file is refused with one message "file: /json/pointer: what is wrong".
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Fault.h"
 #include "platform/core/SceneManager.h"
 
 namespace engine {
@@ -31,20 +31,20 @@ namespace engine::scene {
 // arithmetic of layout and rendering.
 constexpr double kLargestSceneNumber = 1e6;
 
-// Builds the document into `scene` (which is being built). Returns the fault, if any.
-std::optional<std::string> loadSceneText(Scene& scene, std::string_view text, const std::string& label);
+// Builds the document into `scene` (which is being built).
+Fault loadSceneText(Scene& scene, std::string_view text, const std::string& label);
 // Reads the asset `assetPath` ("scenes/Game.json") or a file path.
-std::optional<std::string> loadSceneFile(Scene& scene, const std::string& path);
+Fault loadSceneFile(Scene& scene, const std::string& path);
 
 // The build list, "scenes/build.json": {"scenes": ["Game", "MainMenue", ...]}; a scene's
 // index is its place in the list and its file "scenes/<name>.json".
-std::optional<std::string> readBuildList(std::vector<BuildEntry>& out, const std::string& assetPath = "scenes/build.json");
+Result<std::vector<BuildEntry>> readBuildList(const std::string& assetPath = "scenes/build.json");
 
-// Installs the build list and the scene-file builder in the engine. Returns the fault, if any.
-std::optional<std::string> installSceneFiles(Engine& engine);
+// Installs the build list and the scene-file builder in the engine.
+Fault installSceneFiles(Engine& engine);
 
-// Checks one scene file without running anything. Returns the fault, if any.
-std::optional<std::string> checkSceneFile(const std::string& path);
+// Checks one scene file without running anything.
+Fault checkSceneFile(const std::string& path);
 
 // How a file is named in messages: relative to the working folder when inside it.
 std::string displayPath(const std::string& path);

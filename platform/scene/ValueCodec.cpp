@@ -18,7 +18,7 @@ bool readFloats(const Json& j, float* out, std::size_t minCount, std::size_t max
 
 bool readAssetPath(const Json& j, std::string& out, std::string_view what, ReadContext& ctx) {
   if (!j.is_string()) return ctx.expected(what, j);
-  if (auto outside = assets::outsideRoots(j.get_ref<const std::string&>())) return ctx.fail(*outside);
+  if (Fault outside = assets::outsideRoots(j.get_ref<const std::string&>())) return ctx.fail(outside.message());
   out = j.get<std::string>();
   return true;
 }

@@ -42,7 +42,7 @@ void remapValue(T& value, const ObjectRemap& remap) {
 
 template <>
 struct ValueCodec<bool> {
-  static bool read(const Json& j, bool& out, ReadContext& ctx) {
+  [[nodiscard]] static bool read(const Json& j, bool& out, ReadContext& ctx) {
     if (!j.is_boolean()) return ctx.expected("true or false", j);
     out = j.get<bool>();
     return true;
@@ -51,7 +51,7 @@ struct ValueCodec<bool> {
 
 template <class T>
 struct ValueCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
-  static bool read(const Json& j, T& out, ReadContext& ctx) {
+  [[nodiscard]] static bool read(const Json& j, T& out, ReadContext& ctx) {
     if (j.is_number_float()) {
       double d = j.get<double>();
       if (d != std::floor(d)) return ctx.expected("a whole number", j);
@@ -73,7 +73,7 @@ struct ValueCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
 
 template <class T>
 struct ValueCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-  static bool read(const Json& j, T& out, ReadContext& ctx) {
+  [[nodiscard]] static bool read(const Json& j, T& out, ReadContext& ctx) {
     if (!j.is_number()) return ctx.expected("a number", j);
     double d = j.get<double>();
     if (!std::isfinite(static_cast<T>(d)) || !ctx.withinLimit(d))
@@ -85,7 +85,7 @@ struct ValueCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
 
 template <>
 struct ValueCodec<std::string> {
-  static bool read(const Json& j, std::string& out, ReadContext& ctx) {
+  [[nodiscard]] static bool read(const Json& j, std::string& out, ReadContext& ctx) {
     if (!j.is_string()) return ctx.expected("a string", j);
     out = j.get<std::string>();
     return true;
@@ -94,41 +94,41 @@ struct ValueCodec<std::string> {
 
 // The path of an asset file (`what` says of which kind, for the message): a string that stays
 // inside the asset folders.
-bool readAssetPath(const Json& j, std::string& out, std::string_view what, ReadContext& ctx);
+[[nodiscard]] bool readAssetPath(const Json& j, std::string& out, std::string_view what, ReadContext& ctx);
 
 // --- vectors, colours, rectangles ------------------------------------------------------------
 
-bool readFloats(const Json& j, float* out, std::size_t minCount, std::size_t maxCount, const char* what,
-                ReadContext& ctx);
+[[nodiscard]] bool readFloats(const Json& j, float* out, std::size_t minCount, std::size_t maxCount, const char* what,
+                              ReadContext& ctx);
 
 template <>
 struct ValueCodec<Vec2> {
-  static bool read(const Json& j, Vec2& out, ReadContext& ctx) {
+  [[nodiscard]] static bool read(const Json& j, Vec2& out, ReadContext& ctx) {
     return readFloats(j, &out.x, 2, 2, "an array of 2 numbers", ctx);
   }
 };
 template <>
 struct ValueCodec<Vec3> {
-  static bool read(const Json& j, Vec3& out, ReadContext& ctx) {
+  [[nodiscard]] static bool read(const Json& j, Vec3& out, ReadContext& ctx) {
     out = {};
     return readFloats(j, &out.x, 2, 3, "an array of 2 or 3 numbers", ctx);
   }
 };
 template <>
 struct ValueCodec<Rect> {
-  static bool read(const Json& j, Rect& out, ReadContext& ctx) {
+  [[nodiscard]] static bool read(const Json& j, Rect& out, ReadContext& ctx) {
     return readFloats(j, &out.x, 4, 4, "an array of 4 numbers (x, y, width, height)", ctx);
   }
 };
 // [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
 template <>
 struct ValueCodec<Color> {
-  static bool read(const Json& j, Color& out, ReadContext& ctx);
+  [[nodiscard]] static bool read(const Json& j, Color& out, ReadContext& ctx);
 };
 // Euler angles in degrees.
 template <>
 struct ValueCodec<Quat> {
-  static bool read(const Json& j, Quat& out, ReadContext& ctx) {
+  [[nodiscard]] static bool read(const Json& j, Quat& out, ReadContext& ctx) {
     Vec3 e;
     if (!ValueCodec<Vec3>::read(j, e, ctx)) return false;
     out = Quat::euler(e);
@@ -150,11 +150,11 @@ template <class E>
 void registerEnum(std::string type, std::vector<std::pair<std::string, int>> values) {
   enumRegistry()[std::type_index(typeid(E))] = {std::move(type), std::move(values)};
 }
-bool readEnum(const Json& j, int& out, const std::type_info& type, ReadContext& ctx);
+[[nodiscard]] bool readEnum(const Json& j, int& out, const std::type_info& type, ReadContext& ctx);
 
 template <class E>
 struct ValueCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
-  static bool read(const Json& j, E& out, ReadContext& ctx) {
+  [[nodiscard]] static bool read(const Json& j, E& out, ReadContext& ctx) {
     int v = 0;
     if (!readEnum(j, v, typeid(E), ctx)) return false;
     out = static_cast<E>(v);
@@ -166,7 +166,7 @@ struct ValueCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
 
 template <class T>
 struct ValueCodec<std::vector<T>> {
-  static bool read(const Json& j, std::vector<T>& out, ReadContext& ctx) {
+  [[nodiscard]] static bool read(const Json& j, std::vector<T>& out, ReadContext& ctx) {
     if (!j.is_array()) return ctx.expected("an array", j);
     out.clear();
     out.resize(j.size());  // sized once: deferred references point into the elements
@@ -185,7 +185,7 @@ struct ValueCodec<std::vector<T>> {
 
 template <class T, std::size_t N>
 struct ValueCodec<std::array<T, N>> {
-  static bool read(const Json& j, std::array<T, N>& out, ReadContext& ctx) {
+  [[nodiscard]] static bool read(const Json& j, std::array<T, N>& out, ReadContext& ctx) {
     if (!j.is_array() || j.size() != N) return ctx.expected("an array of " + std::to_string(N) + " values", j);
     for (std::size_t i = 0; i < N; ++i) {
       ReadContext::Step step(ctx, i);
@@ -225,7 +225,7 @@ T* pickReference(const ReferenceTarget& target) {
 
 template <class T>
 struct ValueCodec<Ref<T>> {
-  static bool read(const Json& j, Ref<T>& out, ReadContext& ctx) {
+  [[nodiscard]] static bool read(const Json& j, Ref<T>& out, ReadContext& ctx) {
     out.reset();
     if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) return true;
     if (!j.is_string()) return ctx.expected("a reference (a path string)", j);
@@ -244,11 +244,11 @@ struct ValueCodec<Ref<T>> {
 
 // --- scene events: [{"target": "/Path[:Type]", "method": "Name", "argument": value}] ----------
 
-bool readListeners(const Json& j, std::vector<SceneListener>& out, ReadContext& ctx);
+[[nodiscard]] bool readListeners(const Json& j, std::vector<SceneListener>& out, ReadContext& ctx);
 
 template <class... Args>
 struct ValueCodec<SceneEvent<Args...>> {
-  static bool read(const Json& j, SceneEvent<Args...>& out, ReadContext& ctx) {
+  [[nodiscard]] static bool read(const Json& j, SceneEvent<Args...>& out, ReadContext& ctx) {
     return readListeners(j, out.sceneListeners(), ctx);
   }
   static void remap(SceneEvent<Args...>& v, const ObjectRemap& r) { v.remap(r); }
@@ -257,12 +257,13 @@ struct ValueCodec<SceneEvent<Args...>> {
 // --- records: plain structs whose fields are registered with registerStruct ---------------------
 
 std::unordered_map<std::type_index, StructType>& structRegistry();
-bool readStruct(const Json& j, void* record, const std::type_info& type, ReadContext& ctx);
+[[nodiscard]] bool readStruct(const Json& j, void* record, const std::type_info& type, ReadContext& ctx);
 void remapStruct(void* record, const std::type_info& type, const ObjectRemap& r);
 
 template <class T, class Enable>
 struct ValueCodec {
   static_assert(std::is_class_v<T>, "no scene-file reader for this value type");
+  [[nodiscard]]
   static bool read(const Json& j, T& out, ReadContext& ctx) { return readStruct(j, &out, typeid(T), ctx); }
   static void remap(T& v, const ObjectRemap& r) { remapStruct(&v, typeid(T), r); }
 };

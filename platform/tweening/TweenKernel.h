@@ -98,7 +98,7 @@ class TweenKernel {
   std::size_t size() const { return size_; }
   std::size_t live() const { return live_; }
   // The record's position, or kNone when it has been dropped or has ended.
-  std::size_t find(Id id) const;
+  [[nodiscard]] std::size_t find(Id id) const;
   // The position of the running record of an id index (the toolkit's task cookie), or kNone.
   std::size_t positionOf(std::uint32_t index) const {
     return index < ids_.size() ? find({index, ids_[index].start}) : kNone;
@@ -158,7 +158,7 @@ class TweenKernel {
     std::uint32_t start = 0;
   };
 
-  static std::size_t slot(std::size_t i) { return i % kBlock; }
+  [[nodiscard]] static std::size_t slot(std::size_t i) { return i % kBlock; }
   Block& block(std::size_t i) { return *blocks_[i / kBlock]; }
   const Block& block(std::size_t i) const { return *blocks_[i / kBlock]; }
   void stepBlock(std::size_t first, std::size_t count);
@@ -177,7 +177,7 @@ class TweenKernel {
   void writeEach(Block& b, std::size_t first, std::size_t count, const Numbers& n);
   // Everything but a plain record's write on a live target: completions, ends, the owner's writes.
   void writeUnusual(Block& b, std::size_t i, const Numbers& n);
-  static bool targetAlive(const Block& b, std::size_t s) {
+  [[nodiscard]] static bool targetAlive(const Block& b, std::size_t s) {
     return ObjectTable::generation(b.targetSlot[s]) == b.targetGeneration[s];
   }
   void endQuietly(std::size_t i);

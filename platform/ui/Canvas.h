@@ -25,7 +25,7 @@ class Canvas : public UiBehaviour {
   void setScaleFactor(float factor);
 
   // No canvas above it.
-  bool isRootCanvas() const;
+  [[nodiscard]] bool isRootCanvas() const;
   // A root, or a nested canvas with its own sorting order.
   bool sortsOnItsOwn() const { return overrideSorting_ || isRootCanvas(); }
 
@@ -38,7 +38,7 @@ class Canvas : public UiBehaviour {
 
   // The scene's enabled canvases; a canvas leaves the list when disabled, which destruction
   // always does first.
-  static const std::vector<Canvas*>& all(Scene& scene);
+  [[nodiscard]] static const std::vector<Canvas*>& all(Scene& scene);
 
  private:
   int sortingOrder_ = 0;

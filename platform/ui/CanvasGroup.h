@@ -33,7 +33,7 @@ class CanvasGroup : public UiBehaviour {
   void onDisable() override { notifyBelow(); }
 
   // Whether the live groups on `object` and above let its controls take input.
-  static bool allowsInteraction(const SceneObject& object);
+  [[nodiscard]] static bool allowsInteraction(const SceneObject& object);
 
  private:
   void notifyBelow();

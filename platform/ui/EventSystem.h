@@ -17,9 +17,9 @@ class EventSystem : public Component {
   static void describe(engine::scene::TypeBuilder<EventSystem>& t);
   // The active scene's event system; made (on a new object "EventSystem") when it has none.
   // Throws std::logic_error when there is no active scene (as while a first scene is built).
-  static EventSystem& current();
+  [[nodiscard]] static EventSystem& current();
   // The active scene's event system, or nullptr.
-  static EventSystem* find();
+  [[nodiscard]] static EventSystem* find();
 
   SceneObject* currentSelectedGameObject() const { return selected_.get(); }
   // Deselects the old selection, then selects `object` (nullptr: nothing). Selecting the

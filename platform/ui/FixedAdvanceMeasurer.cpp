@@ -33,8 +33,7 @@ float FixedAdvanceMeasurer::breakLines(const Text& text, float wrapWidth) {
         continue;
       }
     }
-    char32_t cp = 0xFFFD;
-    utf8::decode(s, pos, cp);
+    const char32_t cp = utf8::decodeOrReplacement(s, pos);
     if (cp == '\n') {
       lines_.push_back({first, index});
       first = ++index;

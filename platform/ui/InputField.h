@@ -59,7 +59,7 @@ class InputField : public Selectable,
   void setSelectionAnchorPosition(std::size_t position);
   void selectAll();
 
-  bool isFocused() const { return focused_; }
+  [[nodiscard]] bool isFocused() const { return focused_; }
   // Starts editing (the caret at the end); selecting the field does this.
   void activateInputField();
   // Ends editing and raises onEndEdit.

@@ -82,5 +82,5 @@ void ParticleBurst::describe(engine::scene::TypeBuilder<ParticleBurst>& t) {
   t.field("startColor", &ParticleBurst::startColor);
   t.field("endColor", &ParticleBurst::endColor);
   t.field("seed", &ParticleBurst::seed);
-  t.method("Emit", &ParticleBurst::Emit);
+  t.method("Emit", static_cast<void (ParticleBurst::*)()>(&ParticleBurst::emit));  // the burst of `count`
 }

@@ -36,7 +36,7 @@ class ParticleBurst : public MeshGraphic {
   ParticleBurst() { setRaycastTarget(false); }
 
   // Throws `count` pieces from the centre.
-  void Emit() { emit(count); }
+  void emit() { emit(count); }
   void emit(int pieces);
   int alive() const { return static_cast<int>(particles_.size()); }
 

@@ -2,6 +2,7 @@
 #include "platform/ui/PngSize.h"
 
 #include <cstdint>
+#include <string>
 
 namespace engine::ui {
 namespace {
@@ -11,12 +12,9 @@ std::uint32_t bigEndian32(std::string_view b, std::size_t at) {
 }
 }  // namespace
 
-std::optional<Vec2> pngPixelSize(std::string_view bytes, std::string* problem) {
+Result<Vec2> pngPixelSize(std::string_view bytes) {
   constexpr std::string_view signature("\x89PNG\r\n\x1a\n", 8);
-  auto refuse = [&](std::string why) -> std::optional<Vec2> {
-    if (problem) *problem = std::move(why);
-    return std::nullopt;
-  };
+  auto refuse = [](std::string why) { return Fault(std::move(why)); };
   // Signature, then the first chunk, which must be IHDR: length, type, width, height.
   if (bytes.size() < 24 || bytes.substr(0, 8) != signature || bytes.substr(12, 4) != "IHDR")
     return refuse("is not a PNG file");

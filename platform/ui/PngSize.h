@@ -2,10 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string>
 #include <string_view>
 
+#include "platform/core/Fault.h"
 #include "platform/core/Math.h"
 
 namespace engine::ui {
@@ -14,8 +13,8 @@ namespace engine::ui {
 // that claims more is refused from its header before anything is decoded.
 constexpr std::uint32_t kLargestPictureSide = 4096;
 
-// Width and height from the IHDR chunk, or nothing when `bytes` does not start like a PNG file or
-// a side is 0 or above kLargestPictureSide; then `problem`, when given, says which in a few words.
-std::optional<Vec2> pngPixelSize(std::string_view bytes, std::string* problem = nullptr);
+// Width and height from the IHDR chunk, or a fault of a few words when `bytes` does not start like
+// a PNG file or a side is 0 or above kLargestPictureSide.
+Result<Vec2> pngPixelSize(std::string_view bytes);
 
 }  // namespace engine::ui

@@ -51,7 +51,7 @@ class PointerEventData : public BaseEventData {
   // Initialising a potential drag may turn this off so that dragging starts at once.
   bool useDragThreshold = true;
 
-  bool isPointerMoving() const { return delta.x != 0 || delta.y != 0; }
+  [[nodiscard]] bool isPointerMoving() const { return delta.x != 0 || delta.y != 0; }
   // The pointer's position in `rect`'s local space; false when the rectangle is seen edge-on.
   bool localPosition(const RectTransform& rect, Vec2& local) const;
 };

@@ -33,7 +33,7 @@ class Selectable : public UiBehaviour,
   bool interactable() const { return interactable_; }
   void setInteractable(bool interactable);
   // Its own flag, and the canvas groups above it.
-  bool isInteractable() const;
+  [[nodiscard]] bool isInteractable() const;
 
   Transition transition() const { return transition_; }
   void setTransition(Transition transition);
@@ -46,21 +46,21 @@ class Selectable : public UiBehaviour,
   void setTargetGraphic(Ref<Graphic> graphic);
 
   // The control that the selection moves to with an arrow key, or nullptr.
-  virtual Selectable* findSelectableOnLeft() const;
-  virtual Selectable* findSelectableOnRight() const;
-  virtual Selectable* findSelectableOnUp() const;
-  virtual Selectable* findSelectableOnDown() const;
+  [[nodiscard]] virtual Selectable* findSelectableOnLeft() const;
+  [[nodiscard]] virtual Selectable* findSelectableOnRight() const;
+  [[nodiscard]] virtual Selectable* findSelectableOnUp() const;
+  [[nodiscard]] virtual Selectable* findSelectableOnDown() const;
   // The live, usable, navigable control whose centre lies best in `direction` (world space)
   // from the edge of this one: in front, near, and close to the line.
-  Selectable* findSelectable(Vec3 direction) const;
+  [[nodiscard]] Selectable* findSelectable(Vec3 direction) const;
   // Makes this control the current selection (quietly nothing while a selection change is
   // being delivered).
   virtual void select();
 
   SelectionState currentSelectionState() const;
-  bool isPointerInside() const { return pointerInside_; }
-  bool isPointerDown() const { return pointerDown_; }
-  bool hasSelection() const { return hasSelection_; }
+  [[nodiscard]] bool isPointerInside() const { return pointerInside_; }
+  [[nodiscard]] bool isPointerDown() const { return pointerDown_; }
+  [[nodiscard]] bool hasSelection() const { return hasSelection_; }
 
   void onPointerDown(PointerEventData& eventData) override;
   void onPointerUp(PointerEventData& eventData) override;

@@ -40,10 +40,10 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   void setHandleRect(Ref<RectTransform> rect);
 
   // Along its own axis, automatic navigation moves the value instead of the selection.
-  Selectable* findSelectableOnLeft() const override;
-  Selectable* findSelectableOnRight() const override;
-  Selectable* findSelectableOnUp() const override;
-  Selectable* findSelectableOnDown() const override;
+  [[nodiscard]] Selectable* findSelectableOnLeft() const override;
+  [[nodiscard]] Selectable* findSelectableOnRight() const override;
+  [[nodiscard]] Selectable* findSelectableOnUp() const override;
+  [[nodiscard]] Selectable* findSelectableOnDown() const override;
 
   void onPointerDown(PointerEventData& eventData) override;
   void onDrag(PointerEventData& eventData) override;

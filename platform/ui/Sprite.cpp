@@ -30,9 +30,8 @@ std::string sidecarPath(std::string_view path) {
 SpriteBorder readBorder(const std::string& sidecar) {
   auto text = assets::read(sidecar);
   if (!text) return {};
-  std::string fault;
-  auto parsed = scene::parseDocument(*text, sidecar, fault);  // refuses a document too large to parse
-  const scene::Json json = parsed ? std::move(*parsed) : scene::Json();
+  Result<scene::Json> parsed = scene::parseDocument(*text, sidecar);  // refuses a document too large to parse
+  const scene::Json json = parsed ? *std::move(parsed) : scene::Json();
   const scene::Json* border = json.is_object() && json.contains("border") ? &json["border"] : nullptr;
   if (!border || !border->is_array() || border->size() != 4 ||
       !std::all_of(border->begin(), border->end(),
@@ -46,12 +45,11 @@ SpriteBorder readBorder(const std::string& sidecar) {
 std::shared_ptr<const Sprite::Data> loadData(std::string_view path) {
   auto data = std::make_shared<Sprite::Data>();
   data->path = std::string(path);
-  std::string problem = "not found";
   std::optional<std::filesystem::path> file = assets::find(path);
-  std::optional<std::string> bytes = file ? assets::readFile(*file, problem) : std::nullopt;
-  std::optional<Vec2> size = bytes ? pngPixelSize(*bytes, &problem) : std::nullopt;
+  Result<std::string> bytes = file ? assets::readFile(*file) : Fault("not found");
+  Result<Vec2> size = bytes ? pngPixelSize(*bytes) : bytes.fault();
   if (!size) {
-    data->problem = "Picture '" + data->path + "' " + problem;
+    data->problem = "Picture '" + data->path + "' " + size.fault().message();
     return data;
   }
   data->pixelSize = *size;
@@ -66,16 +64,27 @@ const Sprite::Data& noneData() {
 
 }  // namespace
 
-Sprite Sprite::load(std::string_view path, std::string* problem) {
+Sprite Sprite::cached(std::string_view path, bool& first) {
   static std::unordered_map<std::string, std::shared_ptr<const Data>> cache;
   std::string key(path);
   auto it = cache.find(key);
-  const bool first = it == cache.end();
+  first = it == cache.end();
   if (first) it = cache.emplace(key, loadData(path)).first;
-  const std::string& why = it->second->problem;
-  if (problem) *problem = why;
-  else if (first && !why.empty()) log(why);
   return Sprite(it->second);
+}
+
+Sprite Sprite::load(std::string_view path) {
+  bool first = false;
+  Sprite sprite = cached(path, first);
+  if (first && sprite.missing()) log(sprite.data_->problem);
+  return sprite;
+}
+
+Result<Sprite> Sprite::tryLoad(std::string_view path) {
+  bool first = false;
+  Sprite sprite = cached(path, first);
+  if (sprite.missing()) return Fault(sprite.data_->problem);
+  return sprite;
 }
 
 const std::string& Sprite::path() const { return (data_ ? *data_ : noneData()).path; }
@@ -90,8 +99,10 @@ bool engine::scene::ValueCodec<engine::ui::Sprite>::read(const Json& j, engine::
     out = {};
     return true;
   }
-  std::string path, problem;
+  std::string path;
   if (!readAssetPath(j, path, "a picture path", ctx)) return false;
-  out = engine::ui::Sprite::load(path, &problem);
-  return problem.empty() || ctx.fail(problem);
+  engine::Result<engine::ui::Sprite> sprite = engine::ui::Sprite::tryLoad(path);
+  if (!sprite) return ctx.fail(sprite.fault().message());
+  out = *sprite;
+  return true;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Fault.h"
 #include "platform/core/Math.h"
 #include "platform/scene/CodecDeclarations.h"
 
@@ -24,9 +25,10 @@ struct SpriteBorder {
 class Sprite {
  public:
   Sprite() = default;
-  // The line saying why a picture cannot be shown goes to `problem` when given, else to the log
-  // (once for each path).
-  static Sprite load(std::string_view path, std::string* problem = nullptr);
+  // The line saying why a picture cannot be shown goes to the log (once for each path).
+  [[nodiscard]] static Sprite load(std::string_view path);
+  // The picture, or why it cannot be shown, which is not logged.
+  static Result<Sprite> tryLoad(std::string_view path);
 
   explicit operator bool() const { return data_ != nullptr; }
   bool operator==(const Sprite& other) const { return data_ == other.data_; }
@@ -34,13 +36,15 @@ class Sprite {
   const std::string& path() const;
   Vec2 pixelSize() const;
   const SpriteBorder& border() const;
-  bool hasBorder() const { return border() != SpriteBorder{}; }
+  [[nodiscard]] bool hasBorder() const { return border() != SpriteBorder{}; }
   bool missing() const;
 
   struct Data;  // what a path loads to; shared by every copy
 
  private:
   explicit Sprite(std::shared_ptr<const Data> data) : data_(std::move(data)) {}
+  // The shared data of `path`, loaded when `first`.
+  [[nodiscard]] static Sprite cached(std::string_view path, bool& first);
   std::shared_ptr<const Data> data_;
 };
 
@@ -49,5 +53,5 @@ class Sprite {
 // Scene files name a sprite by its asset path; null or "" is no picture.
 template <>
 struct engine::scene::ValueCodec<engine::ui::Sprite> {
-  static bool read(const Json& j, engine::ui::Sprite& out, ReadContext& ctx);
+  [[nodiscard]] static bool read(const Json& j, engine::ui::Sprite& out, ReadContext& ctx);
 };

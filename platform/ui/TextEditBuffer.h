@@ -24,7 +24,7 @@ class TextEditBuffer {
   // Moves the caret; without `extend` the anchor follows (no selection).
   void setCaret(std::size_t position, bool extend = false);
   void setAnchor(std::size_t position) { anchor_ = position < length_ ? position : length_; }
-  bool hasSelection() const { return caret_ != anchor_; }
+  [[nodiscard]] bool hasSelection() const { return caret_ != anchor_; }
   std::string selectedText() const;
 
   // Each returns whether the text changed.

@@ -15,7 +15,7 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
   static void describe(engine::scene::TypeBuilder<Toggle>& t);
   SceneEvent<bool> onValueChanged;
 
-  bool isOn() const { return isOn_; }
+  [[nodiscard]] bool isOn() const { return isOn_; }
   void setIsOn(bool on) { set(on, true); }
   void setIsOnWithoutNotify(bool on) { set(on, false); }
   Ref<Graphic> graphic() const { return graphic_; }

@@ -38,7 +38,7 @@ TEST_F(AllComponents, ASceneWithEveryRegisteredTypeLoads) {
   const std::string scene = R"({"objects": [{"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}],
                                 "children": [)" + children + "]}]}";
   auto fault = load(scene);
-  EXPECT_FALSE(fault) << *fault;
+  EXPECT_FALSE(fault) << fault.message();
 }
 
 // The component types that `node` and everything inside it name.

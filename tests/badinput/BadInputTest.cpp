@@ -74,23 +74,17 @@ std::string textOf(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The settings readers, by the folder of their cases.
-using SettingsReader = std::function<std::optional<std::string>(const Row&)>;
+// The settings readers, by the folder of their cases: each gives its fault.
+using SettingsReader = std::function<Fault(const Row&)>;
 const std::map<std::string, SettingsReader> kSettingsReaders = {
-    {"build-lists",
-     [](const Row& row) {
-       std::vector<BuildEntry> list;
-       return scene::readBuildList(list, row.path().string());
-     }},
+    {"build-lists", [](const Row& row) { return scene::readBuildList(row.path().string()).fault(); }},
     {"ads-settings",
      [](const Row& row) {
-       ads::AdsSettings settings;
-       return ads::readAdsSettings(textOf(row.path()), scene::displayPath(row.path().string()), settings);
+       return ads::readAdsSettings(textOf(row.path()), scene::displayPath(row.path().string())).fault();
      }},
     {"animations",
      [](const Row& row) {
-       AnimatorController controller;
-       return readAnimatorController(textOf(row.path()), scene::displayPath(row.path().string()), controller);
+       return readAnimatorController(textOf(row.path()), scene::displayPath(row.path().string())).fault();
      }},
 };
 
@@ -140,9 +134,9 @@ TEST(BadInput, TheEngineRefusesEachSceneWithItsMessageAndRunsOn) {
 TEST(BadInput, EachSettingsReaderRefusesEachOfItsFilesWithItsMessage) {
   for (const auto& [kind, read] : kSettingsReaders)
     for (const Row& row : rowsOfKind(kind)) {
-      const std::optional<std::string> fault = read(row);
+      const Fault fault = read(row);
       ASSERT_TRUE(fault) << row.file << " was accepted";
-      EXPECT_EQ(*fault, row.expected()) << row.file;
+      EXPECT_EQ(fault.message(), row.expected()) << row.file;
     }
 }
 

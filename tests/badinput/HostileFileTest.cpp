@@ -68,8 +68,8 @@ void recordingOfScene(const fs::path& scratch, const std::string& scene) {
                             .c_str()),
             0);
   auto read = engine::readRecording(bytesOf(real), "real.rec");
-  ASSERT_TRUE(std::holds_alternative<engine::Recording>(read)) << std::get<std::string>(read);
-  RecordingHeader header = std::get<engine::Recording>(read).header;
+  ASSERT_TRUE(read) << read.fault().message();
+  RecordingHeader header = read->header;
   header.firstScene = scene;
   write(scratch / "scene.rec", RecordingWriter(header).finish());
 }

@@ -19,9 +19,9 @@ using namespace engine;
 
 // A scene built from scene-file text; the fault, if any, fails the test.
 inline Scene& buildFromText(Harness& h, const std::string& document) {
-  std::optional<std::string> fault;
+  engine::Fault fault;
   Scene& scene = h.build([&](Scene& s) { fault = scene::loadSceneText(s, document, "test.json"); });
-  EXPECT_FALSE(fault) << *fault;
+  EXPECT_FALSE(fault) << fault.message();
   return scene;
 }
 

@@ -73,7 +73,7 @@ TEST_F(FeatureScene, MenusOpenOneAnotherAndEscapeClimbsBack) {
   open("Menus");
   h.click(at("Canvas/Menus/Home/Next"));
   seconds(1);
-  EXPECT_EQ(DeziDUzadu::UIMenu::CurrentMenu(), &component<DeziDUzadu::UIMenu>("Canvas/Menus/Settings"));
+  EXPECT_EQ(DeziDUzadu::UIMenu::currentMenu(), &component<DeziDUzadu::UIMenu>("Canvas/Menus/Settings"));
   EXPECT_NEAR(alphaOf("Canvas/Menus/Settings"), 1, 1e-3);
   EXPECT_NEAR(alphaOf("Canvas/Menus/Home"), 0, 1e-3);
   EXPECT_EQ(textOf("Canvas/Menus/Settings/Breadcrumb"), "Home  ›  Settings") << "the shown menu names itself";
@@ -97,7 +97,7 @@ TEST_F(FeatureScene, EscapeDuringATransitionLeavesExactlyOneMenuOnScreen) {
   seconds(0.2);
   h.key(KeyCode::Escape);
   seconds(3);
-  EXPECT_EQ(DeziDUzadu::UIMenu::CurrentMenu(), &component<DeziDUzadu::UIMenu>("Canvas/Menus/Home"));
+  EXPECT_EQ(DeziDUzadu::UIMenu::currentMenu(), &component<DeziDUzadu::UIMenu>("Canvas/Menus/Home"));
   EXPECT_NEAR(alphaOf("Canvas/Menus/Home"), 1, 1e-3);
   EXPECT_NEAR(alphaOf("Canvas/Menus/Settings"), 0, 1e-3);
   h.click(at("Canvas/Menus/Home/Next"));

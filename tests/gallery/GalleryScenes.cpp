@@ -48,10 +48,11 @@ std::string sceneAndShapeName(const std::tuple<std::string, Shape>& param) {
 }
 
 std::vector<std::string> buildListNames() {
-  std::vector<engine::BuildEntry> entries;
-  if (auto fault = engine::scene::readBuildList(entries)) ADD_FAILURE() << *fault;
+  engine::Result<std::vector<engine::BuildEntry>> entries = engine::scene::readBuildList();
   std::vector<std::string> names;
-  for (const auto& e : entries) names.push_back(e.name);
+  if (!entries) ADD_FAILURE() << entries.fault().message();
+  else
+    for (const auto& e : *entries) names.push_back(e.name);
   return names;
 }
 

@@ -87,7 +87,7 @@ TEST_F(GalleryTaps, QuickEscapesClimbOneMenuEach) {
     ASSERT_TRUE(h.stepUntil([&] { return h.scene().name() == c.endsIn; }, 120)) << c.presses << " presses";
     if (!c.menu) continue;
     seconds(3);
-    EXPECT_EQ(DeziDUzadu::UIMenu::CurrentMenu()->object().name(), c.menu) << c.presses << " presses";
+    EXPECT_EQ(DeziDUzadu::UIMenu::currentMenu()->object().name(), c.menu) << c.presses << " presses";
     for (const char* menu : {"Home", "Settings"})
       EXPECT_NEAR(at(std::string("Canvas/Menus/") + menu).getComponent<ui::CanvasGroup>()->alpha(),
                   menu == std::string(c.menu) ? 1 : 0, 1e-3)

@@ -9,6 +9,7 @@
 #include "platform/app/Harness.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "tests/support/NoFault.h"
 #include "tests/support/RecordedRun.h"
 
 using namespace engine;
@@ -33,7 +34,7 @@ TEST(RecordedGalleryVisit, ReplaysThroughTheSameScenes) {
       if (frame == 150) tap("Canvas/TitleBar/Back");
       if (frame == 31 || frame == 151) h.pointerUp();
     });
-    ASSERT_TRUE(recorder.save());
+    ASSERT_TRUE(testing_support::noFault(recorder.save()));
     EXPECT_EQ(visited, (std::set<std::string>{"MainMenue", "Menus"}));
     EXPECT_EQ(h.scene().name(), "MainMenue");
   }

@@ -67,7 +67,7 @@ class Controller {
 
   testing_support::EngineFixture f;
   AdNetwork& network;
-  std::optional<std::string> fault;
+  engine::Fault fault;
   AdsController* ads = nullptr;
   std::map<std::string, int> counts;
 };
@@ -87,7 +87,7 @@ TEST(AdsController, ChoosesTheTestIdentifiersWhenTestingElseThoseOfThePlatform) 
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.platform) * 2 + c.testAds);
     Controller t(std::string(R"("AllowAds": false, "isTestAds": )") + (c.testAds ? "true" : "false"), c.platform);
-    ASSERT_EQ(t.fault, std::nullopt);
+    ASSERT_FALSE(t.fault) << t.fault.message();
     t.ads->RequestBannerAd();
     t.ads->RequestAndLoadInterstitialAd();
     t.ads->RequestAndLoadRewardedAd();
@@ -120,7 +120,7 @@ TEST(AdsController, EveryRequestCarriesTheTestDevicesKeywordChildTagAndBackgroun
 
 TEST(AdsController, InitialisationHandsItsWorkToTheMainThreadAndPreloadsBothFullScreenFormats) {
   Controller t(R"("AllowAds": true)");
-  ASSERT_EQ(t.fault, std::nullopt);
+  ASSERT_FALSE(t.fault) << t.fault.message();
   EXPECT_EQ(t.logIndex("Initialization complete"), -1);
   t.frames(1);
   long complete = t.logIndex("Initialization complete");
@@ -245,7 +245,7 @@ TEST(AdsController, SceneFieldsOverrideTheSettingsFileAndSceneListenersReachItsO
   Controller t(R"("AllowAds": false, "isTestAds": true,
                   "TestInterstitialAdsId": "ca-app-pub-1111111111111111/2222222222",
                   "OnAdLoadedEvent": [{"target": "/Ads", "method": "ShowInterstitialAd"}])");
-  ASSERT_EQ(t.fault, std::nullopt);
+  ASSERT_FALSE(t.fault) << t.fault.message();
   t.ads->RequestAndLoadInterstitialAd();
   t.frames(4);
   ASSERT_NE(t.network.fullScreen(), nullptr);

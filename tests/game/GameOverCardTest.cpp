@@ -25,7 +25,7 @@ TEST(GameOverCard, ShowsTheRunsScoreBesideTheBestAndPopsNewBestOnlyWhenTheRunBea
     GameScene g;
     ASSERT_TRUE(g.loaded);
     persistentStore().setInt(GameController::Bestscore, c.storedBest);
-    g.harness.load("Game");  // the scene begins with that best
+    ASSERT_TRUE(g.harness.load("Game"));  // the scene begins with that best
     g.game = g.harness.scene().findFirstObjectByType<GameController>();
     g.game->StartGame();
     g.harness.step();

@@ -89,7 +89,7 @@ TEST(Pause, APhoneOnItsSideShowsTheTurnCardOverThePausedRun) {
   r.g.harness.steps(2);
   EXPECT_TRUE(r.pause->turnCard->activeInHierarchy());
   EXPECT_TRUE(r.cardShown());
-  r.pause->Resume();
+  r.pause->resume();
   r.g.harness.steps(2);
   EXPECT_TRUE(r.cardShown()) << "not while it lies on its side";
   EXPECT_FALSE(r.moves());
@@ -97,7 +97,7 @@ TEST(Pause, APhoneOnItsSideShowsTheTurnCardOverThePausedRun) {
   r.g.harness.steps(2);
   EXPECT_FALSE(r.pause->turnCard->activeInHierarchy());
   EXPECT_TRUE(r.cardShown());
-  r.pause->Resume();
+  r.pause->resume();
   r.g.harness.steps(60);
   EXPECT_TRUE(r.moves());
 

@@ -8,6 +8,7 @@
 #include "platform/app/Harness.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/store/KeyValueStore.h"
+#include "tests/support/NoFault.h"
 #include "tests/support/RecordedRun.h"
 
 using namespace engine;
@@ -24,7 +25,7 @@ class RecordedBotRun : public ::testing::Test {
     ASSERT_TRUE(h.load("Game"));
     rebound::AutoplayBot bot(5);
     recordFrames(h, recorder, 60 * 80, [&](int) { bot.beforeFrame(h.engine()); });
-    ASSERT_TRUE(recorder.save());
+    ASSERT_TRUE(testing_support::noFault(recorder.save()));
     ASSERT_GE(bot.summary().runScores.size(), 1u) << "the bot finished a run";
   }
   void TearDown() override { std::filesystem::remove(file_); }
@@ -48,7 +49,7 @@ TEST_F(RecordedBotRun, AChangedInputByteIsCaughtAndNamed) {
   std::size_t press = bytes.find(std::string("\x03\x00\x04\x01\x04\x00", 6));
   ASSERT_NE(press, std::string::npos);
   bytes[press] = '\x01';  // a key let go instead of the press: Play is never pressed
-  ASSERT_EQ(writeFileAtomically(file_.string(), bytes), "");
+  ASSERT_TRUE(testing_support::noFault(writeFileAtomically(file_.string(), bytes)));
   std::string line = replay();
   EXPECT_EQ(line.rfind("Replay diverged at frame ", 0), 0u) << line;
   EXPECT_NE(line.find(": object 'Canvas/"), std::string::npos) << line;

@@ -149,7 +149,7 @@ TEST(Sound, TheCuesStandWithinSixDecibelsOfTheMusic) {
     EXPECT_GE(cueLevel - music, -12.0);
   }
   AudioSource& levelUp = *g.game->levelUPAudio;
-  double levelUpLevel = level([&] { levelUp.Play(); }, levelUp.clip()->duration());
+  double levelUpLevel = level([&] { levelUp.play(); }, levelUp.clip()->duration());
   std::printf("LevelUp: %.1f dB, %+.1f dB against the music\n", levelUpLevel, levelUpLevel - music);
   EXPECT_LE(levelUpLevel - music, 6.0);
 }

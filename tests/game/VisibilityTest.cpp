@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/Contrast.h"
+#include "tests/support/NoFault.h"
 
 using namespace engine;
 using game_testing::GameScene;
@@ -32,7 +33,7 @@ struct Renders {
 
 Bitmap render(GameScene& g) {
   auto file = std::filesystem::temp_directory_path() / ("rebound-visibility-" + std::to_string(::getpid()) + ".png");
-  EXPECT_TRUE(g.harness.screenshot(file));
+  EXPECT_TRUE(testing_support::noFault(g.harness.screenshot(file)));
   auto picture = loadBitmap(file);
   std::filesystem::remove(file);
   return picture ? *picture : Bitmap{};

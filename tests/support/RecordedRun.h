@@ -40,9 +40,9 @@ inline void recordFrames(engine::Harness& h, engine::RunRecorder& recorder, int 
 // place; the line of the first divergence, or the summary when every check matched.
 inline std::string replayInto(engine::Harness& h, const std::filesystem::path& file, const std::string& program,
                               const std::function<bool()>& load) {
-  std::string error;
-  auto replayer = engine::RunReplayer::open(file, program, h.engine().screenSize(), error);
-  if (!replayer) return error;
+  auto opened = engine::RunReplayer::open(file, program, h.engine().screenSize());
+  if (!opened) return opened.fault().message();
+  std::unique_ptr<engine::RunReplayer> replayer = *std::move(opened);
   replayer->restoreStore(h.engine());
   if (!load()) return "the scene did not load";
   while (!replayer->finished()) {

@@ -14,8 +14,8 @@ namespace testing_support {
 class SceneTextFixture : public ::testing::Test {
  protected:
   // Loads `text` as the active scene; the fault, if it was refused.
-  std::optional<std::string> load(const std::string& text) {
-    std::optional<std::string> fault;
+  engine::Fault load(const std::string& text) {
+    engine::Fault fault;
     f.load([&](engine::Scene& s) { fault = engine::scene::loadSceneText(s, text, "test.json"); });
     return fault;
   }

@@ -145,7 +145,7 @@ TEST(Easing, EachBatchGivesExactlyTheValuesOfItsCurve) {
   const std::array<float, 3> from{0, -3, 7.5f}, to{1, 5, -2};
   for (const Curve& curve : kCurves) {
     SCOPED_TRACE(curve.name);
-    const EasingBatch batch = Easing::Batch(curve.function);
+    const EasingBatch batch = Easing::batch(curve.function);
     ASSERT_NE(batch, nullptr);
     std::array<float, times.size() * from.size()> starts, ends, values;
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -160,12 +160,12 @@ TEST(Easing, EachBatchGivesExactlyTheValuesOfItsCurve) {
       else EXPECT_EQ(values[i], one) << i;
     }
   }
-  EXPECT_EQ(Easing::Batch([](float, float, float) { return 0.0f; }), nullptr) << "a caller's own function";
+  EXPECT_EQ(Easing::batch([](float, float, float) { return 0.0f; }), nullptr) << "a caller's own function";
 }
 
 TEST(Easing, FunctionRejectsNumbersOutsideTheCurves) {
   for (int number : {-1, 31, INT_MIN, INT_MAX})
-    EXPECT_THROW(Easing::Function(static_cast<EasingTypes>(number)), std::out_of_range) << number;
+    EXPECT_THROW((void)Easing::Function(static_cast<EasingTypes>(number)), std::out_of_range) << number;
 }
 
 }  // namespace

@@ -72,12 +72,12 @@ TEST_F(SceneSingletonTest, AManagerInTheSceneIsFoundOnFirstAccessAndNotBefore) {
 }
 
 TEST_F(SceneSingletonTest, AManagerPlacedByASceneFileIsFound) {
-  std::optional<std::string> fault;
+  engine::Fault fault;
   f.load([&](Scene& s) {
     fault = engine::scene::loadSceneText(
         s, R"({"objects": [{"name": "Managers", "components": [{"type": "TweenManager"}]}]})", "managers.json");
   });
-  ASSERT_FALSE(fault) << *fault;
+  ASSERT_FALSE(fault) << fault.message();
   EXPECT_EQ(&TweenManager::instance().object(), f.scene().find("Managers"));
   EXPECT_EQ(f.scene().rootCount(), 1u);
 }

@@ -29,7 +29,7 @@ void hideTheActiveModal() { ModalManager::instance().hideActiveModal(); }
 }  // namespace
 
 void AnimatorModal::onCreate() {
-  boolID = engine::Animator::StringToHash(boolAlias);
+  boolID = engine::Animator::stringToHash(boolAlias);
   if (cancelButton) cancelButton->onClick.addListener(hideTheActiveModal);
 }
 

@@ -19,7 +19,7 @@ class AnimatorToast : public AnimatorModal, public IToast, public engine::ui::IP
   void display() override;
   void hide() override;
   void hide(float seconds) override;
-  bool IsShowing() const override { return showing; }
+  [[nodiscard]] bool IsShowing() const override { return showing; }
   void onPointerClick(engine::ui::PointerEventData& eventData) override;
 
   // The toast's only way to change its picture.

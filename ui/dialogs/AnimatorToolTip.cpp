@@ -10,7 +10,7 @@ void AnimatorToolTip::describe(engine::scene::TypeBuilder<AnimatorToolTip>& t) {
 }
 
 void AnimatorToolTip::onCreate() {
-  boolID = engine::Animator::StringToHash(animatorBoolAlias);
+  boolID = engine::Animator::stringToHash(animatorBoolAlias);
   animator.reset(getComponent<engine::Animator>());
   ToolTip::onCreate();
 }

@@ -13,7 +13,7 @@ class IToast : public virtual IModal {
   using IModal::hide;
   // Hides `seconds` from now, replacing any timed hide still pending.
   virtual void hide(float seconds) = 0;
-  virtual bool IsShowing() const = 0;
+  [[nodiscard]] virtual bool IsShowing() const = 0;
 };
 
 }  // namespace DeziDUzadu

@@ -9,14 +9,14 @@ namespace DeziDUzadu {
 
 void ModalCancelKey::describe(engine::scene::TypeBuilder<ModalCancelKey>& t) {
   t.field("cancelKey", &ModalCancelKey::cancelKey);
-  t.field("OnNoModalShown", &ModalCancelKey::OnNoModalShown);
+  t.field("OnNoModalShown", &ModalCancelKey::onNoModalShown);
 }
 
 void ModalCancelKey::onUpdate() {
   if (!engine::Input::getKeyDown(cancelKey)) return;
   IModal* shown = ModalManager::HasInstance() ? ModalManager::instance().ActiveModal() : nullptr;
   if (!shown) {
-    OnNoModalShown.invoke();
+    onNoModalShown.invoke();
     return;
   }
   // The key stands for the button, so the scene hears of the answer as it would of a click.

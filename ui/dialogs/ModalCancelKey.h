@@ -1,6 +1,6 @@
 // Answers a key, Escape by default, as the cancel button of the dialog that the ModalManager
 // shows: the button's reactions run (the first of them hides the dialog), or, on a dialog without
-// one, the manager hides it. With no dialog shown it raises OnNoModalShown instead, so that the
+// one, the manager hides it. With no dialog shown it raises onNoModalShown instead, so that the
 // scene can take the key further (leave the screen): the dialog on top closes first.
 #pragma once
 
@@ -15,7 +15,7 @@ class ModalCancelKey : public engine::Component {
  public:
   static void describe(engine::scene::TypeBuilder<ModalCancelKey>& t);
   engine::KeyCode cancelKey = engine::KeyCode::Escape;
-  engine::SceneEvent<> OnNoModalShown;
+  engine::SceneEvent<> onNoModalShown;
 
   void onUpdate() override;
 };

@@ -25,7 +25,7 @@ class ToolTipManager : public SceneSingleton<ToolTipManager> {
   // A name already taken is logged and keeps its first panel.
   void registerToolTip(const std::string& tooltipname, ToolTip* tooltip);
   // The panel registered under the name (case-sensitive), or nullptr.
-  ToolTip* getToolTip(std::string_view tooltipname) const;
+  [[nodiscard]] ToolTip* getToolTip(std::string_view tooltipname) const;
   // Fills the named panel and shows it at `rectTrans`; an unknown name does nothing.
   void showToolTip(std::string_view tooltipName, const engine::RectTransform& rectTrans, std::string tooltipMessage,
                    std::optional<std::string> tooltipHeader, engine::ui::Sprite toolTipImage);

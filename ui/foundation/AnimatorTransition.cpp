@@ -15,7 +15,7 @@ void AnimatorTransition::describe(engine::scene::TypeBuilder<AnimatorTransition>
   t.field("animationLength", &AnimatorTransition::animationLength);
 }
 
-void AnimatorTransition::onCreate() { boolID = engine::Animator::StringToHash(AnimatorBoolAlias); }
+void AnimatorTransition::onCreate() { boolID = engine::Animator::stringToHash(AnimatorBoolAlias); }
 
 void AnimatorTransition::closeAnimation(Action onFinished) { play(false, std::move(onFinished)); }
 

@@ -23,6 +23,7 @@ class MBoundsCheckImpl {
   // True when at least one corner of `rect` lies outside `containerRect` on the screen, so a
   // rectangle that is only partly visible counts as outside. An empty `cam` means the scene's main
   // camera (none: the rectangles are seen straight on). A missing rectangle logs and gives false.
+  [[nodiscard]]
   static bool checkOutsideBounds(const MBoundsCheck& mixinImplementer, engine::Ref<engine::RectTransform> rect,
                                  engine::Ref<engine::RectTransform> containerRect, engine::Ref<engine::Camera> cam);
 };

@@ -8,15 +8,15 @@ namespace DeziDUzadu {
 
 void ReturnController::describe(engine::scene::TypeBuilder<ReturnController>& t) {
   t.field("returnKey", &ReturnController::returnKey);
-  t.field("OnNothingToReturnTo", &ReturnController::OnNothingToReturnTo);
+  t.field("OnNothingToReturnTo", &ReturnController::onNothingToReturnTo);
 }
 
 // Only the frame in which the key goes down counts, so holding it returns once.
 void ReturnController::onUpdate() {
   if (!engine::Input::getKeyDown(returnKey)) return;
-  const UIMenu* from = UIMenu::DestinationMenu();
+  const UIMenu* from = UIMenu::destinationMenu();
   if (from && from->higerMenu) UIMenu::returnToHigherMenu();
-  else OnNothingToReturnTo.invoke();
+  else onNothingToReturnTo.invoke();
 }
 
 }  // namespace DeziDUzadu

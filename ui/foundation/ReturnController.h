@@ -1,6 +1,6 @@
 // Returns from the destination menu (the current one, or where the waiting requests lead) to its
 // higher menu when a key goes down, Escape by default. With no menu to return to (none, or one
-// without a higher menu), it raises OnNothingToReturnTo instead, so that a scene can take the key
+// without a higher menu), it raises onNothingToReturnTo instead, so that a scene can take the key
 // further (leave the screen).
 #pragma once
 
@@ -15,7 +15,7 @@ class ReturnController : public engine::Component {
  public:
   static void describe(engine::scene::TypeBuilder<ReturnController>& t);
   engine::KeyCode returnKey = engine::KeyCode::Escape;
-  engine::SceneEvent<> OnNothingToReturnTo;
+  engine::SceneEvent<> onNothingToReturnTo;
 
   void onUpdate() override;
 };

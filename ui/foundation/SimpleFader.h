@@ -45,7 +45,7 @@ class SimpleFader : public SceneSingleton<SimpleFader> {
 
  private:
   void initialize();
-  engine::ui::Canvas& findCanvas();
+  [[nodiscard]] engine::ui::Canvas& findCanvas();
   void blockingCheck();
 };
 

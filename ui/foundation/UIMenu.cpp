@@ -109,9 +109,9 @@ void UIMenu::finishStep(Navigation& state, unsigned number) {
   }
 }
 
-UIMenu* UIMenu::CurrentMenu() { return current().currentMenu.get(); }
+UIMenu* UIMenu::currentMenu() { return current().currentMenu.get(); }
 
-UIMenu* UIMenu::DestinationMenu() {
+UIMenu* UIMenu::destinationMenu() {
   const Navigation& state = current();
   if (!state.running()) return state.currentMenu.get();
   for (auto waiting = state.waitingTargets.rbegin(); waiting != state.waitingTargets.rend(); ++waiting)
@@ -120,7 +120,7 @@ UIMenu* UIMenu::DestinationMenu() {
 }
 
 void UIMenu::returnToHigherMenu() {
-  UIMenu* from = DestinationMenu();
+  UIMenu* from = destinationMenu();
   if (from && from->higerMenu) from->openNext(from->higerMenu.get());
 }
 

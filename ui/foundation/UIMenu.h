@@ -47,10 +47,10 @@ class UIMenu : public engine::Component {
   // the object. Empty when the menu found no transition.
   IMenuTransition* AnimatableToCall() const { return animatableToCall.get(); }
   // The menu that the last openNext went to; empty before the first one and once it is destroyed.
-  static UIMenu* CurrentMenu();
+  [[nodiscard]] static UIMenu* currentMenu();
   // The menu that navigation ends on once the waiting requests have run: the last one asked
   // for, else the current menu.
-  static UIMenu* DestinationMenu();
+  [[nodiscard]] static UIMenu* destinationMenu();
 
   void onCreate() override;
 
@@ -85,7 +85,7 @@ class UIMenu : public engine::Component {
     bool running() const { return navigatingTo && unfinishedSteps > 0; }
   };
   // The navigation of the scene whose frame runs, for the static calls; a menu uses its own scene's.
-  static Navigation& current();
+  [[nodiscard]] static Navigation& current();
   Navigation& navigation() const;
 
   // One step of navigation `number` is over; after the last, the first waiting request runs.

@@ -33,11 +33,11 @@ class BaseItemMenu : public engine::Component {
     return std::any_of(names.begin(), names.end(), [this](const std::string& name) { return itemExists(name); });
   }
   // The earliest registered item of that name that still exists; nullptr when there is none.
-  T* getItem(const std::string& name) const;
+  [[nodiscard]] T* getItem(const std::string& name) const;
   // nullptr when `id` is not registered or its item has been destroyed.
-  T* getItem(ItemId id) const;
+  [[nodiscard]] T* getItem(ItemId id) const;
   // The items of that name that still exist, in registration order; nullopt when the name is not filed.
-  std::optional<std::vector<T*>> getAllItems(const std::string& name) const;
+  [[nodiscard]] std::optional<std::vector<T*>> getAllItems(const std::string& name) const;
   // False when `id` is not registered.
   bool removeItem(ItemId id);
   // Removes every item filed under `name`; false when the name is not filed. What becomes of the

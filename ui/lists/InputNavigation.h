@@ -29,7 +29,7 @@ class InputNavigation : public engine::Component,
   void onDeselect(engine::ui::BaseEventData& eventData) override;
 
  private:
-  static bool anyWentDown(const std::vector<engine::KeyCode>& keys);
+  [[nodiscard]] static bool anyWentDown(const std::vector<engine::KeyCode>& keys);
   void moveTo(engine::ui::Selectable* neighbour);
 
   engine::Ref<engine::ui::Selectable> selectable;  // on this object, found at start

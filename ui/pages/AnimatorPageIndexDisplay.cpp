@@ -32,7 +32,7 @@ void AnimatorPageIndexDisplay::initialize() {
   if (markers > pages) indexObjects.resize(pages);
   for (int i = markers; i < pages; ++i) addMarker(i);
 
-  boolID = Animator::StringToHash(animatorBoolAlias);
+  boolID = Animator::stringToHash(animatorBoolAlias);
   const int current = controller->CurrentPageIndex();
   highlight(current >= 0 && current < pages ? indexObjects[current] : nullptr);
 }

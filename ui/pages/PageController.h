@@ -73,14 +73,15 @@ class PageController : public engine::Component, public IChangePage {
   // reference is not set.
   std::optional<engine::Vec3> positionOf(Place place) const;
   // The same for a page's controller, which may be missing too (logged with the page's name).
+  [[nodiscard]]
   static std::optional<engine::Vec3> positionFor(const engine::Ref<PageController>& controller, Place place,
                                                  const engine::Component& page);
   // Both ends of a page's movement between two reference positions.
   struct Path {
     engine::Vec3 from, to;
   };
-  static std::optional<Path> pathFor(const engine::Ref<PageController>& controller, Place from, Place to,
-                                     const engine::Component& page);
+  [[nodiscard]] static std::optional<Path> pathFor(const engine::Ref<PageController>& controller, Place from, Place to,
+                                                   const engine::Component& page);
 
  private:
   void placePage(IPage& page, Place place) const;

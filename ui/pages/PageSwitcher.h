@@ -23,7 +23,7 @@ class PageSwitcher : public engine::Component {
   void onUpdate() override;
 
  private:
-  static bool anyWentDown(const std::vector<engine::KeyCode>& keys);
+  [[nodiscard]] static bool anyWentDown(const std::vector<engine::KeyCode>& keys);
 };
 
 }  // namespace DeziDUzadu

@@ -15,7 +15,7 @@ void Pagination::describe(engine::scene::TypeBuilder<Pagination>& t) {
 
 void Pagination::onCreate() {
   anim.reset(getComponent<engine::Animator>());
-  clickedBoolID = engine::Animator::StringToHash(clickedTriggerAlias);
+  clickedBoolID = engine::Animator::stringToHash(clickedTriggerAlias);
   if (!anim) engine::log("Pagination '" + object().name() + "': no Animator on its object");
 }
 

@@ -28,7 +28,7 @@ class Pagination : public engine::Component {
   void changeDown();
 
  private:
-  bool hasController() const;
+  [[nodiscard]] bool hasController() const;
   void clicked(bool changed);
 };
 

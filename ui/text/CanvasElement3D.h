@@ -67,7 +67,7 @@ class CanvasElement3D : public engine::ui::UiBehaviour {
   // give no finite factor. A Fit outside the three values throws std::out_of_range.
   float fittingScaleFactor();
 
-  bool isScaling() const { return scaling; }
+  [[nodiscard]] bool isScaling() const { return scaling; }
 
  private:
   static constexpr int kPerspectiveCorrections = 5;
@@ -82,7 +82,7 @@ class CanvasElement3D : public engine::ui::UiBehaviour {
   // Where the mesh is drawn once `fit` is applied.
   engine::Rect drawnMesh(const Fitting& fit) const;
   engine::Vec3 screenShift(const engine::Camera& camera, const Fitting& fit, engine::Vec3 onScreen) const;
-  engine::Bounds getBoundsForRectangle();
+  [[nodiscard]] engine::Bounds getBoundsForRectangle();
 };
 
 }  // namespace DeziDUzadu

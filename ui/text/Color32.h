@@ -20,5 +20,5 @@ struct Color32 {
 
 template <>
 struct engine::scene::ValueCodec<DeziDUzadu::Color32> {
-  static bool read(const Json& j, DeziDUzadu::Color32& out, ReadContext& ctx);
+  [[nodiscard]] static bool read(const Json& j, DeziDUzadu::Color32& out, ReadContext& ctx);
 };

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/core/Assets.h"
-#include "platform/core/Log.h"
 #include "platform/scene/ReadContext.h"
 #include "platform/scene/ValueCodec.h"
 
@@ -13,26 +12,15 @@ void ColorScheme::describe(engine::scene::StructBuilder<ColorScheme>& t) {
   t.field("colors", &ColorScheme::colors);
 }
 
-std::optional<ColorScheme> ColorScheme::load(std::string_view assetPath) {
+engine::Result<ColorScheme> ColorScheme::load(std::string_view assetPath) {
   const std::string label(assetPath);
   const std::optional<std::string> text = engine::assets::read(assetPath);
-  if (!text) {
-    engine::log(label + ": cannot be read");
-    return std::nullopt;
-  }
-  std::string fault;
-  std::optional<engine::scene::Json> parsed = engine::scene::parseDocument(*text, label, fault);
-  if (!parsed) {
-    engine::log(fault);
-    return std::nullopt;
-  }
-  const engine::scene::Json& doc = *parsed;
+  if (!text) return engine::Fault(label + ": cannot be read");
+  engine::Result<engine::scene::Json> parsed = engine::scene::parseDocument(*text, label);
+  if (!parsed) return parsed.fault();
   engine::scene::ReadContext ctx(nullptr);
   ColorScheme scheme;
-  if (!engine::scene::ValueCodec<ColorScheme>::read(doc, scheme, ctx)) {
-    engine::log(label + ": " + ctx.error());
-    return std::nullopt;
-  }
+  if (!engine::scene::ValueCodec<ColorScheme>::read(*parsed, scheme, ctx)) return ctx.fault(label);
   return scheme;
 }
 

@@ -5,10 +5,10 @@
 // No component reads one at run time; tools and scenes that want the names load it.
 #pragma once
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Fault.h"
 #include "platform/scene/Describe.h"
 #include "ui/text/ColorWrapper.h"
 
@@ -18,9 +18,9 @@ struct ColorScheme {
   static void describe(engine::scene::StructBuilder<ColorScheme>& t);
   std::vector<ColorWrapper> colors;
 
-  // The scheme stored at `assetPath` ("schemes/Toolkit.json"). A missing or faulty file gives one
-  // log line naming the file, the JSON path and what is wrong, and nothing.
-  static std::optional<ColorScheme> load(std::string_view assetPath);
+  // The scheme stored at `assetPath` ("schemes/Toolkit.json"), or the fault of a missing or faulty
+  // file, naming the file, the JSON path and what is wrong.
+  static engine::Result<ColorScheme> load(std::string_view assetPath);
 };
 
 }  // namespace DeziDUzadu

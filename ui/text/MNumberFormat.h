@@ -21,7 +21,7 @@ class MNumberFormatImpl {
 
   // "{0:0}" for 0 decimals, else "{0:0." + `amount` zeros + "}". A negative `amount` throws
   // std::invalid_argument.
-  static std::string formatNumbersBehindComma(const MNumberFormat& mixinImplementer, int amount);
+  [[nodiscard]] static std::string formatNumbersBehindComma(const MNumberFormat& mixinImplementer, int amount);
 };
 
 }  // namespace DeziDUzadu

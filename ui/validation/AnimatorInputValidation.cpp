@@ -8,7 +8,7 @@ namespace DeziDUzadu {
 
 void AnimatorInputValidation::onCreate() {
   InputValidation::onCreate();
-  boolId_ = engine::Animator::StringToHash(AnimatorBoolAlias);
+  boolId_ = engine::Animator::stringToHash(AnimatorBoolAlias);
   if (!anim) engine::log("AnimatorInputValidation on '" + object().name() + "': no animator set, so no outcome is shown");
 }
 

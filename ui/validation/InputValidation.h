@@ -39,7 +39,7 @@ class InputValidation : public engine::Component {
   std::string validatedInput;
 
   // Whether any text has passed since creation; a later failure does not undo it.
-  bool IsValidInput() const { return isValidInput; }
+  [[nodiscard]] bool IsValidInput() const { return isValidInput; }
   // The last text that passed.
   const std::string& ValidatedInput() const { return validatedInput; }
 

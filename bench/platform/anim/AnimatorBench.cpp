@@ -24,13 +24,13 @@ void AnimatorsCrossFading(benchmark::State& state) {
   setLogToStderr(false);
   Engine engine;
   installAnimation(engine);
-  auto controller = std::make_shared<AnimatorController>();
-  readAnimatorController(kPulse, "pulse", *controller);
+  Result<std::shared_ptr<const AnimatorController>> controller = readAnimatorController(kPulse, "pulse");
+  if (!controller) return state.SkipWithError(controller.fault().message().c_str());
   std::vector<Animator*> animators;
   engine.scenes().loadBuilt("Bench", [&](Scene& s) {
     for (long i = 0; i < state.range(0); ++i) {
       Animator& a = s.createObject("Dot").addComponent<Animator>();
-      a.setController(controller);
+      a.setController(*controller);
       animators.push_back(&a);
     }
   });

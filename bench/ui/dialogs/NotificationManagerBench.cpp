@@ -26,7 +26,8 @@ struct ToastScene {
     engine::ui::installUi(engine);
     engine::installAnimation(engine);
     engine.scenes().loadBuilt("Bench", [](engine::Scene& s) {
-      if (auto fault = engine::scene::loadSceneFile(s, "scenes/templates/Dialogs.json")) engine::log(*fault);
+      if (engine::Fault fault = engine::scene::loadSceneFile(s, "scenes/templates/Dialogs.json"))
+        engine::log(fault.message());
     });
     engine.step(kFrame);
   }

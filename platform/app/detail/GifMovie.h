@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/Fault.h"
 #include "platform/render/Bitmap.h"
 
 struct GifFileType;
@@ -18,21 +18,20 @@ namespace engine {
 
 class GifMovie {
  public:
-  // Null, with `error` set to one line, when the file cannot be made.
-  static std::unique_ptr<GifMovie> create(const std::filesystem::path& file, int width, int height,
-                                          int framesPerSecond, std::string& error);
+  // The movie, or why its file cannot be made.
+  static Result<std::unique_ptr<GifMovie>> create(const std::filesystem::path& file, int width, int height,
+                                                  int framesPerSecond);
   ~GifMovie();
   GifMovie(const GifMovie&) = delete;
   GifMovie& operator=(const GifMovie&) = delete;
 
-  // One frame, scaled to the movie's size. False once writing failed.
+  // One frame, scaled to the movie's size. False once writing failed (told by finish).
   bool add(const Bitmap& frame);
-  // Closes the file and puts it in place; false, with error(), when any of it failed.
-  bool finish();
+  // Closes the file and puts it in place; the first fault of any of it.
+  Fault finish();
   int frames() const { return frames_; }
   int width() const { return width_; }
   int height() const { return height_; }
-  const std::string& error() const { return error_; }
 
  private:
   GifMovie(const std::filesystem::path& file, int width, int height, int framesPerSecond);
@@ -44,7 +43,7 @@ class GifMovie {
   int width_, height_, framesPerSecond_;
   int frames_ = 0;
   std::vector<std::uint8_t> indices_, previous_, row_;
-  std::string error_;
+  Fault fault_;
 };
 
 }  // namespace engine

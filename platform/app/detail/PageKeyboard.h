@@ -54,7 +54,7 @@ class PageKeyboard {
   void report(const ScreenFit& fit);
 
   // Whether a press at `screenPoint` would land on a field that can be edited.
-  static bool editableAt(Scene& scene, Vec2 screenPoint);
+  [[nodiscard]] static bool editableAt(Scene& scene, Vec2 screenPoint);
 
  private:
   KeyboardPage& page_;

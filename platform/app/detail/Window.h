@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/app/CommandLine.h"
+#include "platform/core/Fault.h"
 #include "platform/core/Input.h"
 #include "platform/core/Math.h"
 #include "platform/core/Screen.h"
@@ -19,10 +20,10 @@ namespace engine {
 
 class Window {
  public:
-  // Null, with a log line, when no window can be opened. Without a size, half the screen's size
-  // (smaller on a small display).
-  static std::unique_ptr<Window> open(const std::string& title, Vec2 screenSize,
-                                      std::optional<WindowSize> size = std::nullopt);
+  // The window, or why none can be opened. Without a size, half the screen's size (smaller on a
+  // small display).
+  static Result<std::unique_ptr<Window>> open(const std::string& title, Vec2 screenSize,
+                                              std::optional<WindowSize> size = std::nullopt);
   ~Window();
 
   SDL_Window* handle() const { return window_; }

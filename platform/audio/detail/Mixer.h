@@ -47,7 +47,7 @@ class Mixer {
   float pitch(int voice) const { return controls_[voice].pitch.load(std::memory_order_relaxed); }
   bool loop(int voice) const { return controls_[voice].loop.load(std::memory_order_relaxed); }
   float listenerVolume() const { return listenerVolume_.load(std::memory_order_relaxed); }
-  bool isPlaying(int voice) const;
+  [[nodiscard]] bool isPlaying(int voice) const;
   float playbackTime(int voice) const;  // seconds into the clip
 
   // Main thread, once per frame: lets go of replaced clips that the render side can no longer read.

@@ -6,13 +6,14 @@
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/detail/Mixer.h"
+#include "platform/core/Fault.h"
 
 namespace engine {
 
 class SdlAudioBackend final : public AudioBackend {
  public:
-  // Nothing, after one log line, when there is no audio device.
-  static std::unique_ptr<SdlAudioBackend> open(Mixer& mixer);
+  // The default device, or why there is none.
+  static Result<std::unique_ptr<SdlAudioBackend>> open(Mixer& mixer);
   ~SdlAudioBackend() override;
   SdlAudioBackend(const SdlAudioBackend&) = delete;
   SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;

@@ -36,7 +36,7 @@ class SpscRing {
 
   // Either side; exact only when the other side is idle.
   std::size_t size() const { return write_.load(std::memory_order_acquire) - read_.load(std::memory_order_acquire); }
-  static constexpr std::size_t capacity() { return Capacity; }
+  [[nodiscard]] static constexpr std::size_t capacity() { return Capacity; }
 
  private:
   // Indices grow without wrapping (a 64-bit count never overflows in practice); the slot is the index

@@ -2,9 +2,10 @@
 // mono or stereo, at any sample rate. Every size in the header is checked against the bytes present.
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/core/Fault.h"
 
 namespace engine {
 
@@ -14,12 +15,7 @@ struct DecodedWav {
   std::vector<float> samples;  // interleaved, in [-1, 1]
 };
 
-struct WavDecoding {
-  DecodedWav wav;
-  std::string error;  // empty when the file was read
-  bool ok() const { return error.empty(); }
-};
-
-WavDecoding decodeWav(std::string_view bytes);
+// The samples, or what keeps them from being read.
+Result<DecodedWav> decodeWav(std::string_view bytes);
 
 }  // namespace engine

@@ -7,29 +7,26 @@
 
 #include <chrono>
 #include <filesystem>
-#include <string>
+
+#include "platform/core/Fault.h"
 
 namespace engine {
 
 class FolderLock {
  public:
   // Takes the lock on `folder`, which must exist, trying again every few milliseconds for up to
-  // `wait` while another process holds it.
-  static FolderLock take(const std::filesystem::path& folder, std::chrono::milliseconds wait);
+  // `wait` while another process holds it; else why it is not held: the lock file cannot be made
+  // or locked, or the wait ran out.
+  static Result<FolderLock> take(const std::filesystem::path& folder, std::chrono::milliseconds wait);
 
-  FolderLock() = default;
   FolderLock(FolderLock&& other) noexcept;
   FolderLock& operator=(FolderLock&& other) noexcept;
   ~FolderLock();
 
-  bool held() const { return held_; }
-  // Why the lock is not held: the lock file cannot be made or locked, or the wait ran out.
-  const std::string& problem() const { return problem_; }
-
  private:
+  explicit FolderLock(int descriptor) : descriptor_(descriptor) {}
+
   int descriptor_ = -1;
-  bool held_ = false;
-  std::string problem_;
 };
 
 }  // namespace engine

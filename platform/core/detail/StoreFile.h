@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Fault.h"
 #include "platform/core/store/StoreValue.h"
 
 struct sqlite3;
@@ -26,7 +27,7 @@ class StoreFile {
   struct Opened {
     std::unique_ptr<StoreFile> file;  // ready to write; empty when the file cannot be written
     std::vector<StoreEntry> entries;  // what the file holds, when it could be read
-    std::string problem;              // why the file cannot be written; empty when it can
+    Fault problem;                    // why the file cannot be written
   };
 
   // With ReadWrite, opens `file` for writing, creating an empty store when it is missing; a file
@@ -36,6 +37,7 @@ class StoreFile {
   // regular file in its place (a folder, a pipe, a device) is neither read nor written.
   // `lockWait` is how long to wait for another connection's lock. Creating and setting aside are
   // for one process at a time: the caller holds the folder's lock for ReadWrite.
+  [[nodiscard]]
   static Opened open(const std::filesystem::path& file, Access access, std::chrono::milliseconds lockWait);
 
   ~StoreFile();
@@ -43,8 +45,8 @@ class StoreFile {
   // How long save() waits for another connection's lock before it gives up.
   void setLockWait(std::chrono::milliseconds wait);
   // Applies one batch atomically: everything is erased first when `eraseAll`, then each change is
-  // written. On a failure nothing of the batch lands and the result says why; empty on success.
-  std::string save(bool eraseAll, std::span<const StoreChange> changes);
+  // written. On a failure nothing of the batch lands and the fault says why.
+  Fault save(bool eraseAll, std::span<const StoreChange> changes);
   // Whether another file now lies at this file's path, or none: another copy set it aside as
   // damaged, or someone removed it. Writes to this one would be lost.
   bool replaced() const;
@@ -61,18 +63,20 @@ class StoreFile {
 
   StoreFile(std::filesystem::path file, sqlite3* database);
   void noteIdentity();
+  [[nodiscard]]
   static Attempt connect(const std::filesystem::path& file, Access access, std::chrono::milliseconds lockWait);
+  [[nodiscard]]
   static Attempt connect(const std::filesystem::path& file, Access access, std::chrono::milliseconds lockWait,
                          bool asItLies);
-  static Attempt openOrCreate(const std::filesystem::path& file, std::chrono::milliseconds lockWait);
+  [[nodiscard]] static Attempt openOrCreate(const std::filesystem::path& file, std::chrono::milliseconds lockWait);
   Attempt prepareWriting();
   Attempt recognise();
   Attempt failure(int code) const;
   int queryText(const char* sql, std::string& result);
   bool prepare(Statement& statement, const char* sql);
-  bool load(std::vector<StoreEntry>& entries);
+  [[nodiscard]] bool load(std::vector<StoreEntry>& entries);
   bool write(const StoreChange& change);
-  static bool run(const Statement& statement);
+  [[nodiscard]] static bool run(const Statement& statement);
 
   std::filesystem::path file_;
   std::uint64_t device_ = 0, inode_ = 0;  // of the file opened

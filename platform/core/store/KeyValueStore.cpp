@@ -46,13 +46,13 @@ fs::path KeyValueStore::folder() const { return path_.has_parent_path() ? path_.
 void KeyValueStore::attach(std::chrono::milliseconds lockWait) {
   std::error_code error;
   fs::create_directories(folder(), error);
-  if (error) return failed("cannot create its folder: " + error.message());
-  FolderLock lock = FolderLock::take(folder(), lockWait);
-  if (lock.held()) return openHoldingTheLock();
+  if (error) return failed(Fault("cannot create its folder: " + error.message()));
+  const Result<FolderLock> lock = FolderLock::take(folder(), lockWait);
+  if (lock) return openHoldingTheLock();
   // Without the lock nothing may be created or set aside, but what the file holds still counts.
   StoreFile::Opened opened = StoreFile::open(path_, StoreFile::Access::ReadOnly, lockWait_);
   take(opened.entries);
-  failed(lock.problem());
+  failed(lock.fault());
 }
 
 void KeyValueStore::openHoldingTheLock() {
@@ -67,9 +67,9 @@ void KeyValueStore::take(std::vector<StoreEntry>& entries) {
   for (StoreEntry& entry : entries) values_.try_emplace(std::move(entry.key), Entry{std::move(entry.value)});
 }
 
-void KeyValueStore::failed(const std::string& problem) {
+void KeyValueStore::failed(const Fault& problem) {
   if (!failing_) {
-    log("store: cannot save to " + path_.string() + " (" + problem +
+    log("store: cannot save to " + path_.string() + " (" + problem.message() +
         "); the changes stay in memory and saving is tried again");
   }
   failing_ = true;
@@ -170,8 +170,8 @@ void KeyValueStore::write(std::chrono::milliseconds lockWait) {
     if (!file_) attach(lockWait);
     if (!file_) return;
     // Another copy writes between our writes, never during one; the lock is let go on return.
-    const FolderLock lock = FolderLock::take(folder(), lockWait);
-    if (!lock.held()) return failed(lock.problem());
+    const Result<FolderLock> lock = FolderLock::take(folder(), lockWait);
+    if (!lock) return failed(lock.fault());
     // A file another copy set aside since, or one removed, would swallow the changes.
     if (file_->replaced()) {
       file_.reset();
@@ -181,7 +181,7 @@ void KeyValueStore::write(std::chrono::milliseconds lockWait) {
     for (StoreChange& change : pending_)
       change.keepHighest = std::find(highest_.begin(), highest_.end(), change.key) != highest_.end();
     file_->setLockWait(lockWait);
-    if (const std::string problem = file_->save(eraseAll_, pending_); !problem.empty()) return failed(problem);
+    if (Fault problem = file_->save(eraseAll_, pending_)) return failed(problem);
     if (failing_) log("store: saving to " + path_.string() + " works again");
     failing_ = false;
     ++fileWrites_;

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Fault.h"
 #include "platform/core/store/StoreValue.h"
 
 namespace engine {
@@ -32,9 +33,9 @@ class KeyValueStore {
   // Opens the store kept in `file`, creating the folder and the file when missing. A file that is
   // not a valid store is renamed aside and the store starts empty. When the file cannot be
   // written, what can be read is read and the changes wait. Each of these is told in one line.
-  static KeyValueStore open(std::filesystem::path file, std::chrono::milliseconds lockWait = kLockWait);
+  [[nodiscard]] static KeyValueStore open(std::filesystem::path file, std::chrono::milliseconds lockWait = kLockWait);
   // A store that never touches the disk.
-  static KeyValueStore inMemory();
+  [[nodiscard]] static KeyValueStore inMemory();
 
   KeyValueStore(KeyValueStore&& other) noexcept;
   // Flushes this store's own changes before taking over the other one.
@@ -43,10 +44,10 @@ class KeyValueStore {
   ~KeyValueStore();
 
   // A key that is missing or holds another kind of value reads as the default.
-  int getInt(std::string_view key, int defaultValue = 0) const;
-  float getFloat(std::string_view key, float defaultValue = 0) const;
-  std::string getString(std::string_view key, std::string defaultValue = {}) const;
-  bool has(std::string_view key) const;
+  [[nodiscard]] int getInt(std::string_view key, int defaultValue = 0) const;
+  [[nodiscard]] float getFloat(std::string_view key, float defaultValue = 0) const;
+  [[nodiscard]] std::string getString(std::string_view key, std::string defaultValue = {}) const;
+  [[nodiscard]] bool has(std::string_view key) const;
   // Every key and its value, in key order (into `out`, which keeps its capacity).
   void entries(std::vector<StoreEntry>& out) const;
 
@@ -89,7 +90,7 @@ class KeyValueStore {
 
   KeyValueStore();
   template <typename T>
-  const T* find(std::string_view key) const;
+  [[nodiscard]] const T* find(std::string_view key) const;
   template <typename T, typename V>
   void assign(std::string_view key, const V& value);
   void markPending(Values::value_type& item);
@@ -98,7 +99,7 @@ class KeyValueStore {
   void openHoldingTheLock();
   void take(std::vector<StoreEntry>& entries);
   void write(std::chrono::milliseconds lockWait);
-  void failed(const std::string& problem);
+  void failed(const Fault& problem);
 
   // Pending changes point into the map's nodes, which stay put as the map grows.
   Values values_;

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <climits>
 #include <limits>
-#include <optional>
 #include <string>
 #include <system_error>
 
@@ -64,23 +63,24 @@ void removeJournals(const fs::path& file) {
 // memory.
 constexpr std::uintmax_t kLargestStore = std::uintmax_t{64} << 20;
 
-std::optional<std::string> tooLarge(const fs::path& file) {
+Fault tooLarge(const fs::path& file) {
   std::error_code error;
   const std::uintmax_t size = fs::file_size(file, error);
-  if (error || size <= kLargestStore) return std::nullopt;
-  return "it is larger than " + std::to_string(kLargestStore >> 20) + " MiB (" + std::to_string(size) + " bytes)";
+  if (error || size <= kLargestStore) return {};
+  return Fault("it is larger than " + std::to_string(kLargestStore >> 20) + " MiB (" + std::to_string(size) +
+               " bytes)");
 }
 
 // Names the first of the store's files that is there but not a regular file.
-std::optional<std::string> irregular(const fs::path& file) {
+Fault irregular(const fs::path& file) {
   std::vector<fs::path> files = {file};
   for (const char* suffix : kJournalSuffixes) files.push_back(withSuffix(file, suffix));
   for (const fs::path& each : files) {
     struct stat status {};
     if (::stat(each.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-      return each == file ? std::string("it is not a regular file") : each.string() + " is not a regular file";
+      return Fault(each == file ? std::string("it is not a regular file") : each.string() + " is not a regular file");
   }
-  return std::nullopt;
+  return {};
 }
 
 fs::path freeAsideName(const fs::path& file) {
@@ -92,8 +92,8 @@ fs::path freeAsideName(const fs::path& file) {
 }
 
 // The empty store is built under another name and renamed into place, so that a kill while
-// creating it leaves either no store or a whole one. Returns what went wrong, or nothing.
-std::string createEmpty(const fs::path& file) {
+// creating it leaves either no store or a whole one.
+Fault createEmpty(const fs::path& file) {
   const fs::path building = withSuffix(file, ".new");
   std::error_code ignored;
   fs::remove(building, ignored);
@@ -110,10 +110,10 @@ std::string createEmpty(const fs::path& file) {
   std::error_code error;
   if (problem.empty()) fs::rename(building, file, error);
   if (error) problem = error.message();
-  if (problem.empty()) return problem;
+  if (problem.empty()) return {};
   fs::remove(building, ignored);
   removeJournals(building);
-  return "cannot create it: " + problem;
+  return Fault("cannot create it: " + problem);
 }
 
 // The file as an SQLite URI that reads it without locks or a shared index, trusting that nothing
@@ -154,11 +154,11 @@ bool meansDamaged(int code) {
 
 struct StoreFile::Attempt {
   Attempt() = default;
-  Attempt(std::string problem, bool damaged = false) : problem(std::move(problem)), damaged(damaged) {}
+  Attempt(Fault problem, bool damaged = false) : problem(std::move(problem)), damaged(damaged) {}
 
   std::unique_ptr<StoreFile> file;  // set when the file is open for writing
   std::vector<StoreEntry> entries;
-  std::string problem;   // why the file cannot be used; empty when it can
+  Fault problem;         // why the file cannot be used
   bool damaged = false;  // the problem lies in the file's content, not in its folder
 };
 
@@ -170,21 +170,22 @@ StoreFile::~StoreFile() = default;
 
 StoreFile::Opened StoreFile::open(const fs::path& file, Access access, std::chrono::milliseconds lockWait) {
   // SQLite would wait for ever on a pipe, in the store's place or a journal's.
-  if (std::optional<std::string> problem = irregular(file)) return {nullptr, {}, *problem};
+  if (Fault problem = irregular(file)) return {nullptr, {}, problem};
   if (access == Access::ReadOnly) {
-    if (std::optional<std::string> problem = tooLarge(file)) return {nullptr, {}, *problem};
+    if (Fault problem = tooLarge(file)) return {nullptr, {}, problem};
     Attempt reading = connect(file, Access::ReadOnly, lockWait);
-    return {nullptr, std::move(reading.entries), "opened to read only"};
+    return {nullptr, std::move(reading.entries), Fault("opened to read only")};
   }
   Attempt attempt = openOrCreate(file, lockWait);
   if (attempt.damaged) {
     const fs::path aside = freeAsideName(file);
-    if (!moveWithJournals(file, aside)) return {nullptr, {}, attempt.problem + " and cannot be moved aside"};
-    log("store: " + file.string() + " is damaged (" + attempt.problem + "); moved it to " + aside.string() +
+    if (!moveWithJournals(file, aside))
+      return {nullptr, {}, Fault(attempt.problem.message() + " and cannot be moved aside")};
+    log("store: " + file.string() + " is damaged (" + attempt.problem.message() + "); moved it to " + aside.string() +
         " and starting with defaults");
     attempt = openOrCreate(file, lockWait);
   }
-  if (attempt.problem.empty()) return {std::move(attempt.file), std::move(attempt.entries), {}};
+  if (!attempt.problem) return {std::move(attempt.file), std::move(attempt.entries), {}};
   // A file that cannot be written may still be read: its values are shown and the changes wait.
   Attempt reading = connect(file, Access::ReadOnly, lockWait);
   return {nullptr, std::move(reading.entries), std::move(attempt.problem)};
@@ -193,9 +194,9 @@ StoreFile::Opened StoreFile::open(const fs::path& file, Access access, std::chro
 StoreFile::Attempt StoreFile::openOrCreate(const fs::path& file, std::chrono::milliseconds lockWait) {
   std::error_code error;
   if (!fs::exists(file, error)) {
-    if (std::string problem = createEmpty(file); !problem.empty()) return problem;
+    if (Fault problem = createEmpty(file)) return problem;
   }
-  if (std::optional<std::string> problem = tooLarge(file)) return {*problem, true};
+  if (Fault problem = tooLarge(file)) return {problem, true};
   return connect(file, Access::ReadWrite, lockWait);
 }
 
@@ -205,9 +206,9 @@ StoreFile::Attempt StoreFile::connect(const fs::path& file, Access access, std::
   // cannot be made, the file is read as it lies, unless a log of changes not in it yet is there.
   std::error_code error;
   const bool logEmpty = fs::file_size(withSuffix(file, "-wal"), error) == 0 || error;
-  if (!attempt.problem.empty() && !attempt.damaged && access == Access::ReadOnly && logEmpty) {
+  if (attempt.problem && !attempt.damaged && access == Access::ReadOnly && logEmpty) {
     Attempt asItLies = connect(file, access, lockWait, true);
-    if (asItLies.problem.empty()) return asItLies;
+    if (!asItLies.problem) return asItLies;
   }
   return attempt;
 }
@@ -223,9 +224,9 @@ StoreFile::Attempt StoreFile::connect(const fs::path& file, Access access, std::
   store->noteIdentity();
   store->setLockWait(lockWait);
   Attempt attempt = store->recognise();
-  if (attempt.problem.empty() && access == Access::ReadWrite) attempt = store->prepareWriting();
-  if (attempt.problem.empty() && !store->load(attempt.entries)) attempt = store->failure(sqlite3_errcode(database));
-  if (attempt.problem.empty() && access == Access::ReadWrite) attempt.file = std::move(store);
+  if (!attempt.problem && access == Access::ReadWrite) attempt = store->prepareWriting();
+  if (!attempt.problem && !store->load(attempt.entries)) attempt = store->failure(sqlite3_errcode(database));
+  if (!attempt.problem && access == Access::ReadWrite) attempt.file = std::move(store);
   return attempt;
 }
 
@@ -264,7 +265,7 @@ StoreFile::Attempt StoreFile::prepareWriting() {
   // wait for several syncs on every flush.
   std::string mode;
   if (const int code = queryText("PRAGMA journal_mode = WAL", mode); code != SQLITE_OK) return failure(code);
-  if (mode != "wal") return Attempt("cannot keep a write-ahead log beside it");
+  if (mode != "wal") return Attempt(Fault("cannot keep a write-ahead log beside it"));
   const int code = sqlite3_exec(database_.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
   if (code != SQLITE_OK) return failure(code);
   return {};
@@ -274,12 +275,12 @@ StoreFile::Attempt StoreFile::prepareWriting() {
 StoreFile::Attempt StoreFile::recognise() {
   std::string result;
   if (const int code = queryText("PRAGMA quick_check(1)", result); code != SQLITE_OK) return failure(code);
-  if (result != "ok") return {"integrity check: " + result, true};
+  if (result != "ok") return {Fault("integrity check: " + result), true};
   if (const int code = queryText("PRAGMA application_id", result); code != SQLITE_OK) return failure(code);
-  if (result != std::to_string(kApplicationId)) return {"not a store of this game", true};
+  if (result != std::to_string(kApplicationId)) return {Fault("not a store of this game"), true};
   const char* schema = "SELECT group_concat(type || ' ' || name || ': ' || ifnull(sql, ''), char(10)) FROM sqlite_schema";
   if (const int code = queryText(schema, result); code != SQLITE_OK) return failure(code);
-  if (result != std::string("table entries: ") + kEntriesTable) return {"unexpected tables", true};
+  if (result != std::string("table entries: ") + kEntriesTable) return {Fault("unexpected tables"), true};
   if (!prepare(select_, "SELECT key, kind, int_value, float_value, text_value FROM entries")) {
     return failure(sqlite3_errcode(database_.get()));
   }
@@ -287,7 +288,7 @@ StoreFile::Attempt StoreFile::recognise() {
 }
 
 StoreFile::Attempt StoreFile::failure(int code) const {
-  return {sqlite3_errmsg(database_.get()), meansDamaged(code)};
+  return {Fault(sqlite3_errmsg(database_.get())), meansDamaged(code)};
 }
 
 int StoreFile::queryText(const char* sql, std::string& result) {
@@ -331,13 +332,14 @@ bool StoreFile::load(std::vector<StoreEntry>& entries) {
   return code == SQLITE_DONE;
 }
 
-std::string StoreFile::save(bool eraseAll, std::span<const StoreChange> changes) {
+Fault StoreFile::save(bool eraseAll, std::span<const StoreChange> changes) {
   bool written = run(begin_) && (!eraseAll || run(eraseAll_));
   for (const StoreChange& change : changes) written = written && write(change);
   written = written && run(commit_);
   if (written) return {};
-  std::string problem = sqlite3_errmsg(database_.get());
-  if (!sqlite3_get_autocommit(database_.get())) run(rollback_);
+  Fault problem(sqlite3_errmsg(database_.get()));
+  // A rollback that fails leaves the transaction to end with the connection; the fault told is the write's.
+  if (!sqlite3_get_autocommit(database_.get())) (void)run(rollback_);
   return problem;
 }
 

@@ -20,7 +20,7 @@ struct Affine2 {
   constexpr Affine2 operator*(const Affine2& inner) const {
     return {transformVector(inner.xAxis), transformVector(inner.yAxis), transformPoint(inner.origin)};
   }
-  constexpr bool isTranslation() const { return xAxis == Vec2{1, 0} && yAxis == Vec2{0, 1}; }
+  [[nodiscard]] constexpr bool isTranslation() const { return xAxis == Vec2{1, 0} && yAxis == Vec2{0, 1}; }
 
   // The transform that undoes this one; none when it flattens the plane.
   constexpr std::optional<Affine2> inverse() const {
@@ -42,13 +42,14 @@ struct Affine2 {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
   }
 
-  static constexpr Affine2 translation(Vec2 offset) { return {{1, 0}, {0, 1}, offset}; }
-  static constexpr Affine2 scaling(Vec2 factors) { return {{factors.x, 0}, {0, factors.y}, {0, 0}}; }
-  static Affine2 rotation(float degrees) {
+  [[nodiscard]] static constexpr Affine2 translation(Vec2 offset) { return {{1, 0}, {0, 1}, offset}; }
+  [[nodiscard]] static constexpr Affine2 scaling(Vec2 factors) { return {{factors.x, 0}, {0, factors.y}, {0, 0}}; }
+  [[nodiscard]] static Affine2 rotation(float degrees) {
     float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
     return {{c, s}, {-s, c}, {0, 0}};
   }
   // The x/y part of a 3D transform: what a flat shape at z = 0 looks like seen straight on.
+  [[nodiscard]]
   static constexpr Affine2 fromMat4(const Mat4& m) { return {{m.m[0], m.m[1]}, {m.m[4], m.m[5]}, {m.m[12], m.m[13]}}; }
 };
 

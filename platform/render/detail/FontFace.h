@@ -26,7 +26,7 @@ struct GlyphBox {
 class FontFace {
  public:
   // Nothing when the asset is missing or is not a font.
-  static std::unique_ptr<FontFace> load(std::string_view assetPath);
+  [[nodiscard]] static std::unique_ptr<FontFace> load(std::string_view assetPath);
   ~FontFace();
 
   // Zero for a character the font lacks (it draws the font's missing-glyph box).

@@ -28,7 +28,7 @@ class FontLibrary {
   const Font& defaultFont();
 
  private:
-  std::optional<Font> loadFamily(std::string_view assetPath);
+  [[nodiscard]] std::optional<Font> loadFamily(std::string_view assetPath);
 
   std::map<std::string, Font, std::less<>> fonts_;
   std::vector<std::unique_ptr<FontFace>> faces_;

@@ -20,9 +20,9 @@ struct RichTextTag {
 
 // The tag at the start of `text` (which begins with '<'), or nothing when it is not a well-formed,
 // known tag: such text is shown as it is written.
-std::optional<RichTextTag> parseRichTextTag(std::string_view text);
+[[nodiscard]] std::optional<RichTextTag> parseRichTextTag(std::string_view text);
 
 // Colour names and #RRGGBB / #RRGGBBAA, as color tags take them.
-std::optional<Color> parseColorValue(std::string_view value);
+[[nodiscard]] std::optional<Color> parseColorValue(std::string_view value);
 
 }  // namespace engine

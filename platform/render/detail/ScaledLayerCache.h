@@ -57,7 +57,7 @@ class ScaledLayerCache {
     bool cached = false;  // `picture` holds it
   };
   // The entry drawn the same way last frame, or null (remembering this one for the next frame).
-  Entry* find(const Key& key, const PixelBox& box);
+  [[nodiscard]] Entry* find(const Key& key, const PixelBox& box);
   void prepare(Entry& entry);
 
   std::vector<Entry> entries_;

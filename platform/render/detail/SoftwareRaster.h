@@ -37,7 +37,7 @@ struct RasterCorner {
 class SoftwareRaster {
  public:
   // The pixels a rectangle covers (those whose centre it holds), unclipped.
-  static PixelBox coveredPixels(float x0, float y0, float x1, float y1, const PixelBox& within);
+  [[nodiscard]] static PixelBox coveredPixels(float x0, float y0, float x1, float y1, const PixelBox& within);
 
   explicit SoftwareRaster(PremultipliedPicture& target);
   // Draws into a part of a larger picture whose top-left pixel is (left, top) of it: coordinates

@@ -24,12 +24,12 @@ TEST(AdNetwork, LoadsCompleteAfterTheirLatencyOnTheUnscaledClock) {
   EventRecord record;
   record.watch(ad);
   Time::setTimeScale(0);  // a paused game does not hold advertisements up
-  ad.LoadAd(plainRequest());
+  ad.loadAd(plainRequest());
   a.frames(3);
-  EXPECT_FALSE(ad.IsLoaded());
+  EXPECT_FALSE(ad.isLoaded());
   EXPECT_TRUE(record.events.empty());
   a.frames(1);
-  EXPECT_TRUE(ad.IsLoaded());
+  EXPECT_TRUE(ad.isLoaded());
   EXPECT_EQ(record.events, Events{"loaded"});
 }
 
@@ -47,9 +47,9 @@ TEST(AdNetwork, FailedLoadsGiveTheirReason) {
     InterstitialAd ad(c.adUnitId);
     EventRecord record;
     record.watch(ad);
-    ad.LoadAd(plainRequest());
+    ad.loadAd(plainRequest());
     a.frames(4);
-    EXPECT_FALSE(ad.IsLoaded());
+    EXPECT_FALSE(ad.isLoaded());
     EXPECT_EQ(record.events, Events{c.expected});
   }
 }
@@ -62,9 +62,9 @@ TEST(AdNetwork, TheFillRateIsTheShareOfLoadsThatFill) {
   int filled = 0;
   for (int i = 0; i < 400; ++i) {
     InterstitialAd ad(ad_test::interstitialUnit());
-    ad.LoadAd(plainRequest());
+    ad.loadAd(plainRequest());
     a.frames(1);
-    filled += ad.IsLoaded() ? 1 : 0;
+    filled += ad.isLoaded() ? 1 : 0;
   }
   EXPECT_GT(filled, 70);
   EXPECT_LT(filled, 130);
@@ -95,11 +95,11 @@ TEST(AdNetwork, TheSimulatedUserDrivesEveryOutcomeOfAFullScreenAdvertisement) {
     RewardedAd rewarded(ad_test::rewardedUnit());
     auto run = [&](auto& ad) {
       record.watch(ad);
-      ad.LoadAd(plainRequest());
+      ad.loadAd(plainRequest());
       a.frames(4);
       record.events.clear();
-      ad.Show();
-      EXPECT_FALSE(ad.IsLoaded());
+      ad.show();
+      EXPECT_FALSE(ad.isLoaded());
       int frame = 0;
       while (a.network.fullScreen() && frame < 100) {
         a.frames(1);
@@ -118,9 +118,9 @@ TEST(AdNetwork, APersonClosesAnInterstitialOnlyOnceItsCloseButtonIsOffered) {
   InterstitialAd ad(ad_test::interstitialUnit());
   EventRecord record;
   record.watch(ad);
-  ad.LoadAd(plainRequest());
+  ad.loadAd(plainRequest());
   a.frames(4);
-  ad.Show();
+  ad.show();
   a.frames(7);
   a.network.closeFullScreen();
   ASSERT_NE(a.network.fullScreen(), nullptr);
@@ -138,15 +138,15 @@ TEST(AdNetwork, ShowingWhatCannotBeShownIsAFailureToShow) {
   RewardedAd second(ad_test::rewardedUnit());
   EventRecord record;
   record.watch(second);
-  second.Show();
-  first.LoadAd(plainRequest());
-  second.LoadAd(plainRequest());
+  second.show();
+  first.loadAd(plainRequest());
+  second.loadAd(plainRequest());
   a.frames(4);
-  first.Show();
-  second.Show();
+  first.show();
+  second.show();
   EXPECT_EQ(record.events, (Events{"failed to show: The advertisement is not loaded.", "loaded",
                                    "failed to show: Another advertisement is on screen."}));
-  EXPECT_TRUE(second.IsLoaded());
+  EXPECT_TRUE(second.isLoaded());
 }
 
 TEST(AdNetwork, AnAdvertisementDestroyedOnTheWayIsHeardNoMore) {
@@ -156,12 +156,12 @@ TEST(AdNetwork, AnAdvertisementDestroyedOnTheWayIsHeardNoMore) {
   EventRecord record;
   record.watch(*loading);
   record.watch(showing);
-  showing.LoadAd(plainRequest());
+  showing.loadAd(plainRequest());
   a.frames(4);
-  showing.Show();
-  loading->LoadAd(plainRequest());
+  showing.show();
+  loading->loadAd(plainRequest());
   loading.reset();
-  showing.Destroy();
+  showing.destroy();
   a.frames(4);
   EXPECT_EQ(a.network.fullScreen(), nullptr);
   EXPECT_EQ(record.events, (Events{"loaded", "opening"}));
@@ -169,28 +169,28 @@ TEST(AdNetwork, AnAdvertisementDestroyedOnTheWayIsHeardNoMore) {
 
 TEST(AdNetwork, ALoadedBannerStandsOnScreenUntilHiddenOrDestroyed) {
   AdsFixture a;
-  BannerView banner(ad_test::bannerUnit(), AdSize::Banner, AdPosition::Bottom);
-  banner.LoadAd(plainRequest());
+  BannerView banner(ad_test::bannerUnit(), AdSize::kBanner, AdPosition::Bottom);
+  banner.loadAd(plainRequest());
   a.frames(3);
   EXPECT_EQ(a.network.banner(), nullptr);
   a.frames(1);
   ASSERT_NE(a.network.banner(), nullptr);
   EXPECT_EQ(a.network.banner()->adUnitId, ad_test::bannerUnit());
-  banner.Hide();
+  banner.hide();
   EXPECT_EQ(a.network.banner(), nullptr);
-  banner.Show();
+  banner.show();
   EXPECT_NE(a.network.banner(), nullptr);
-  banner.Destroy();
+  banner.destroy();
   EXPECT_EQ(a.network.banner(), nullptr);
   EXPECT_EQ(banner.toString(), "BannerView(" + ad_test::bannerUnit() + ", 320x50, Bottom)");
 }
 
 TEST(AdNetwork, ATappedBannerOpensLeavesTheApplicationAndClosesWhenTheViewerReturns) {
   AdsFixture a(withUser(UserBehaviour::ClickThrough));
-  BannerView banner(ad_test::bannerUnit(), AdSize::Banner, AdPosition::Bottom);
+  BannerView banner(ad_test::bannerUnit(), AdSize::kBanner, AdPosition::Bottom);
   EventRecord record;
   record.watch(banner);
-  banner.LoadAd(plainRequest());
+  banner.loadAd(plainRequest());
   a.frames(4);
   EXPECT_EQ(record.events, Events{"loaded"});
   a.frames(2);  // the user reacts after half a second
@@ -208,10 +208,10 @@ TEST(AdNetwork, OnThePhoneThatPausesInTheBackgroundAFullScreenAdvertisementStops
     AdsFixture a(withUser(UserBehaviour::Watch), engineSettings);
     a.network.setPauseOnBackground(true);
     InterstitialAd ad(ad_test::interstitialUnit());
-    ad.LoadAd(plainRequest());
+    ad.loadAd(plainRequest());
     a.frames(4);
     Time::setTimeScale(0.5f);
-    ad.Show();
+    ad.show();
     EXPECT_EQ(Time::timeScale(), platform == RuntimePlatform::IPhonePlayer ? 0.0f : 0.5f);
     a.frames(10);
     EXPECT_EQ(a.network.fullScreen(), nullptr);
@@ -222,12 +222,12 @@ TEST(AdNetwork, OnThePhoneThatPausesInTheBackgroundAFullScreenAdvertisementStops
 TEST(AdNetwork, TheRequestsColourAndTestDevicesShapeTheCreative) {
   AdsFixture a;
   InterstitialAd ad(ad_test::interstitialUnit());
-  ad.LoadAd(AdRequest::Builder()
-                .AddTestDevice(std::string(AdRequest::TestDeviceSimulator))
-                .AddExtra("color_bg", "9B30FF")
-                .Build());
+  ad.loadAd(AdRequest::Builder()
+                .addTestDevice(std::string(AdRequest::kTestDeviceSimulator))
+                .addExtra("color_bg", "9B30FF")
+                .build());
   a.frames(4);
-  ad.Show();
+  ad.show();
   const Creative& creative = a.network.fullScreen()->ad().creative;
   EXPECT_EQ(creative.title, "Orbit Racers");
   EXPECT_TRUE(creative.test);

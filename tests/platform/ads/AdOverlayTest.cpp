@@ -16,7 +16,7 @@ using Events = std::vector<std::string>;
 namespace {
 
 AdRequest testRequest() {
-  return AdRequest::Builder().AddTestDevice(std::string(AdRequest::TestDeviceSimulator)).Build();
+  return AdRequest::Builder().addTestDevice(std::string(AdRequest::kTestDeviceSimulator)).build();
 }
 
 class Overlay : public ::testing::Test {
@@ -39,9 +39,9 @@ class Overlay : public ::testing::Test {
   template <class Ad>
   void loadAndShow(Ad& ad) {
     record.watch(ad);
-    ad.LoadAd(testRequest());
+    ad.loadAd(testRequest());
     a.frames(4);
-    ad.Show();
+    ad.show();
     a.frames(1);
   }
 
@@ -88,9 +88,9 @@ TEST_F(Overlay, ARewardedAdvertisementCountsDownToItsReward) {
 }
 
 TEST_F(Overlay, TheBannerStandsAtTheBottomAndClicksThroughWhenTapped) {
-  BannerView banner(ad_test::bannerUnit(), AdSize::Banner, AdPosition::Bottom);
+  BannerView banner(ad_test::bannerUnit(), AdSize::kBanner, AdPosition::Bottom);
   record.watch(banner);
-  banner.LoadAd(testRequest());
+  banner.loadAd(testRequest());
   a.frames(4);
   ASSERT_NE(find("Banner/Strip"), nullptr);
   auto corners = find("Banner/Strip")->rectTransform()->worldCorners();
@@ -102,7 +102,7 @@ TEST_F(Overlay, TheBannerStandsAtTheBottomAndClicksThroughWhenTapped) {
   EXPECT_FLOAT_EQ(corners[0].x + corners[2].x, screen.x);
   tap("Banner/Strip");
   EXPECT_EQ(record.events, (Events{"loaded", "opening", "leaving"}));
-  banner.Hide();
+  banner.hide();
   a.frames(1);
   EXPECT_EQ(find("Banner"), nullptr);
 }

@@ -29,7 +29,7 @@ inline engine::ads::AdNetworkSettings quickNetwork() {
   return s;
 }
 
-inline engine::ads::AdRequest plainRequest() { return engine::ads::AdRequest::Builder().Build(); }
+inline engine::ads::AdRequest plainRequest() { return engine::ads::AdRequest::Builder().build(); }
 
 // Ad units from the settings file.
 inline const std::string& bannerUnit() { return engine::ads::adsSettings().banner.test; }
@@ -57,24 +57,24 @@ struct EventRecord {
   std::vector<std::string> events;
 
   void watch(engine::ads::NetworkAd& ad) {
-    ad.OnAdLoaded.connect([this] { events.push_back("loaded"); });
-    ad.OnAdFailedToLoad.connect([this](const auto& e) { events.push_back("failed to load: " + e.Message); });
-    ad.OnAdOpening.connect([this] { events.push_back("opening"); });
-    ad.OnAdClosed.connect([this] { events.push_back("closed"); });
+    ad.onAdLoaded.connect([this] { events.push_back("loaded"); });
+    ad.onAdFailedToLoad.connect([this](const auto& e) { events.push_back("failed to load: " + e.message); });
+    ad.onAdOpening.connect([this] { events.push_back("opening"); });
+    ad.onAdClosed.connect([this] { events.push_back("closed"); });
   }
   void watch(engine::ads::BannerView& ad) {
     watch(static_cast<engine::ads::NetworkAd&>(ad));
-    ad.OnAdLeavingApplication.connect([this] { events.push_back("leaving"); });
+    ad.onAdLeavingApplication.connect([this] { events.push_back("leaving"); });
   }
   void watch(engine::ads::InterstitialAd& ad) {
     watch(static_cast<engine::ads::NetworkAd&>(ad));
-    ad.OnAdLeavingApplication.connect([this] { events.push_back("leaving"); });
+    ad.onAdLeavingApplication.connect([this] { events.push_back("leaving"); });
   }
   void watch(engine::ads::RewardedAd& ad) {
     watch(static_cast<engine::ads::NetworkAd&>(ad));
-    ad.OnAdFailedToShow.connect([this](const auto& e) { events.push_back("failed to show: " + e.Message); });
-    ad.OnUserEarnedReward.connect([this](const auto& r) {
-      events.push_back("reward " + r.Type + " " + std::to_string(static_cast<int>(r.Amount)));
+    ad.onAdFailedToShow.connect([this](const auto& e) { events.push_back("failed to show: " + e.message); });
+    ad.onUserEarnedReward.connect([this](const auto& r) {
+      events.push_back("reward " + r.type + " " + std::to_string(static_cast<int>(r.amount)));
     });
   }
 };

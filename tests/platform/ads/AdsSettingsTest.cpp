@@ -16,8 +16,9 @@ std::string shippedText() {
 }
 
 TEST(AdsSettings, TheShippedFileReadsCleanlyAndIsWhatTheGameUses) {
-  AdsSettings s;
-  ASSERT_EQ(readAdsSettings(shippedText(), "ads.json", s), std::nullopt);
+  const engine::Result<AdsSettings> read = readAdsSettings(shippedText(), "ads.json");
+  ASSERT_TRUE(read) << read.fault().message();
+  const AdsSettings& s = *read;
   EXPECT_TRUE(s.allowAds);
   EXPECT_FALSE(s.testAds);
   EXPECT_NE(s.banner.android, s.banner.other);
@@ -60,21 +61,18 @@ TEST(AdsSettings, ABadValueIsOneClearMessage) {
     Json::json_pointer pointer(c.pointer);
     if (c.value.is_null()) doc[pointer.parent_pointer()].erase(pointer.back());
     else doc[pointer] = c.value;
-    AdsSettings s;
-    s.keyword = "kept";
-    auto fault = readAdsSettings(doc.dump(), "ads.json", s);
-    ASSERT_TRUE(fault.has_value());
-    EXPECT_EQ(*fault, c.message);
-    EXPECT_EQ(s.keyword, "kept");  // a faulty file changes nothing
+    const engine::Result<AdsSettings> read = readAdsSettings(doc.dump(), "ads.json");
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.fault().message(), c.message);
   }
 }
 
 TEST(AdsSettings, BrokenJsonIsOneMessage) {
-  AdsSettings s;
-  auto fault = readAdsSettings("{\"allowAds\": tru", "ads.json", s);
-  ASSERT_TRUE(fault.has_value());
-  EXPECT_EQ(fault->rfind("ads.json: ", 0), 0u);
-  EXPECT_EQ(fault->find("json.exception"), std::string::npos);
+  const engine::Result<AdsSettings> read = readAdsSettings("{\"allowAds\": tru", "ads.json");
+  ASSERT_FALSE(read);
+  const std::string& fault = read.fault().message();
+  EXPECT_EQ(fault.rfind("ads.json: ", 0), 0u);
+  EXPECT_EQ(fault.find("json.exception"), std::string::npos);
 }
 
 }  // namespace

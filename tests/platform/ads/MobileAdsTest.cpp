@@ -20,11 +20,11 @@ TEST(MobileAds, InitialisationReportsOnAnotherThreadAndItsHandedWorkRunsOnTheMai
   std::thread::id reportedOn, ranOn;
   bool ready = false;
   std::uint64_t ranInFrame = 0;
-  MobileAds::Initialize([&](const InitializationStatus& status) {
+  MobileAds::initialize([&](const InitializationStatus& status) {
     // Only this thread writes these two until the frame has waited for it.
     reportedOn = std::this_thread::get_id();
     ready = status.ready;
-    MobileAdsEventExecutor::ExecuteInUpdate([&] {
+    MobileAdsEventExecutor::executeInUpdate([&] {
       ranOn = std::this_thread::get_id();
       ranInFrame = Time::frameCount();
     });
@@ -41,14 +41,14 @@ TEST(MobileAdsEventExecutor, WorkFromAnyThreadRunsInTheNextFrameAndWorkQueuedMea
   AdsFixture a;
   Events ran;
   std::thread worker([&] {
-    MobileAdsEventExecutor::ExecuteInUpdate([&] {
+    MobileAdsEventExecutor::executeInUpdate([&] {
       ran.push_back("from the worker");
-      MobileAdsEventExecutor::ExecuteInUpdate([&] { ran.push_back("queued while running"); });
+      MobileAdsEventExecutor::executeInUpdate([&] { ran.push_back("queued while running"); });
     });
   });
   worker.join();
-  MobileAdsEventExecutor::ExecuteInUpdate([] { throw std::runtime_error("out of coins"); });
-  MobileAdsEventExecutor::ExecuteInUpdate([&] { ran.push_back("from the main thread"); });
+  MobileAdsEventExecutor::executeInUpdate([] { throw std::runtime_error("out of coins"); });
+  MobileAdsEventExecutor::executeInUpdate([&] { ran.push_back("from the main thread"); });
   EXPECT_TRUE(ran.empty());
   a.frames(1);
   EXPECT_EQ(ran, (Events{"from the worker", "from the main thread"}));
@@ -61,7 +61,7 @@ TEST(MobileAdsEventExecutor, WorkLeftWhenTheEngineStopsIsDropped) {
   bool ran = false;
   {
     AdsFixture a;
-    MobileAdsEventExecutor::ExecuteInUpdate([&] { ran = true; });
+    MobileAdsEventExecutor::executeInUpdate([&] { ran = true; });
   }
   AdsFixture next;
   next.frames(1);
@@ -73,7 +73,7 @@ TEST(MobileAds, EachEngineGetsItsOwnNetworkMadeFromTheSettingsFile) {
     testing_support::EngineFixture f;
     f.load([](Scene&) {});
     EXPECT_EQ(AdNetwork::installed(), nullptr);
-    MobileAds::SetiOSAppPauseOnBackground(true);
+    MobileAds::setIosAppPauseOnBackground(true);
     ASSERT_NE(AdNetwork::installed(), nullptr);
     EXPECT_EQ(AdNetwork::current().settings().advertisers, adsSettings().network.advertisers);
   }

@@ -16,21 +16,21 @@ TEST(Advertisement, PlacementsAreReadyOnceLoadedAndEachShowEndsWithItsResult) {
     AdNetworkSettings s = ad_test::quickNetwork();
     s.user.behaviour = behaviour;
     AdsFixture a(s);
-    Advertisement::Initialize("3759142", true);
+    Advertisement::initialize("3759142", true);
     EXPECT_TRUE(Advertisement::isInitialized());
     a.frames(3);
-    EXPECT_FALSE(Advertisement::IsReady());
+    EXPECT_FALSE(Advertisement::isReady());
     a.frames(1);
-    EXPECT_TRUE(Advertisement::IsReady());
-    EXPECT_TRUE(Advertisement::IsReady("video"));
+    EXPECT_TRUE(Advertisement::isReady());
+    EXPECT_TRUE(Advertisement::isReady("video"));
     std::vector<ShowResult> results;
-    Advertisement::Show("rewardedVideo", {[&](ShowResult r) { results.push_back(r); }});
+    Advertisement::show("rewardedVideo", {[&](ShowResult r) { results.push_back(r); }});
     ASSERT_NE(a.network.fullScreen(), nullptr);
     EXPECT_TRUE(a.network.fullScreen()->ad().creative.test);
-    EXPECT_FALSE(Advertisement::IsReady());
+    EXPECT_FALSE(Advertisement::isReady());
     a.frames(20);
     EXPECT_EQ(results, std::vector<ShowResult>{expected});
-    EXPECT_TRUE(Advertisement::IsReady());  // loaded again after the show
+    EXPECT_TRUE(Advertisement::isReady());  // loaded again after the show
   }
 }
 
@@ -38,20 +38,20 @@ TEST(Advertisement, AShowThatCannotHappenFailsAtOnce) {
   AdsFixture a;
   std::vector<ShowResult> results;
   ShowOptions options{[&](ShowResult r) { results.push_back(r); }};
-  Advertisement::Show("rewardedVideo", options);
+  Advertisement::show("rewardedVideo", options);
   EXPECT_TRUE(a.f.log().contains("The video service is not initialised"));
-  Advertisement::Initialize("3759142", false);
-  Advertisement::Show("rewardedVideo", options);  // still loading
-  Advertisement::Show("bonus", options);
+  Advertisement::initialize("3759142", false);
+  Advertisement::show("rewardedVideo", options);  // still loading
+  Advertisement::show("bonus", options);
   EXPECT_TRUE(a.f.log().contains("No video placement named 'bonus'"));
   EXPECT_EQ(results, std::vector<ShowResult>(3, ShowResult::Failed));
   a.frames(4);
-  EXPECT_TRUE(Advertisement::IsReady());
+  EXPECT_TRUE(Advertisement::isReady());
 }
 
 TEST(Advertisement, InitialisingWithoutAGameIdentifierIsRefused) {
   AdsFixture a;
-  Advertisement::Initialize("", false);
+  Advertisement::initialize("", false);
   EXPECT_FALSE(Advertisement::isInitialized());
   EXPECT_TRUE(a.f.log().contains("The video service needs a game identifier"));
 }

@@ -64,22 +64,20 @@ TEST(ControllerDocuments, AFaultyControllerIsRefusedWithWhereAndWhat) {
       {R"({"states": [{"name": "A"}], "anyState": [{"to": "X", "exitTime": 0}]})", "/anyState/0/to: no state named 'X'"},
   };
   for (const Case& c : cases) {
-    AnimatorController controller;
-    auto fault = readAnimatorController(c.document, "bad.json", controller);
-    ASSERT_TRUE(fault) << c.document;
-    EXPECT_EQ(*fault, "bad.json: " + c.fault);
+    auto read = readAnimatorController(c.document, "bad.json");
+    ASSERT_FALSE(read) << c.document;
+    EXPECT_EQ(read.fault().message(), "bad.json: " + c.fault);
   }
-  AnimatorController controller;
-  auto syntax = readAnimatorController("{", "bad.json", controller);
-  ASSERT_TRUE(syntax);
-  EXPECT_EQ(syntax->rfind("bad.json: parse error at line 1, column 2", 0), 0u) << *syntax;
+  const std::string syntax = readAnimatorController("{", "bad.json").fault().message();
+  EXPECT_EQ(syntax.rfind("bad.json: parse error at line 1, column 2", 0), 0u) << syntax;
 }
 
 TEST(ControllerDocuments, LengthsNamesAndTheEntryAreFilledIn) {
-  AnimatorController c;
-  ASSERT_FALSE(readAnimatorController(R"({"states": [
+  auto read = readAnimatorController(R"({"states": [
       {"name": "A", "clip": {"curves": [{"property": "alpha", "keys": [[0, 0], [0.4, 1]]}]}},
-      {"name": "B"}]})", "ok.json", c));
+      {"name": "B"}]})", "ok.json");
+  ASSERT_TRUE(read) << read.fault().message();
+  const AnimatorController& c = **read;
   EXPECT_EQ(c.entryState, 0);
   EXPECT_FLOAT_EQ(c.states[0].clip.length, 0.4f);
   EXPECT_FLOAT_EQ(c.states[1].clip.length, 1);
@@ -88,12 +86,12 @@ TEST(ControllerDocuments, LengthsNamesAndTheEntryAreFilledIn) {
 
 TEST_F(Controllers, TheSharedControllersLoadFromAssetsAndPlay) {
   auto show = loadAnimatorController("animations/Show.json");
-  ASSERT_TRUE(show);
-  EXPECT_EQ(loadAnimatorController("animations/Show.json"), show);  // read once
+  ASSERT_TRUE(show) << show.fault().message();
+  EXPECT_EQ(*loadAnimatorController("animations/Show.json"), *show);  // read once
   SceneObject& toast = f.scene().createObject("Toast");
   auto& group = toast.addComponent<ui::CanvasGroup>();
   Animator& a = toast.addComponent<Animator>();
-  a.setController(show);
+  a.setController(*show);
   f.frame(0.125);
   EXPECT_FLOAT_EQ(group.alpha(), 0);
   EXPECT_FLOAT_EQ(toast.transform().localScale().x, 0.8f);
@@ -103,7 +101,7 @@ TEST_F(Controllers, TheSharedControllersLoadFromAssetsAndPlay) {
   EXPECT_FLOAT_EQ(toast.transform().localScale().y, 1);
 
   Animator& dot = animator("{\"states\": [{\"name\": \"A\"}]}", "Dot");
-  dot.setController(loadAnimatorController("animations/Highlight.json"));
+  dot.setController(*loadAnimatorController("animations/Highlight.json"));
   dot.setBool("highlight", true);
   f.frames(3, 0.125);
   EXPECT_FLOAT_EQ(dot.transform().localScale().x, 1.2f);
@@ -112,16 +110,17 @@ TEST_F(Controllers, TheSharedControllersLoadFromAssetsAndPlay) {
 TEST_F(Controllers, AControllerFileWithAFaultIsRefusedWithItsMessage) {
   auto file = std::filesystem::temp_directory_path() / "rebound-anim-broken-controller.json";
   std::ofstream(file) << R"({"states": [{"name": 3}]})";
-  std::string fault;
-  EXPECT_FALSE(loadAnimatorController(file.string(), &fault));
-  EXPECT_EQ(fault, scene::displayPath(file.string()) + ": /states/0/name: expected a string, got 3");
+  auto broken = loadAnimatorController(file.string());
+  ASSERT_FALSE(broken);
+  EXPECT_EQ(broken.fault().message(), scene::displayPath(file.string()) + ": /states/0/name: expected a string, got 3");
   std::filesystem::remove(file);
-  EXPECT_FALSE(loadAnimatorController("animations/Nope.json"));
-  EXPECT_TRUE(f.log().contains("animations/Nope.json: no such asset"));
+  auto missing = loadAnimatorController("animations/Nope.json");
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.fault().message(), "animations/Nope.json: no such asset");
 }
 
 TEST_F(Controllers, ScenesGiveAnimatorsTheirControllersByPathOrInline) {
-  std::optional<std::string> fault;
+  Fault fault;
   f.load([&](Scene& s) {
     fault = scene::loadSceneText(s, R"({"objects": [
         {"name": "Dot", "components": [{"type": "Animator", "controller": "animations/Highlight.json"}]},
@@ -129,7 +128,7 @@ TEST_F(Controllers, ScenesGiveAnimatorsTheirControllersByPathOrInline) {
             {"states": [{"name": "A", "clip": {"curves": [{"property": "localPosition.y", "keys": [[0, 5]]}]}}]}}]}]})",
                                    "scene.json");
   });
-  ASSERT_FALSE(fault) << *fault;
+  ASSERT_FALSE(fault) << fault.message();
   f.frame();
   Animator* menu = f.scene().find("Menu")->getComponent<Animator>();
   EXPECT_TRUE(menu->unscaledTime);
@@ -151,7 +150,7 @@ TEST_F(Controllers, ScenesGiveAnimatorsTheirControllersByPathOrInline) {
           "scene.json");
     });
     ASSERT_TRUE(fault);
-    EXPECT_EQ(*fault, message);
+    EXPECT_EQ(fault.message(), message);
   }
 }
 

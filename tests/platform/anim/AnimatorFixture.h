@@ -19,10 +19,9 @@ class AnimatorFixture : public ::testing::Test {
   }
 
   static std::shared_ptr<const engine::AnimatorController> controller(const std::string& document) {
-    auto c = std::make_shared<engine::AnimatorController>();
-    auto fault = engine::readAnimatorController(document, "test.json", *c);
-    EXPECT_FALSE(fault) << *fault;
-    return c;
+    auto c = engine::readAnimatorController(document, "test.json");
+    EXPECT_TRUE(c) << c.fault().message();
+    return c ? *c : nullptr;
   }
   engine::Animator& animator(const std::string& document, const char* name = "Panel") {
     auto& a = f.scene().createObject(name).addComponent<engine::Animator>();

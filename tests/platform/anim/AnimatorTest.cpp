@@ -57,10 +57,10 @@ class Animators : public AnimatorFixture {
 };
 
 TEST(AnimatorHash, IsThirtyTwoBitFnv1aOfTheName) {
-  EXPECT_EQ(Animator::StringToHash(""), -2128831035);
-  EXPECT_EQ(Animator::StringToHash("a"), -468965076);
-  EXPECT_EQ(Animator::StringToHash("show"), -1454906820);
-  EXPECT_NE(Animator::StringToHash("show"), Animator::StringToHash("Show"));
+  EXPECT_EQ(Animator::stringToHash(""), -2128831035);
+  EXPECT_EQ(Animator::stringToHash("a"), -468965076);
+  EXPECT_EQ(Animator::stringToHash("show"), -1454906820);
+  EXPECT_NE(Animator::stringToHash("show"), Animator::stringToHash("Show"));
   EXPECT_EQ(Animator::ParameterId("show").hash, Animator::ParameterId(-1454906820).hash);
 }
 
@@ -73,11 +73,11 @@ TEST_F(Animators, ParametersStartAtTheirDefaultsAndAreSetByNameOrIdentifier) {
   EXPECT_TRUE(a.getBool("open"));
   EXPECT_EQ(a.getInteger("count"), 7);
   EXPECT_EQ(a.getFloat("level"), 0.5f);
-  int open = Animator::StringToHash("open");
+  int open = Animator::stringToHash("open");
   a.setBool(open, false);
   EXPECT_FALSE(a.getBool("open"));
   a.setInteger(std::string("count"), -3);
-  EXPECT_EQ(a.getInteger(Animator::StringToHash("count")), -3);
+  EXPECT_EQ(a.getInteger(Animator::stringToHash("count")), -3);
   a.setFloat("level", 2.25f);
   EXPECT_EQ(a.getFloat("level"), 2.25f);
 

@@ -8,9 +8,9 @@
 namespace engine {
 namespace {
 
-std::optional<AppOptions> parse(std::vector<const char*> words, std::string& error) {
+Result<AppOptions> parse(std::vector<const char*> words) {
   words.insert(words.begin(), "program");
-  return parseCommandLine(static_cast<int>(words.size()), words.data(), error);
+  return parseCommandLine(static_cast<int>(words.size()), words.data());
 }
 
 TEST(CommandLine, RefusesValuesOutOfRangeWithOneLine) {
@@ -37,16 +37,15 @@ TEST(CommandLine, RefusesValuesOutOfRangeWithOneLine) {
       {{"--fast"}, "unknown option '--fast'"},
   };
   for (const Case& c : cases) {
-    std::string error;
-    EXPECT_FALSE(parse(c.words, error)) << c.error;
-    EXPECT_EQ(error, c.error);
+    const Result<AppOptions> options = parse(c.words);
+    EXPECT_FALSE(options) << c.error;
+    EXPECT_EQ(options.fault().message(), c.error);
   }
 }
 
 TEST(CommandLine, TakesValuesInRangeAndKeepsOtherWordsForTheProgramToJudge) {
-  std::string error;
-  const auto options = parse({"--frames", "10", "--at-frame", "10", "--data-dir", "d", "scene.json"}, error);
-  ASSERT_TRUE(options) << error;
+  const auto options = parse({"--frames", "10", "--at-frame", "10", "--data-dir", "d", "scene.json"});
+  ASSERT_TRUE(options) << options.fault().message();
   EXPECT_EQ(options->frames, 10);
   EXPECT_EQ(options->atFrame, 10);
   EXPECT_EQ(options->dataDir, "d");

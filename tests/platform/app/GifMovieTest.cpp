@@ -51,14 +51,15 @@ struct ReadMovie {
 
 TEST(GifMovie, WritesScaledFramesWithOnlyTheirChanges) {
   std::filesystem::path file = std::filesystem::temp_directory_path() / ("movie-" + std::to_string(::getpid()) + ".gif");
-  std::string error;
-  auto movie = GifMovie::create(file, 20, 10, 15, error);
-  ASSERT_TRUE(movie) << error;
-  ASSERT_TRUE(movie->add(halves(255, 255)));
-  ASSERT_TRUE(movie->add(halves(255, 0)));    // the right half turns black
-  ASSERT_TRUE(movie->add(halves(255, 0)));    // nothing changes
+  auto created = GifMovie::create(file, 20, 10, 15);
+  ASSERT_TRUE(created) << created.fault().message();
+  GifMovie& movie = **created;
+  ASSERT_TRUE(movie.add(halves(255, 255)));
+  ASSERT_TRUE(movie.add(halves(255, 0)));    // the right half turns black
+  ASSERT_TRUE(movie.add(halves(255, 0)));    // nothing changes
   EXPECT_FALSE(std::filesystem::exists(file)) << "the movie appears once finished";
-  ASSERT_TRUE(movie->finish()) << movie->error();
+  const Fault finished = movie.finish();
+  ASSERT_FALSE(finished) << finished.message();
 
   ReadMovie read(file);
   ASSERT_TRUE(read.gif);
@@ -84,8 +85,9 @@ TEST(GifMovie, WritesScaledFramesWithOnlyTheirChanges) {
 TEST(GifMovie, AFolderThatCannotBeWrittenIsOneLine) {
   std::filesystem::path notAFolder = std::filesystem::temp_directory_path() / ("movie-" + std::to_string(::getpid()));
   std::fclose(std::fopen(notAFolder.c_str(), "w"));
-  std::string error;
-  EXPECT_FALSE(GifMovie::create(notAFolder / "movie.gif", 20, 10, 15, error));
+  auto created = GifMovie::create(notAFolder / "movie.gif", 20, 10, 15);
+  ASSERT_FALSE(created);
+  const std::string& error = created.fault().message();
   EXPECT_NE(error.find((notAFolder / "movie.gif").string()), std::string::npos) << error;
   EXPECT_EQ(error.find('\n'), std::string::npos);
   std::filesystem::remove(notAFolder);

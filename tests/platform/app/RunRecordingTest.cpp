@@ -14,6 +14,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/store/KeyValueStore.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/NoFault.h"
 #include "tests/support/RecordedRun.h"
 
 namespace engine {
@@ -64,7 +65,7 @@ class RunRecordingTest : public ::testing::Test {
     RunRecorder recorder(h.engine(), testing_support::recordingHeader(h, "tester", "Built"), file_);
     buildFollower(h);
     recordFrames(h, recorder, 240, [&](int frame) { feedPlayer(h, frame); });
-    ASSERT_TRUE(recorder.save());
+    ASSERT_TRUE(testing_support::noFault(recorder.save()));
     recordedLetters_ = h.engine().store().getInt("Letters");
   }
   void TearDown() override { std::filesystem::remove(file_); }
@@ -82,7 +83,7 @@ class RunRecordingTest : public ::testing::Test {
     std::size_t at = bytes.find(was, from);
     ASSERT_NE(at, std::string::npos);
     bytes[at] = becomes;
-    ASSERT_EQ(writeFileAtomically(file_.string(), bytes), "");
+    ASSERT_TRUE(testing_support::noFault(writeFileAtomically(file_.string(), bytes)));
   }
 
   std::filesystem::path file_ = recordingFile("run-recording-test");
@@ -125,13 +126,13 @@ TEST_F(RunRecordingTest, ARecordingThisProgramCannotReplayIsRefusedWithOneLine) 
   Harness h;
   RecordingHeader header = testing_support::recordingHeader(h, "tester", "Built");
   header.buildIdentity = "0123456789ab";
-  ASSERT_EQ(writeFileAtomically(name, RecordingWriter(header).finish()), "");
+  ASSERT_TRUE(testing_support::noFault(writeFileAtomically(name, RecordingWriter(header).finish())));
   EXPECT_EQ(replay(), name + " was recorded by build 0123456789ab; this is build " + buildIdentity() +
                           ", and a replay needs the build that recorded it");
 
   header = testing_support::recordingHeader(h, "tester", "Built");
   header.screenSize = {720, 1280};
-  ASSERT_EQ(writeFileAtomically(name, RecordingWriter(header).finish()), "");
+  ASSERT_TRUE(testing_support::noFault(writeFileAtomically(name, RecordingWriter(header).finish())));
   EXPECT_EQ(replay(), name + " was recorded on a 720x1280 screen; this program's is 1080x1920");
 
   std::filesystem::remove(file_);
@@ -151,7 +152,7 @@ TEST(RunRecordingLimits, AStoreTextOfSeventyThousandBytesRecordsAndReplays) {
     recordFrames(h, recorder, 120, [&](int frame) {
       if (frame == 30) h.engine().input().typeText(std::string(5000, 'x'));
     });
-    ASSERT_TRUE(recorder.save());
+    ASSERT_TRUE(testing_support::noFault(recorder.save()));
   }
   Harness h;
   EXPECT_EQ(replayInto(h, file, "tester", [&] { return buildFollower(h); }),
@@ -173,9 +174,9 @@ TEST(RunRecordingLimits, WhatTheReaderWouldRefuseIsNeverWritten) {
   recorder.beforeFrame(std::nan(""));
   h.step();
   testing_support::LogCapture log;
-  EXPECT_FALSE(recorder.save());
-  ASSERT_EQ(log.lines().size(), 1u);
-  EXPECT_EQ(log.lines()[0], file.string() + ": cannot record the run: frame 2 has the frame time nan");
+  const Fault saved = recorder.save();
+  EXPECT_EQ(saved.message(), file.string() + ": cannot record the run: frame 2 has the frame time nan");
+  EXPECT_TRUE(log.lines().empty()) << "the program tells it";
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 

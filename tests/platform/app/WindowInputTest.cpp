@@ -26,10 +26,12 @@ class WindowInputTest : public ::testing::Test {
     // GL driver that leaks (which the sanitizer build reports), and draws the same pixels.
     setenv("SDL_RENDER_DRIVER", "software", 1);
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-    window_ = Window::open("WindowInputTest", kScreen, WindowSize{width, height});
-    ASSERT_TRUE(window_);
-    backend_ = makeWindowBackend(window_->handle(), static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
-    ASSERT_TRUE(backend_);
+    auto window = Window::open("WindowInputTest", kScreen, WindowSize{width, height});
+    ASSERT_TRUE(window) << window.fault().message();
+    window_ = *std::move(window);
+    auto backend = makeWindowBackend(window_->handle(), static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
+    ASSERT_TRUE(backend) << backend.fault().message();
+    backend_ = *std::move(backend);
     pump();
   }
 

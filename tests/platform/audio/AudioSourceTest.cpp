@@ -31,7 +31,7 @@ TEST_F(AudioSources, PlayRecordsClipVolumeAndPitchAndEndsWithTheClip) {
   source->setClip(tone("ping", 0.5f));
   source->setVolume(0.5f);
   source->setPitch(1.5f);
-  source->Play();
+  source->play();
   ASSERT_EQ(audio.silentOutput()->started().size(), 1u);
   const StartedSound& started = audio.silentOutput()->started()[0];
   EXPECT_EQ(started.clip, "ping");

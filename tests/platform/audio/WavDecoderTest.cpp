@@ -29,11 +29,11 @@ class WavFormats : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(WavFormats, DecodesEverySampleExactly) {
   const FormatCase& c = GetParam();
-  WavDecoding decoding = decodeWav(wavFile(c.format, c.data));
-  ASSERT_TRUE(decoding.ok()) << decoding.error;
-  EXPECT_EQ(decoding.wav.channels, c.format.channels);
-  EXPECT_EQ(decoding.wav.sampleRate, static_cast<int>(c.format.sampleRate));
-  EXPECT_EQ(decoding.wav.samples, c.expected);
+  Result<DecodedWav> decoding = decodeWav(wavFile(c.format, c.data));
+  ASSERT_TRUE(decoding) << decoding.fault().message();
+  EXPECT_EQ(decoding->channels, c.format.channels);
+  EXPECT_EQ(decoding->sampleRate, static_cast<int>(c.format.sampleRate));
+  EXPECT_EQ(decoding->samples, c.expected);
 }
 
 // Each file holds 0, 0.5, -0.5 and -1 (stereo: two frames of them).
@@ -75,9 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WavDecoder, SkipsOtherChunksAndOddPadding) {
   std::string chunks = chunk("LIST", "abc") + fmtChunk({.bits = 16}) + chunk("data", std::string("\x00\x40", 2));
-  WavDecoding decoding = decodeWav(riff(chunks));
-  ASSERT_TRUE(decoding.ok()) << decoding.error;
-  EXPECT_EQ(decoding.wav.samples, std::vector<float>{0.5f});
+  Result<DecodedWav> decoding = decodeWav(riff(chunks));
+  ASSERT_TRUE(decoding) << decoding.fault().message();
+  EXPECT_EQ(decoding->samples, std::vector<float>{0.5f});
 }
 
 struct MalformedCase {
@@ -95,10 +95,9 @@ void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
 class MalformedWav : public ::testing::TestWithParam<MalformedCase> {};
 
 TEST_P(MalformedWav, IsRefusedWithAReason) {
-  WavDecoding decoding = decodeWav(GetParam().bytes);
-  EXPECT_FALSE(decoding.ok());
-  EXPECT_NE(decoding.error.find(GetParam().error), std::string::npos) << decoding.error;
-  EXPECT_TRUE(decoding.wav.samples.empty());
+  Result<DecodedWav> decoding = decodeWav(GetParam().bytes);
+  EXPECT_FALSE(decoding);
+  EXPECT_NE(decoding.fault().message().find(GetParam().error), std::string::npos) << decoding.fault().message();
 }
 
 const std::string kOneSample = std::string("\x00\x40", 2);
@@ -138,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WavDecoder, LyingBlockSizeIsRefused) {
   std::string fmt = fmtChunk({});
   fmt[8 + 12] = 4;  // block size of a stereo 16-bit frame in a mono file
-  WavDecoding decoding = decodeWav(riff(fmt + chunk("data", kOneSample)));
-  EXPECT_NE(decoding.error.find("block size 4"), std::string::npos) << decoding.error;
+  Result<DecodedWav> decoding = decodeWav(riff(fmt + chunk("data", kOneSample)));
+  EXPECT_NE(decoding.fault().message().find("block size 4"), std::string::npos) << decoding.fault().message();
 }
 
 // Any cut of a valid file is either read or refused; sanitizer builds would catch a read past the end.
@@ -147,10 +146,10 @@ TEST(WavDecoder, EveryTruncationIsSafe) {
   std::string file =
       riff(chunk("LIST", "abc") + fmtChunk({.channels = 2, .bits = 24}) + chunk("data", std::string(60, '\x11')));
   for (std::size_t size = 0; size < file.size(); ++size) {
-    WavDecoding decoding = decodeWav(std::string_view(file).substr(0, size));
-    EXPECT_FALSE(decoding.ok()) << "cut at " << size;
+    Result<DecodedWav> decoding = decodeWav(std::string_view(file).substr(0, size));
+    EXPECT_FALSE(decoding) << "cut at " << size;
   }
-  EXPECT_TRUE(decodeWav(file).ok());
+  EXPECT_TRUE(decodeWav(file));
 }
 
 }  // namespace

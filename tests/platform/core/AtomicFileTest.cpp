@@ -33,8 +33,8 @@ struct Folder {
 TEST(AtomicFile, ReplacesTheTargetWholeAndLeavesNoTemporaryFile) {
   Folder folder;
   std::string target = (folder.path / "out.bin").string();
-  EXPECT_EQ(writeFileAtomically(target, "old"), "");
-  EXPECT_EQ(writeFileAtomically(target, "new contents"), "");
+  EXPECT_EQ(writeFileAtomically(target, "old").message(), "");
+  EXPECT_EQ(writeFileAtomically(target, "new contents").message(), "");
   EXPECT_EQ(folder.contents("out.bin"), "new contents");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 1);
 }
@@ -42,7 +42,7 @@ TEST(AtomicFile, ReplacesTheTargetWholeAndLeavesNoTemporaryFile) {
 TEST(AtomicFile, ADroppedFileLeavesTheTargetAsItWas) {
   Folder folder;
   std::string target = (folder.path / "out.bin").string();
-  ASSERT_EQ(writeFileAtomically(target, "kept"), "");
+  ASSERT_EQ(writeFileAtomically(target, "kept").message(), "");
   {
     AtomicFile file(target);
     file.write("half");
@@ -54,12 +54,12 @@ TEST(AtomicFile, ADroppedFileLeavesTheTargetAsItWas) {
 TEST(AtomicFile, FailuresNameTheFileAndWhy) {
   Folder folder;
   std::string missing = (folder.path / "no-such-folder" / "out.bin").string();
-  EXPECT_EQ(writeFileAtomically(missing, "x"), "cannot create " + missing + ": No such file or directory");
-  EXPECT_EQ(writeFileAtomically("", "x"), "cannot write a file with an empty name");
+  EXPECT_EQ(writeFileAtomically(missing, "x").message(), "cannot create " + missing + ": No such file or directory");
+  EXPECT_EQ(writeFileAtomically("", "x").message(), "cannot write a file with an empty name");
   // Renaming over a device or a folder would replace it, so neither is touched.
-  EXPECT_EQ(writeFileAtomically("/dev/full", "x"), "cannot replace /dev/full: it is not a regular file");
+  EXPECT_EQ(writeFileAtomically("/dev/full", "x").message(), "cannot replace /dev/full: it is not a regular file");
   EXPECT_TRUE(fs::is_character_file("/dev/full"));
-  EXPECT_EQ(writeFileAtomically(folder.path.string(), "x"),
+  EXPECT_EQ(writeFileAtomically(folder.path.string(), "x").message(),
             "cannot replace " + folder.path.string() + ": it is not a regular file");
   EXPECT_TRUE(fs::is_empty(folder.path));
 }
@@ -68,7 +68,7 @@ TEST(AtomicFile, FailuresNameTheFileAndWhy) {
 TEST(AtomicFile, WritesANameAsLongAsTheSystemTakes) {
   Folder folder;
   const std::string name(NAME_MAX, 'n');
-  EXPECT_EQ(writeFileAtomically((folder.path / name).string(), "long"), "");
+  EXPECT_EQ(writeFileAtomically((folder.path / name).string(), "long").message(), "");
   EXPECT_EQ(folder.contents(name.c_str()), "long");
 }
 
@@ -85,7 +85,7 @@ TEST(AtomicFile, TemporaryFilesOfProcessesThatAreGoneAreRemoved) {
   std::ofstream(folder.path / left) << "half";
   std::ofstream(folder.path / writing) << "half";
   std::ofstream(folder.path / ".rebound-tmp-notes") << "not ours";
-  EXPECT_EQ(writeFileAtomically((folder.path / "out.bin").string(), "whole"), "");
+  EXPECT_EQ(writeFileAtomically((folder.path / "out.bin").string(), "whole").message(), "");
   EXPECT_FALSE(fs::exists(folder.path / left));
   EXPECT_TRUE(fs::exists(folder.path / writing));
   EXPECT_TRUE(fs::exists(folder.path / ".rebound-tmp-notes"));

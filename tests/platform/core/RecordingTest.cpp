@@ -36,8 +36,8 @@ std::string sampleFile() {
 
 TEST(Recording, ReadsBackWhatWasWritten) {
   auto read = readRecording(sampleFile(), "run.rec");
-  ASSERT_TRUE(std::holds_alternative<Recording>(read)) << std::get<std::string>(read);
-  const Recording& r = std::get<Recording>(read);
+  ASSERT_TRUE(read) << read.fault().message();
+  const Recording& r = *read;
   const RecordingHeader& h = r.header;
   EXPECT_EQ(h.program, "rebound");
   EXPECT_EQ(h.firstScene, "Game");
@@ -76,9 +76,9 @@ TEST(Recording, ReadsTheDigestsOfAnEmptyScene) {
   w.frame(0.5, {}, "");
   w.checkpoint({});
   auto read = readRecording(w.finish(), "run.rec");
-  ASSERT_TRUE(std::holds_alternative<Recording>(read)) << std::get<std::string>(read);
-  ASSERT_EQ(std::get<Recording>(read).checkpoints.size(), 1u);
-  EXPECT_EQ(std::get<Recording>(read).checkpoints[0].count, 0u);
+  ASSERT_TRUE(read) << read.fault().message();
+  ASSERT_EQ(read->checkpoints.size(), 1u);
+  EXPECT_EQ(read->checkpoints[0].count, 0u);
 }
 
 // Every frame time the reader takes comes back bit for bit, the sign of zero included.
@@ -88,10 +88,10 @@ TEST(Recording, FrameTimesReadBackBitForBit) {
   RecordingWriter w(sampleHeader());
   for (double dt : times) w.frame(dt, {}, "");
   const std::string bytes = w.finish();
-  ASSERT_EQ(w.fault(), "");
+  ASSERT_EQ(w.fault().message(), "");
   auto read = readRecording(bytes, "run.rec");
-  ASSERT_TRUE(std::holds_alternative<Recording>(read)) << std::get<std::string>(read);
-  const Recording& r = std::get<Recording>(read);
+  ASSERT_TRUE(read) << read.fault().message();
+  const Recording& r = *read;
   ASSERT_EQ(r.frames.size(), std::size(times));
   for (std::size_t i = 0; i < std::size(times); ++i)
     EXPECT_EQ(std::bit_cast<std::uint64_t>(r.frames[i].dt), std::bit_cast<std::uint64_t>(times[i])) << times[i];
@@ -130,7 +130,7 @@ TEST(Recording, TheWriterRefusesWhatTheReaderWould) {
     c.write(w);
     w.frame(1.0 / 60, {}, "");  // nothing more is written after a fault
     w.finish();
-    EXPECT_EQ(w.fault(), c.fault);
+    EXPECT_EQ(w.fault().message(), c.fault);
   }
 }
 
@@ -172,8 +172,8 @@ TEST(Recording, RefusesABadFileWithOneLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto read = readRecording(c.bytes, "run.rec");
-    ASSERT_TRUE(std::holds_alternative<std::string>(read));
-    EXPECT_EQ(std::get<std::string>(read), c.message);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.fault().message(), c.message);
   }
 }
 
@@ -182,16 +182,16 @@ TEST(Recording, NoCutOrChangedByteCrashesTheReader) {
   const std::string good = sampleFile();
   for (std::size_t length = 0; length < good.size(); ++length) {
     auto read = readRecording(good.substr(0, length), "run.rec");
-    ASSERT_TRUE(std::holds_alternative<std::string>(read)) << length;
-    EXPECT_EQ(std::get<std::string>(read).find('\n'), std::string::npos);
+    ASSERT_FALSE(read) << length;
+    EXPECT_EQ(read.fault().message().find('\n'), std::string::npos);
   }
   for (std::size_t at = 0; at < good.size(); ++at)
     for (int bit = 0; bit < 8; ++bit) {
       std::string changed = good;
       changed[at] = static_cast<char>(changed[at] ^ (1 << bit));
       auto read = readRecording(changed, "run.rec");
-      if (auto* message = std::get_if<std::string>(&read)) {
-        EXPECT_EQ(message->rfind("run.rec ", 0), 0u) << *message;
+      if (!read) {
+        EXPECT_EQ(read.fault().message().rfind("run.rec ", 0), 0u) << read.fault().message();
       }
     }
 }

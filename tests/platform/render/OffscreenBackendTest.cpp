@@ -111,9 +111,9 @@ TEST(OffscreenBackend, FramesSaveAsPng) {
   auto backend = makeOffscreenBackend(8, 8);
   Bitmap frame = render(*backend, list, TextureStore{});
   std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "offscreen-frame.png";
-  ASSERT_EQ(savePng(frame, file), "");
+  ASSERT_EQ(savePng(frame, file).message(), "");
   auto read = loadBitmap(file);
-  ASSERT_TRUE(read);
+  ASSERT_TRUE(read) << read.fault().message();
   EXPECT_EQ(read->rgba, frame.rgba);
 }
 

@@ -49,7 +49,7 @@ TEST_F(TextureStoreTest, LoadsPicturesFromTheAssets) {
   std::filesystem::create_directories(folder / "pictures");
   Bitmap written = Bitmap::filled(3, 2, 10, 20, 30, 40);
   written.pixel(2, 1)[0] = 200;
-  ASSERT_EQ(savePng(written, folder / "pictures/small.png"), "");
+  ASSERT_EQ(savePng(written, folder / "pictures/small.png").message(), "");
   auto roots = assets::roots();
   assets::setRoots({folder});
   TextureStore store;

@@ -69,7 +69,7 @@ TEST_F(FieldReading, PropertiesGetTheirReferencesResolved) {
   auto fault = load(R"({"objects": [
       {"name": "Guide", "components": [{"type": "Guide", "target": "/Goal", "route": {"label": "home", "place": "/Goal/Door"}}]},
       {"name": "Goal", "children": [{"name": "Door"}]}]})");
-  ASSERT_FALSE(fault) << *fault;
+  ASSERT_FALSE(fault) << fault.message();
   auto* guide = f.scene().find("Guide")->getComponent<Guide>();
   EXPECT_EQ(guide->target().get(), f.scene().find("Goal"));
   EXPECT_EQ(guide->route().label, "home");
@@ -80,8 +80,8 @@ TEST_F(FieldReading, PropertiesGetTheirReferencesResolved) {
 template <class T>
 std::optional<std::string> readUnlimited(const char* number, T& out) {
   scene::ReadContext ctx(nullptr);
-  scene::ValueCodec<T>::read(scene::Json::parse(number), out, ctx);
-  return ctx.failed() ? std::optional(ctx.error()) : std::nullopt;
+  if (scene::ValueCodec<T>::read(scene::Json::parse(number), out, ctx)) return std::nullopt;
+  return ctx.error();
 }
 
 TEST(WholeNumbers, BeyondSixtyThreeBitsAreReadExactlyOrRefused) {
@@ -120,15 +120,15 @@ TEST_F(FieldReading, SceneNumbersBeyondAMillionAreRefused) {
     auto fault = load(std::string(R"({"objects": [{"name": "A", "components": [{"type": "Counter", ")") + c.field +
                       "\": " + c.number + "}]}]}");
     if (!c.fault) {
-      EXPECT_FALSE(fault) << c.field << " " << c.number << ": " << *fault;
+      EXPECT_FALSE(fault) << c.field << " " << c.number << ": " << fault.message();
       continue;
     }
     ASSERT_TRUE(fault) << c.field << " " << c.number << " was accepted";
-    EXPECT_EQ(*fault, std::string("test.json: /objects/0/components/0/") + c.field + ": " + c.fault);
+    EXPECT_EQ(fault.message(), std::string("test.json: /objects/0/components/0/") + c.field + ": " + c.fault);
   }
   auto fault = load(R"({"objects": [{"name": "A", "scale": [3e38, 1, 1]}]})");
   ASSERT_TRUE(fault);
-  EXPECT_EQ(*fault, "test.json: /objects/0/scale/0: number 3e+38 is out of range (-1000000 to 1000000)");
+  EXPECT_EQ(fault.message(), "test.json: /objects/0/scale/0: number 3e+38 is out of range (-1000000 to 1000000)");
 }
 
 }  // namespace

@@ -40,9 +40,9 @@ struct Walker : Component {
   int arrivals = 0;
   int lastScore = -1;
   std::string lastWord;
-  void Arrive() { ++arrivals; }
-  void Score(int s) { lastScore = s; }
-  void Say(std::string word) { lastWord = std::move(word); }
+  void arrive() { ++arrivals; }
+  void score(int s) { lastScore = s; }
+  void say(std::string word) { lastWord = std::move(word); }
 };
 void Walker::describe(engine::scene::TypeBuilder<Walker>& t) {
   t.field("speedMain", &Walker::speedMain);
@@ -57,9 +57,9 @@ void Walker::describe(engine::scene::TypeBuilder<Walker>& t) {
   t.field("buddy", &Walker::buddy);
   t.field("onArrive", &Walker::onArrive);
   t.field("onScore", &Walker::onScore);
-  t.method("Arrive", &Walker::Arrive);
-  t.method("Score", &Walker::Score);
-  t.method("Say", &Walker::Say);
+  t.method("Arrive", &Walker::arrive);
+  t.method("Score", &Walker::score);
+  t.method("Say", &Walker::say);
 }
 
 struct Runner : Walker {
@@ -96,7 +96,7 @@ TEST_F(SceneFiles, ReadsObjectsFieldsReferencesEventsAndTemplates) {
       {"name": "B", "children": [{"name": "C", "active": true, "rect": {"anchors": [0, 0, 1, 1], "sizeDelta": [-10, -10]},
                                    "components": [{"type": "Runner", "extra": 4, "mood": 1}]}]}
     ]})");
-  ASSERT_FALSE(fault) << *fault;
+  ASSERT_FALSE(fault) << fault.message();
   Scene& s = f.scene();
   auto* a = s.find("A")->getComponent<Walker>();
   auto* c = s.find("B/C")->getComponent<Runner>();
@@ -186,8 +186,8 @@ TEST_F(SceneFiles, RefusesEveryFaultWithOneMessageNamingThePlace) {
   for (const BadCase& c : cases) {
     auto fault = load(c.text);
     ASSERT_TRUE(fault) << c.text;
-    EXPECT_EQ(fault->rfind(c.message, 0), 0u) << "got: " << *fault;
-    EXPECT_EQ(fault->find('\n'), std::string::npos);
+    EXPECT_EQ(fault.message().rfind(c.message, 0), 0u) << "got: " << fault.message();
+    EXPECT_EQ(fault.message().find('\n'), std::string::npos);
   }
 }
 
@@ -198,7 +198,7 @@ TEST_F(SceneFiles, DeepNestingIsRefusedNotOverflowed) {
   text += "]}";
   auto fault = load(text);
   ASSERT_TRUE(fault);
-  EXPECT_NE(fault->find("nested deeper than 64 levels"), std::string::npos) << *fault;
+  EXPECT_NE(fault.message().find("nested deeper than 64 levels"), std::string::npos) << fault.message();
 }
 
 }  // namespace

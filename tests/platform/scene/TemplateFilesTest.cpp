@@ -49,7 +49,7 @@ TEST_F(TemplateFiles, TheirTemplatesJoinTheSceneAndTheirObjectsDoNot) {
   auto fault = load(R"({"templateFiles": ["Cards.json"],
     "objects": [{"name": "Deck", "components": [{"type": "Emblem", "model": "$Card"}]},
                 {"name": "Pin", "components": [{"type": "Emblem", "model": "$Badge"}]}]})");
-  ASSERT_FALSE(fault) << *fault;
+  ASSERT_FALSE(fault) << fault.message();
 
   SceneObject* card = f.scene().find("$Card");
   ASSERT_TRUE(card);
@@ -78,8 +78,8 @@ TEST_F(TemplateFiles, AFaultInOneIsNamedWithTheFileAndThePlaceThatListsIt) {
   for (const auto& c : cases) {
     auto fault = load(c.scene);
     ASSERT_TRUE(fault) << c.scene;
-    EXPECT_NE(fault->find(c.message), std::string::npos) << "got: " << *fault;
-    EXPECT_EQ(fault->find('\n'), std::string::npos);
+    EXPECT_NE(fault.message().find(c.message), std::string::npos) << "got: " << fault.message();
+    EXPECT_EQ(fault.message().find('\n'), std::string::npos);
   }
 }
 

@@ -55,9 +55,9 @@ constexpr const char* kMenu = R"({"objects": [
 
 TEST(SceneFile, BuildsAUserInterfaceFromItsFieldsAndEvents) {
   UiFixture ui;
-  std::optional<std::string> fault;
+  engine::Fault fault;
   ui.f.load([&](Scene& s) { fault = scene::loadSceneText(s, kMenu, "menu.json"); });
-  ASSERT_FALSE(fault) << *fault;
+  ASSERT_FALSE(fault) << fault.message();
   ui.frame();
   Scene& s = ui.f.scene();
   auto* canvas = s.find("Canvas")->getComponent<Canvas>();
@@ -92,13 +92,13 @@ TEST(SceneFile, BuildsAUserInterfaceFromItsFieldsAndEvents) {
 
 TEST(SceneFile, RefusesBadUiValuesWithOneMessage) {
   UiFixture ui;
-  std::optional<std::string> fault;
+  engine::Fault fault;
   ui.f.load([&](Scene& s) {
     fault = scene::loadSceneText(
         s, R"({"objects": [{"name": "A", "components": [{"type": "Image", "imageType": "Tiled"}]}]})", "bad.json");
   });
   ASSERT_TRUE(fault);
-  EXPECT_EQ(*fault, R"(bad.json: /objects/0/components/0/imageType: "Tiled" is not a value of Image.Type)");
+  EXPECT_EQ(fault.message(), R"(bad.json: /objects/0/components/0/imageType: "Tiled" is not a value of Image.Type)");
 }
 
 }  // namespace

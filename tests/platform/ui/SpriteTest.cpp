@@ -56,7 +56,7 @@ TEST_F(Sprites, SizeComesFromThePngHeaderAndTheBorderFromTheSidecar) {
 
 TEST_F(Sprites, MissingAndBrokenFilesGiveOneLogLineAndNoCrash) {
   Sprite missing = Sprite::load("pictures/nothing.png");
-  Sprite::load("pictures/nothing.png");
+  (void)Sprite::load("pictures/nothing.png");  // again: not told again
   EXPECT_TRUE(missing && missing.missing());
   EXPECT_EQ(log_.count("Picture 'pictures/nothing.png' not found"), 1u);
 
@@ -74,12 +74,12 @@ TEST_F(Sprites, MissingAndBrokenFilesGiveOneLogLineAndNoCrash) {
 }
 
 TEST(PngSize, RefusesWhatIsNotAPngHeader) {
-  EXPECT_EQ(pngPixelSize(pngHeader(3, 5)), (Vec2{3, 5}));
-  EXPECT_FALSE(pngPixelSize(pngHeader(3, 5).substr(0, 20)));
-  EXPECT_FALSE(pngPixelSize(pngHeader(0, 5)));
+  EXPECT_EQ(*pngPixelSize(pngHeader(3, 5)), (Vec2{3, 5}));
+  EXPECT_EQ(pngPixelSize(pngHeader(3, 5).substr(0, 20)).fault().message(), "is not a PNG file");
+  EXPECT_EQ(pngPixelSize(pngHeader(0, 5)).fault().message(), "is a PNG file without pixels");
   std::string wrongChunk = pngHeader(3, 5);
   wrongChunk[12] = 'X';
-  EXPECT_FALSE(pngPixelSize(wrongChunk));
+  EXPECT_EQ(pngPixelSize(wrongChunk).fault().message(), "is not a PNG file");
 }
 
 }  // namespace

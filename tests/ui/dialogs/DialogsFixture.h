@@ -69,10 +69,10 @@ class DialogsFixture : public ::testing::Test {
   testing_support::EngineFixture f;
 
  private:
-  void load(const std::function<std::optional<std::string>(Scene&)>& read) {
-    std::optional<std::string> fault;
+  void load(const std::function<engine::Fault(Scene&)>& read) {
+    engine::Fault fault;
     f.load([&](Scene& s) { fault = read(s); });
-    ASSERT_FALSE(fault) << *fault;
+    ASSERT_FALSE(fault) << fault.message();
     f.frame(dt);
   }
 };

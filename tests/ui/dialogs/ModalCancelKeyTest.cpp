@@ -16,7 +16,7 @@ class ModalCancelKeyTest : public DialogsFixture {
   void SetUp() override {
     loadTemplates();
     key = &f.scene().createObject("Keys").addComponent<ModalCancelKey>();
-    key->OnNoModalShown.addListener([this] { ++nothingShown; });
+    key->onNoModalShown.addListener([this] { ++nothingShown; });
   }
   ModalManager& manager() { return ModalManager::instance(); }
   void press(KeyCode code) {

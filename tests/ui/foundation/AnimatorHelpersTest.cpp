@@ -25,10 +25,9 @@ std::shared_ptr<const engine::AnimatorController> hidingController(bool activate
                                std::string(activateOnEnter ? "true" : "false") + R"(, "parent": )" +
                                (parent ? "true" : "false") + R"(}],
        "transitions": [{"to": "Shown", "conditions": [{"parameter": "hidden", "mode": "false"}]}]}]})";
-  auto controller = std::make_shared<engine::AnimatorController>();
-  auto fault = engine::readAnimatorController(document, "hiding.json", *controller);
-  EXPECT_FALSE(fault) << *fault;
-  return controller;
+  auto controller = engine::readAnimatorController(document, "hiding.json");
+  EXPECT_TRUE(controller) << controller.fault().message();
+  return controller ? *controller : nullptr;
 }
 
 class AnimatorHelpersTest : public UiSceneFixture {
@@ -80,7 +79,7 @@ TEST_F(AnimatorHelpersTest, TheDeactivatorOnTheParentOfAnObjectWithoutOneActsOnN
 TEST_F(AnimatorHelpersTest, SetAnimatorBoolSetsClearsAndTogglesBoolsByName) {
   SceneObject& panelObject = panel("Panel");
   Animator& animator = panelObject.addComponent<Animator>();
-  animator.setController(engine::loadAnimatorController("animations/Show.json"));
+  animator.setController(*engine::loadAnimatorController("animations/Show.json"));
   SetAnimatorBool& setter = panelObject.addComponent<SetAnimatorBool>();
   frames(1);
   setter.setBoolTrue("show");

@@ -68,9 +68,9 @@ class MenuSceneFileTest : public UiSceneFixture {
       loaded.push_back(entry.name);
       return true;
     });
-    std::optional<std::string> fault;
+    engine::Fault fault;
     f.load([&](engine::Scene& s) { fault = engine::scene::loadSceneText(s, kMenus, "menus.json"); });
-    ASSERT_FALSE(fault) << *fault;
+    ASSERT_FALSE(fault) << fault.message();
     frames(1);
     main = f.scene().find("Canvas/Main")->getComponent<UIMenu>();
     settings = f.scene().find("Canvas/Settings")->getComponent<UIMenu>();
@@ -89,7 +89,7 @@ TEST_F(MenuSceneFileTest, MenusFromASceneFileOpenReturnAndChangeTheLevel) {
   EXPECT_FLOAT_EQ(alpha(main), 1);
 
   click({540, 1056});  // the settings button
-  EXPECT_EQ(UIMenu::CurrentMenu(), settings);
+  EXPECT_EQ(UIMenu::currentMenu(), settings);
   EXPECT_FALSE(main->getComponent<CanvasGroup>()->interactable()) << "the closing menu takes no input";
   seconds(0.25);
   EXPECT_FLOAT_EQ(alpha(settings), 0) << "waiting for the main menu to close";
@@ -100,7 +100,7 @@ TEST_F(MenuSceneFileTest, MenusFromASceneFileOpenReturnAndChangeTheLevel) {
   EXPECT_NEAR(settings->transform().position().x, 540, 1e-2) << "slid in";
 
   tap(KeyCode::Escape);
-  EXPECT_EQ(UIMenu::CurrentMenu(), main);
+  EXPECT_EQ(UIMenu::currentMenu(), main);
   seconds(0.4);
   EXPECT_FLOAT_EQ(alpha(settings), 0);
   EXPECT_NEAR(settings->transform().position().x, 1620, 1e-2) << "slid out";
@@ -109,7 +109,7 @@ TEST_F(MenuSceneFileTest, MenusFromASceneFileOpenReturnAndChangeTheLevel) {
   main->openNext(settings);
   seconds(0.8);
   click({540, 288});  // the back button
-  EXPECT_EQ(UIMenu::CurrentMenu(), main);
+  EXPECT_EQ(UIMenu::currentMenu(), main);
   seconds(0.5);
 
   EXPECT_FLOAT_EQ(SimpleFader::instance().animationLength, 0.4f) << "the scene's fader";

@@ -181,11 +181,11 @@ TEST_F(MenuTransitionsTest, AnUnknownTransformPropertyThrowsAndMovesNothing) {
 TEST_F(MenuTransitionsTest, AnAnimatorTransitionDrivesItsBoolAndCompletesOnTheGameClock) {
   menuObject->addComponent<CanvasGroup>();
   auto& animator = menuObject->addComponent<engine::Animator>();
-  animator.setController(engine::loadAnimatorController("animations/Menu.json"));
+  animator.setController(*engine::loadAnimatorController("animations/Menu.json"));
   auto& t = menuObject->addComponent<AnimatorTransition>();
   t.anim = &animator;
   t.animationLength = 0.5f;
-  EXPECT_EQ(t.boolID, engine::Animator::StringToHash("open"));
+  EXPECT_EQ(t.boolID, engine::Animator::stringToHash("open"));
   frames(1);
   EXPECT_FLOAT_EQ(menuObject->getComponent<CanvasGroup>()->alpha(), 0) << "the menu controller starts closed";
 

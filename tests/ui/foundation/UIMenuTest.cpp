@@ -92,7 +92,7 @@ TEST_F(UIMenuTest, AMenuWithoutTransitionsSaysSoDisablesItselfAndDoesNothing) {
   bare.openNext(&other);
   EXPECT_EQ(finished, 0);
   EXPECT_TRUE(journal.empty()) << "the other menu is not opened either";
-  EXPECT_EQ(UIMenu::CurrentMenu(), nullptr);
+  EXPECT_EQ(UIMenu::currentMenu(), nullptr);
 }
 
 TEST_F(UIMenuTest, TheOnlyTransitionCarriesCompletion) {
@@ -130,7 +130,7 @@ TEST_F(UIMenuTest, SequentialOpenNextOpensTheNextMenuOnlyOnceThisOneHasClosed) {
   UIMenu& to = menu("To", {2});
   to.sequential = false;  // only the closing menu's choice counts
   from.openNext(&to);
-  EXPECT_EQ(UIMenu::CurrentMenu(), &to) << "current at once";
+  EXPECT_EQ(UIMenu::currentMenu(), &to) << "current at once";
   EXPECT_EQ(journal, (Journal{"From close 0.5", "From close 1"}));
   journal.clear();
   transition(from, 0).finish();
@@ -146,7 +146,7 @@ TEST_F(UIMenuTest, NonSequentialOpenNextAnimatesBothMenusAtOnce) {
   UIMenu& to = menu("To");
   from.sequential = false;
   from.openNext(&to);
-  EXPECT_EQ(UIMenu::CurrentMenu(), &to);
+  EXPECT_EQ(UIMenu::currentMenu(), &to);
   EXPECT_EQ(journal, (Journal{"From close 1", "To open 1"}));
   finish({&to});
   finish({&from});
@@ -159,7 +159,7 @@ TEST_F(UIMenuTest, OpenNextWithoutATargetSaysSoAndDoesNothing) {
   from.openNext(nullptr);
   EXPECT_TRUE(f.log().contains("UIMenu on 'From': openNext needs the menu to open"));
   EXPECT_TRUE(journal.empty());
-  EXPECT_EQ(UIMenu::CurrentMenu(), nullptr);
+  EXPECT_EQ(UIMenu::currentMenu(), nullptr);
 }
 
 TEST_F(UIMenuTest, ReturnsClimbTheHigherMenusOnePerEscapePress) {
@@ -169,7 +169,7 @@ TEST_F(UIMenuTest, ReturnsClimbTheHigherMenusOnePerEscapePress) {
   middle.higerMenu = &top;
   leaf.higerMenu = &middle;
 
-  ASSERT_EQ(UIMenu::CurrentMenu(), nullptr);
+  ASSERT_EQ(UIMenu::currentMenu(), nullptr);
   tap(KeyCode::Escape);
   EXPECT_TRUE(journal.empty()) << "no return before the first openNext";
 
@@ -178,18 +178,18 @@ TEST_F(UIMenuTest, ReturnsClimbTheHigherMenusOnePerEscapePress) {
   journal.clear();
   f.engine().input().pressKey(KeyCode::Escape);
   frames(5);
-  EXPECT_EQ(UIMenu::CurrentMenu(), &middle) << "held down, it returns once";
+  EXPECT_EQ(UIMenu::currentMenu(), &middle) << "held down, it returns once";
   EXPECT_EQ(journal, (Journal{"Leaf close 1"}));
   f.engine().input().releaseKey(KeyCode::Escape);
   frames(1);
   finish({&leaf, &middle});
 
   tap(KeyCode::Escape);
-  EXPECT_EQ(UIMenu::CurrentMenu(), &top);
+  EXPECT_EQ(UIMenu::currentMenu(), &top);
   finish({&middle, &top});
   journal.clear();
   tap(KeyCode::Escape);
-  EXPECT_EQ(UIMenu::CurrentMenu(), &top) << "the top menu has nowhere to return to";
+  EXPECT_EQ(UIMenu::currentMenu(), &top) << "the top menu has nowhere to return to";
   EXPECT_TRUE(journal.empty());
 }
 
@@ -201,9 +201,9 @@ TEST_F(UIMenuTest, AnotherReturnKeyTakesThePlaceOfEscape) {
   finish({&top, &leaf});
   returns->returnKey = KeyCode::Backspace;
   tap(KeyCode::Escape);
-  EXPECT_EQ(UIMenu::CurrentMenu(), &leaf);
+  EXPECT_EQ(UIMenu::currentMenu(), &leaf);
   tap(KeyCode::Backspace);
-  EXPECT_EQ(UIMenu::CurrentMenu(), &top);
+  EXPECT_EQ(UIMenu::currentMenu(), &top);
 }
 
 TEST_F(UIMenuTest, TheReturnForButtonsStartsFromTheCurrentMenuWhereverItIsCalled) {
@@ -215,7 +215,7 @@ TEST_F(UIMenuTest, TheReturnForButtonsStartsFromTheCurrentMenuWhereverItIsCalled
   top.openNext(&leaf);
   finish({&top, &leaf});
   elsewhere.returnToHigherMenuInstanceMethod();
-  EXPECT_EQ(UIMenu::CurrentMenu(), &top);
+  EXPECT_EQ(UIMenu::currentMenu(), &top);
 }
 
 TEST_F(UIMenuTest, RequestsDuringARunningNavigationWaitAndRunInTurn) {
@@ -227,18 +227,18 @@ TEST_F(UIMenuTest, RequestsDuringARunningNavigationWaitAndRunInTurn) {
   home.openNext(&settings);
   home.openNext(&shop);  // runs from the menu current by then: Settings
   tap(KeyCode::Escape);  // returns from where the waiting request leads: Shop, to Settings
-  EXPECT_EQ(UIMenu::CurrentMenu(), &settings) << "the requests wait";
-  EXPECT_EQ(UIMenu::DestinationMenu(), &settings) << "Settings, Shop, then Settings again";
+  EXPECT_EQ(UIMenu::currentMenu(), &settings) << "the requests wait";
+  EXPECT_EQ(UIMenu::destinationMenu(), &settings) << "Settings, Shop, then Settings again";
   EXPECT_EQ(journal, (Journal{"Home close 1"}));
   finish({&home});
   finish({&settings});
   EXPECT_EQ(journal, (Journal{"Home close 1", "Settings open 1", "Home OnClose", "Settings OnOpen", "Settings close 1"}))
       << "the first waiting request starts once Settings has opened";
-  EXPECT_EQ(UIMenu::CurrentMenu(), &shop);
+  EXPECT_EQ(UIMenu::currentMenu(), &shop);
   finish({&settings});
   finish({&shop});
   EXPECT_EQ(journal.back(), "Shop close 1") << "then the return";
-  EXPECT_EQ(UIMenu::CurrentMenu(), &settings);
+  EXPECT_EQ(UIMenu::currentMenu(), &settings);
   finish({&shop});
   finish({&settings});
   EXPECT_EQ(journal.back(), "Settings OnOpen");
@@ -254,7 +254,7 @@ TEST_F(UIMenuTest, RequestsDuringARunningNavigationWaitAndRunInTurn) {
   EXPECT_EQ(journal, (Journal{"Settings close 1", "Home open 1", "Home OnOpen", "Settings OnClose", "Home close 1",
                               "Shop open 1"}))
       << "both are done: the waiting request runs";
-  EXPECT_EQ(UIMenu::CurrentMenu(), &shop);
+  EXPECT_EQ(UIMenu::currentMenu(), &shop);
 }
 
 TEST_F(UIMenuTest, QuickReturnsClimbOneMenuEachThoughTheFirstIsStillRunning) {
@@ -266,14 +266,14 @@ TEST_F(UIMenuTest, QuickReturnsClimbOneMenuEachThoughTheFirstIsStillRunning) {
   lower.higerMenu = &upper;
   leaf.higerMenu = &lower;
   int nothingLeft = 0;
-  returns->OnNothingToReturnTo.addListener([&] { ++nothingLeft; });
+  returns->onNothingToReturnTo.addListener([&] { ++nothingLeft; });
   top.openNext(&leaf);
   finish({&top, &leaf});
   for (int press = 0; press < 3; ++press) tap(KeyCode::Escape);
-  EXPECT_EQ(UIMenu::DestinationMenu(), &top);
+  EXPECT_EQ(UIMenu::destinationMenu(), &top);
   EXPECT_EQ(nothingLeft, 0);
   for (int i = 0; i < 6; ++i) finish({&leaf, &lower, &upper, &top});
-  EXPECT_EQ(UIMenu::CurrentMenu(), &top) << "three presses, three menus up";
+  EXPECT_EQ(UIMenu::currentMenu(), &top) << "three presses, three menus up";
   tap(KeyCode::Escape);
   EXPECT_EQ(nothingLeft, 1) << "a fourth press finds nothing above";
 }
@@ -298,11 +298,11 @@ TEST_F(UIMenuTest, EachScenesMenusNavigateOnTheirOwn) {
   home.openNext(&home);  // waits for this scene's navigation only
   {
     engine::CurrentEngine here(f.engine());
-    EXPECT_EQ(UIMenu::CurrentMenu(), &settings);
-    EXPECT_EQ(UIMenu::DestinationMenu(), &home);
+    EXPECT_EQ(UIMenu::currentMenu(), &settings);
+    EXPECT_EQ(UIMenu::destinationMenu(), &home);
   }
-  EXPECT_EQ(UIMenu::CurrentMenu(), far);
-  EXPECT_EQ(UIMenu::DestinationMenu(), far);
+  EXPECT_EQ(UIMenu::currentMenu(), far);
+  EXPECT_EQ(UIMenu::destinationMenu(), far);
   finish({far, near});
   EXPECT_EQ(journal, (Journal{"Near close 1", "Home close 1", "Far open 1"}))
       << "the other's navigation ending starts no request of this one";
@@ -317,7 +317,7 @@ TEST_F(UIMenuTest, ACurrentMenuThatWasDestroyedCountsAsNone) {
   journal.clear();
   f.scene().destroy(leaf.object());
   frames(1);
-  EXPECT_EQ(UIMenu::CurrentMenu(), nullptr);
+  EXPECT_EQ(UIMenu::currentMenu(), nullptr);
   tap(KeyCode::Escape);
   EXPECT_TRUE(journal.empty());
 }

@@ -36,9 +36,9 @@ TEST(ItemsSceneFileTest, PlacesInventoriesSlotsAndItemsWithTheirSettings) {
   scene::ComponentRegistry::instance().add<Apple>();
   scene::ComponentRegistry::instance().add<FruitBowl>();
   UiFixture ui;
-  std::optional<std::string> fault;
+  engine::Fault fault;
   ui.f.load([&](Scene& s) { fault = scene::loadSceneText(s, kBowl, "bowl.json"); });
-  ASSERT_FALSE(fault) << *fault;
+  ASSERT_FALSE(fault) << fault.message();
   ui.frame();
   Scene& s = ui.f.scene();
   SceneObject& apple = *s.find("Canvas/Bowl/Home/Apple");

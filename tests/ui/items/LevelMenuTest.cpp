@@ -56,9 +56,9 @@ constexpr const char* kLevels = R"({
 class LevelMenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::optional<std::string> fault;
+    engine::Fault fault;
     ui.f.load([&](Scene& s) { fault = scene::loadSceneText(s, kLevels, "levels.json"); });
-    ASSERT_FALSE(fault) << *fault;
+    ASSERT_FALSE(fault) << fault.message();
     ui.frame();
     menu = find("Levels").getComponent<LevelItemMenu>();
     entry = ui.f.scene().find("$Entry");

@@ -96,12 +96,12 @@ struct Tally : Component {
   static void describe(engine::scene::TypeBuilder<Tally>& t);
   int selected = 0;
   int deselected = 0;
-  void Selected() { ++selected; }
-  void Deselected() { ++deselected; }
+  void noteSelected() { ++selected; }
+  void noteDeselected() { ++deselected; }
 };
 void Tally::describe(engine::scene::TypeBuilder<Tally>& t) {
-  t.method("Selected", &Tally::Selected);
-  t.method("Deselected", &Tally::Deselected);
+  t.method("Selected", &Tally::noteSelected);
+  t.method("Deselected", &Tally::noteDeselected);
 }
 
 // Two cards whose Highlight animation scales them up while they are expanded.
@@ -128,9 +128,9 @@ TEST(AnimatorExpanding, TheBoolParameterFollowsTheSelectionAndEveryEventIsRaised
   scene::ComponentRegistry::instance().add<Tally>();
   UiFixture ui;
   installAnimation(ui.f.engine());
-  std::optional<std::string> fault;
+  engine::Fault fault;
   ui.f.load([&](Scene& s) { fault = scene::loadSceneText(s, kCards, "cards.json"); });
-  ASSERT_FALSE(fault) << *fault;
+  ASSERT_FALSE(fault) << fault.message();
   SceneObject* card = ui.f.scene().find("Canvas/List/Card");
   SceneObject* open = ui.f.scene().find("Canvas/List/Open");
   auto tally = [](SceneObject* o) {

@@ -166,7 +166,7 @@ TEST_F(Lists, ElementsOfAnotherListAreRecordedButHaveNoIndex) {
 
 TEST(ListScenes, ScenesPlaceListsAndTheirElementsEvents) {
   UiFixture ui;
-  std::optional<std::string> fault;
+  engine::Fault fault;
   ui.f.load([&](Scene& s) {
     fault = scene::loadSceneText(s, R"({"objects": [
       {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
@@ -178,7 +178,7 @@ TEST(ListScenes, ScenesPlaceListsAndTheirElementsEvents) {
       {"name": "Marker", "active": false}]})",
                                  "list.json");
   });
-  ASSERT_FALSE(fault) << *fault;
+  ASSERT_FALSE(fault) << fault.message();
   auto* list = ui.f.scene().find("Canvas/List")->getComponent<ListController>();
   SceneObject* marker = ui.f.scene().find("Marker");
   ui.events().setSelectedGameObject(ui.f.scene().find("Canvas/List/Second"));

@@ -25,12 +25,12 @@ class Drivers : public RecordingPagerTest {
       pager = &buildRecordingPager(s, journal, {.openOnStart = openOnStart});
       pager->object().addComponent<DeziDUzadu::PageSwitcher>();
       engine::SceneObject& button = s.createObject("Next");
-      auto controller = std::make_shared<engine::AnimatorController>();
-      ASSERT_FALSE(engine::readAnimatorController(R"({"parameters": [{"name": "clicked", "type": "trigger"}],
+      auto controller = engine::readAnimatorController(R"({"parameters": [{"name": "clicked", "type": "trigger"}],
           "states": [{"name": "Idle", "transitions": [{"to": "Clicked", "conditions": [{"parameter": "clicked"}]}]},
                      {"name": "Clicked"}]})",
-                                                  "test.json", *controller));
-      button.addComponent<engine::Animator>().setController(controller);
+                                                       "test.json");
+      ASSERT_TRUE(controller) << controller.fault().message();
+      button.addComponent<engine::Animator>().setController(*controller);
       pagination = &button.addComponent<Pagination>();
       pagination->controller = pager;
       pagination->clickedTriggerAlias = "clicked";

@@ -31,9 +31,9 @@ class UiSceneTest : public ::testing::Test {
   UiSceneTest() { engine::installAnimation(ui.f.engine()); }
 
   void load(const std::string& text) {
-    std::optional<std::string> fault;
+    engine::Fault fault;
     ui.f.load([&](engine::Scene& s) { fault = engine::scene::loadSceneText(s, text, "pages.json"); });
-    ASSERT_FALSE(fault) << *fault;
+    ASSERT_FALSE(fault) << fault.message();
     ui.frame();
   }
   engine::SceneObject& object(const std::string& path) {

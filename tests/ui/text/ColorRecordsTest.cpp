@@ -48,18 +48,20 @@ TEST(ColorRecords, ScenesWriteByteColoursInHexOrAsNumbers) {
 }
 
 TEST(ColorRecords, TheToolkitsColourSchemeIsAnAssetOfNamedColours) {
-  const std::optional<ColorScheme> scheme = ColorScheme::load("schemes/Toolkit.json");
-  ASSERT_TRUE(scheme);
+  const engine::Result<ColorScheme> scheme = ColorScheme::load("schemes/Toolkit.json");
+  ASSERT_TRUE(scheme) << scheme.fault().message();
   ASSERT_EQ(scheme->colors.size(), 8u);
   EXPECT_EQ(scheme->colors[0].m_ColorName, "Ink");
   EXPECT_EQ(scheme->colors[0].m_color, (Color32{0x20, 0x27, 0x33, 0xFF}));
   EXPECT_EQ(scheme->colors[7].m_color.a, 0x80);
 }
 
-TEST(ColorRecords, AMissingSchemeIsOneLogLine) {
+TEST(ColorRecords, AMissingSchemeIsOneLineNamingIt) {
   testing_support::LogCapture log;
-  EXPECT_FALSE(ColorScheme::load("schemes/Missing.json"));
-  EXPECT_EQ(log.lines(), std::vector<std::string>{"schemes/Missing.json: cannot be read"});
+  const engine::Result<ColorScheme> missing = ColorScheme::load("schemes/Missing.json");
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.fault().message(), "schemes/Missing.json: cannot be read");
+  EXPECT_TRUE(log.lines().empty()) << "the caller tells it";
 }
 
 }  // namespace

@@ -54,12 +54,12 @@ class TextFixture : public ::testing::Test {
     });
   }
   void loadFile(const char* json) {
-    std::optional<std::string> fault;
+    engine::Fault fault;
     f.load([&](Scene& s) {
       scene = &s;
       fault = scene::loadSceneText(s, json, "test.json");
     });
-    ASSERT_FALSE(fault) << *fault;
+    ASSERT_FALSE(fault) << fault.message();
   }
 
   SceneObject& box(const std::string& name, Rect area, SceneObject* parent = nullptr) {

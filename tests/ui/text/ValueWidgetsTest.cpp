@@ -19,12 +19,12 @@ namespace {
 class ValueWidgetsTest : public TextFixture {
  protected:
   void SetUp() override {
-    std::optional<std::string> fault;
+    engine::Fault fault;
     f.load([&](Scene& s) {
       scene = &s;
       fault = scene::loadSceneFile(s, "scenes/templates/ValueWidgets.json");
     });
-    ASSERT_FALSE(fault) << *fault;
+    ASSERT_FALSE(fault) << fault.message();
     frames(1);
   }
   SceneObject& copy(const std::string& name) {

@@ -60,8 +60,8 @@ TEST(Toolkit, ItsTemplateFilesLoadWithItsCallAlone) {
   for (const auto& entry : std::filesystem::directory_iterator(dialogs->parent_path())) {
     if (entry.path().extension() != ".json") continue;
     ++files;
-    const std::optional<std::string> fault = engine::scene::checkSceneFile(entry.path().string());
-    EXPECT_FALSE(fault) << *fault;
+    const engine::Fault fault = engine::scene::checkSceneFile(entry.path().string());
+    EXPECT_FALSE(fault) << fault.message();
   }
   EXPECT_GE(files, 2);
 }

@@ -52,9 +52,9 @@ class Form : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::installAnimation(ui.f.engine());
-    std::optional<std::string> fault;
+    engine::Fault fault;
     ui.f.load([&](Scene& s) { fault = scene::loadSceneText(s, kForm, "form.json"); });
-    ASSERT_FALSE(fault) << *fault;
+    ASSERT_FALSE(fault) << fault.message();
     ui.frame();
   }
   SceneObject& object(const std::string& path) { return *ui.f.scene().find(path); }

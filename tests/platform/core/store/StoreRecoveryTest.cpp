@@ -105,7 +105,7 @@ TEST(DamagedStoreNames, NeverOverwriteAnEarlierDamagedFile) {
   testing_support::LogCapture log;
   for (const char* bytes : {"first damage", "second damage"}) {
     writeBytes(file, bytes);
-    KeyValueStore::open(file);
+    (void)KeyValueStore::open(file);  // opening it sets the damaged file aside
   }
   EXPECT_EQ(readBytes(folder / "store.db.damaged-1"), "first damage");
   EXPECT_EQ(readBytes(folder / "store.db.damaged-2"), "second damage");
