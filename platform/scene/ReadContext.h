@@ -22,7 +22,6 @@ class Scene;
 
 namespace engine::scene {
 
-
 // What a value of the document is, for messages: a number, "fast", an object, ...
 [[nodiscard]] std::string describeJson(const Json& value);
 

@@ -72,6 +72,14 @@ std::vector<Shown> shownGraphics(Harness& h) {
   return shown;
 }
 
+// Opens `scene` on a window of `shape` and brings it to `state`.
+void reach(Harness& h, Player& p, const Shape& shape, const std::string& scene, const SceneState& state) {
+  gallery_testing::takeShape(h, shape);
+  ASSERT_TRUE(h.load(scene));
+  p.seconds(2 * Player::kFrame);
+  state.act(p);
+}
+
 class ScreenLayout : public testing::TestWithParam<std::tuple<std::string, Shape>> {
  protected:
   void SetUp() override {
@@ -79,12 +87,7 @@ class ScreenLayout : public testing::TestWithParam<std::tuple<std::string, Shape
   }
   const std::string& scene() const { return std::get<0>(GetParam()); }
   const Shape& shape() const { return std::get<1>(GetParam()); }
-  void reach(Harness& h, Player& p, const SceneState& state) {
-    gallery_testing::takeShape(h, shape());
-    ASSERT_TRUE(h.load(scene()));
-    p.seconds(2 * Player::kFrame);
-    state.act(p);
-  }
+  void reach(Harness& h, Player& p, const SceneState& state) { ::reach(h, p, shape(), scene(), state); }
 };
 
 // Fails for each graphic that shows partly off the screen.
@@ -154,10 +157,7 @@ TEST_P(OnALandscapeWindow, TurnedUprightAndBackInAnyStateShowsNothingPartlyOffTh
   for (const SceneState& state : gallery_testing::statesOf(GetParam())) {
     Harness h;
     Player p(h);
-    gallery_testing::takeShape(h, landscape);
-    ASSERT_TRUE(h.load(GetParam()));
-    p.seconds(2 * Player::kFrame);
-    state.act(p);
+    reach(h, p, landscape, GetParam(), state);
     h.setWindow({540, 960});
     p.seconds(0.5);
     expectOnTheScreen(h, state.name + ", turned upright");
@@ -172,10 +172,7 @@ TEST_P(OnALandscapeWindow, NoTextIsBelowFourteenPixels) {
   for (const SceneState& state : gallery_testing::statesOf(GetParam())) {
     Harness h;
     Player p(h);
-    gallery_testing::takeShape(h, landscape);
-    ASSERT_TRUE(h.load(GetParam()));
-    p.seconds(2 * Player::kFrame);
-    state.act(p);
+    reach(h, p, landscape, GetParam(), state);
     const float windowPerScreenPixel = landscape.window->y / h.engine().screenSize().y;
     for (const Shown& s : shownGraphics(h)) {
       if (!s.text) continue;
