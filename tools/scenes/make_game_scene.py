@@ -215,9 +215,9 @@ def main_screen():
     content.add(Node("Badge", rect(pos=(0, 310), size=(940, 410)), [image("pictures/title.png", raycast=False, aspect=True)]))
     content.add(Node("Title", rect(pos=(0, 308), size=(900, 200)), [text("REBOUND", 116, CLOUD, bold=True)]))
     content.add(Node("Tagline", rect(pos=(0, 100), size=(900, 80)), [text("Bounce. Dodge. Survive.", 52, SKY)]))
-    content.add(button("PlayButton", rect(pos=(0, -40), size=(520, 170)), "PLAY", CORAL, calls("StartGame"),
+    content.add(button("PlayButton", rect(pos=(0, -100), size=(520, 170)), "PLAY", CORAL, calls("StartGame"),
                        "pictures/iconPlay.png", 72))
-    record = content.add(Node("BestRecord", rect(pos=(0, -230), size=(700, 80)), [text("BEST 0", 56, SUN, bold=True)]))
+    record = content.add(Node("BestRecord", rect(pos=(0, -290), size=(700, 80)), [text("BEST 0", 56, SUN, bold=True)]))
     record.components.append({"type": "BestScoreLabel", "label": record.ref("Text"), "prefix": "BEST "})
     content.add(Node("Hint", rect((0.5, 0, 0.5, 0), (0, 330), (900, 120)),
                      [text("Hold the screen to slow down and grow.\nTouch a coin for points, a bolt for power.", 40, CLOUD)]))
