@@ -31,6 +31,32 @@ TEST(GalleryReturn, TheGameOpenedFromTheGalleryGoesBackToTheMenuByItsBackButton)
   for (const std::string& line : h.logLines()) EXPECT_EQ(line.find("GalleryReturn"), std::string::npos) << line;
 }
 
+// A finger on each of the game's own buttons reaches it, not the Back button above it: PLAY starts a
+// run and the pause button pauses it, on every shape of screen.
+TEST(GalleryReturn, TheGamesOwnButtonsStayWithinReach) {
+  for (const engine::Vec2 window : {engine::Vec2{390, 844}, {360, 800}, {540, 960}, {768, 1024}}) {
+    Harness h;
+    h.setWindow(window);
+    ASSERT_TRUE(h.load("MainMenue"));
+    layGalleryReturnOverGame(h.engine());
+    h.engine().scenes().loadScene("Game");
+    ASSERT_TRUE(h.stepUntil([&] { return h.scene().name() == "Game"; }, 5));
+    h.steps(10);
+    for (const char* button : {"Canvas/MainScreen/Content/PlayButton", "Canvas/Playfield/GameScreen/PauseButton"}) {
+      const engine::SceneObject* object = h.scene().find(button);
+      ASSERT_TRUE(object && object->activeInHierarchy()) << button;
+      const engine::Vec2 at = engine::screenCenterOf(*object);
+      h.engine().input().touchDown(0, at);
+      h.step();
+      h.engine().input().touchUp(0, at);
+      h.steps(30);
+    }
+    EXPECT_EQ(h.scene().name(), "Game") << window.x << " x " << window.y;
+    const engine::SceneObject* paused = h.scene().find("Canvas/PausedScreen");
+    EXPECT_TRUE(paused && paused->activeInHierarchy()) << window.x << " x " << window.y;
+  }
+}
+
 TEST(GalleryReturn, OtherScenesAreBuiltAsTheyAre) {
   Harness h;
   ASSERT_TRUE(h.load("MainMenue"));

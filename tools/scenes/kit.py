@@ -262,14 +262,19 @@ def go_back():
     return listener(BACK + ":LevelChangeButton", "requestLevel")
 
 
+def back_button(r):
+    """The Back pill that takes a finger back to the gallery's menu."""
+    back = button("Back", r, "Back", SKY, icon="pictures/iconBack.png", size=44)
+    back.components.append({"type": "LevelChangeButton", "levelname": "MainMenue"})
+    return back
+
+
 def title_bar(title, escape=True):
     """The scene's title and its way back to the menu, which Escape takes too unless the scene
     gives Escape its own meaning first (`escape` false)."""
     bar = landscape(Node("TitleBar", top_band(0, TITLE_BAR_HEIGHT), [image(None, NIGHT + "F0")]),
                     top_band(0, LANDSCAPE_TITLE_BAR))
-    back = bar.add(button("Back", rect((0, 0.5, 0, 0.5), (40 + 115, 0), (230, 104)), "Back", SKY,
-                          icon="pictures/iconBack.png", size=44))
-    back.components.append({"type": "LevelChangeButton", "levelname": "MainMenue"})
+    back = bar.add(back_button(rect((0, 0.5, 0, 0.5), (40 + 115, 0), (230, 104))))
     if escape:
         back.components.append({"type": "KeyCodeEvent", "keys": [ESCAPE], "keyPressEvent": [go_back()]})
     bar.add(label("Title", rect((0, 0, 1, 1), (150, 0), (-340, 0)), title, 80, CLOUD, "MiddleLeft", True,

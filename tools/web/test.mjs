@@ -389,7 +389,7 @@ async function testSmallerPhone(page) {
 // build lays the scene out on that shape at rest, or with its lists flung to their ends.
 const screenpoint = fileURLToPath(new URL('../../build/debug/apps/screenpoint', import.meta.url));
 function where(scene, object, { view = phone, end = false } = {}) {
-  const options = ['--window', `${view.width}x${view.height}`, ...(end ? ['--scrolled-to-end'] : [])];
+  const options = ['--window', `${view.width}x${view.height}`, '--gallery', ...(end ? ['--scrolled-to-end'] : [])];
   return execFileSync(screenpoint, [...options, scene, object], { encoding: 'utf8' }).trim().split(/\s+/).map(Number);
 }
 
@@ -411,10 +411,10 @@ async function openScene(page, name, at) {
   await sleep(300);
 }
 
-// The title bars' Back button (and the one laid over the game) stand in the top left corner.
-async function tapBack(page, what) {
+// The title bars' Back button, or the one the gallery lays over the game (`at`).
+async function tapBack(page, what, at = where('Pager', 'Canvas/TitleBar/Back')) {
   const back = page.waitForLine(/^Scene 'MainMenue' started/);
-  await page.tap(...where('Pager', 'Canvas/TitleBar/Back'));
+  await page.tap(...at);
   await back;
   check(true, `${what} comes back to the menu by its Back button`);
 }
@@ -491,7 +491,7 @@ async function testGallery(page) {
   // The game, which knows nothing of the gallery, gets the gallery's Back button.
   await openScene(page, 'Game', where('MainMenue', 'Canvas/Header/PlayGame'));
   await page.screenshot(`${shots}/gallery-Game.png`);
-  await tapBack(page, 'the game');
+  await tapBack(page, 'the game', where('Game', 'GalleryReturn/Back'));
 
   // The list flung to its end by a finger shows the last example scenes.
   const toTheEnd = async () => {

@@ -9,7 +9,8 @@ import subprocess
 import sys
 import tempfile
 
-SCRIPTS = ["make_example_scenes.py", "make_gallery_scenes.py", "make_game_scene.py"]  # examples first: the menu lists them
+# Examples first: the menu lists them.
+SCRIPTS = ["make_example_scenes.py", "make_gallery_scenes.py", "make_game_scene.py", "make_gallery_return.py"]
 
 
 def first_difference(a, b):
@@ -26,7 +27,8 @@ def main(root):
         shutil.copytree(os.path.join(root, "tools", "scenes"), os.path.join(copy, "tools", "scenes"),
                         ignore=shutil.ignore_patterns("__pycache__"))
         written = os.path.join(copy, "assets", "scenes")
-        os.makedirs(written)
+        templates = os.path.join(written, "templates")
+        os.makedirs(templates)
         for script in SCRIPTS:
             subprocess.run([sys.executable, script], cwd=os.path.join(copy, "tools", "scenes"), check=True)
         produced = sorted(f for f in os.listdir(written) if f.endswith(".json"))
@@ -38,9 +40,20 @@ def main(root):
                 return "assets/scenes/%s is committed but no script of tools/scenes writes it" % name
             a, b = os.path.join(committed, name), os.path.join(written, name)
             if not filecmp.cmp(a, b, shallow=False):
-                return ("assets/scenes/%s differs from what tools/scenes writes (from line %d): run the "
-                        "scripts and commit their output" % (name, first_difference(a, b)))
+                return differs(name, a, b)
+        # Some templates are written by hand; those a script writes must be what it writes.
+        for name in sorted(os.listdir(templates)):
+            a, b = os.path.join(committed, "templates", name), os.path.join(templates, name)
+            if not os.path.exists(a):
+                return "assets/scenes/templates/%s is written by tools/scenes but not committed" % name
+            if not filecmp.cmp(a, b, shallow=False):
+                return differs("templates/" + name, a, b)
     return None
+
+
+def differs(name, committed, written):
+    return ("assets/scenes/%s differs from what tools/scenes writes (from line %d): run the scripts and commit "
+            "their output" % (name, first_difference(committed, written)))
 
 
 if __name__ == "__main__":
