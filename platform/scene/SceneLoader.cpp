@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
@@ -163,32 +164,44 @@ Result<std::string> readFileText(const std::string& path) {
   return read;
 }
 
-// The document of `label`, with `chain` the files that are being read around it (the scene's own
-// first): a scene reads its objects too, a template file only its templates.
-Fault readDocument(Scene& scene, std::string_view text, const std::string& label, std::vector<std::string>& chain);
+// The template files around a document as it is read: `chain` those being read (the scene's own
+// first), `joined` those whose templates are in the scene already, so that a file listed twice, or
+// by two files, is read once.
+struct TemplateFileReading {
+  std::vector<std::string> chain, joined;
+};
+
+// A scene reads its objects too, a template file only its templates.
+Fault readDocument(Scene& scene, std::string_view text, const std::string& label, TemplateFileReading& reading);
 
 // The files of "templateFiles", whose templates join the scene before the document's own; their
-// objects, a scene of their own, do not.
-bool readTemplateFiles(const Json& doc, Scene& scene, std::vector<std::string>& chain, ReadContext& ctx) {
+// objects, a scene of their own, do not. They are asset files: a path names nothing outside the roots.
+bool readTemplateFiles(const Json& doc, Scene& scene, TemplateFileReading& reading, ReadContext& ctx) {
   auto list = doc.find("templateFiles");
   if (list == doc.end()) return true;
   ReadContext::Step step(ctx, "templateFiles");
   std::vector<std::string> files;
   if (!ValueCodec<std::vector<std::string>>::read(*list, files, ctx)) return false;
+  const auto has = [](const std::vector<std::string>& labels, const std::string& label) {
+    return std::find(labels.begin(), labels.end(), label) != labels.end();
+  };
   for (std::size_t i = 0; i < files.size(); ++i) {
     ReadContext::Step item(ctx, i);
     const std::string label = displayPath(files[i]);
     if (Fault outside = assets::outsideRoots(files[i])) return ctx.fail(outside.message());
-    if (std::find(chain.begin(), chain.end(), label) != chain.end())
-      return ctx.fail(label + " is listed inside itself");
-    Result<std::string> text = readFileText(files[i]);
-    if (!text) return ctx.fail(text.fault().message());
-    if (Fault fault = readDocument(scene, *text, label, chain)) return ctx.fail(fault.message());
+    if (has(reading.chain, label)) return ctx.fail(label + " is listed inside itself");
+    if (has(reading.joined, label)) continue;
+    const std::optional<std::filesystem::path> found = assets::find(files[i]);
+    if (!found) return ctx.fail(label + ": cannot be read");
+    Result<std::string> text = assets::readFile(*found);
+    if (!text) return ctx.fail(label + ": " + text.fault().message());
+    if (Fault fault = readDocument(scene, *text, label, reading)) return ctx.fail(fault.message());
+    reading.joined.push_back(label);
   }
   return true;
 }
 
-Fault readDocument(Scene& scene, std::string_view text, const std::string& label, std::vector<std::string>& chain) {
+Fault readDocument(Scene& scene, std::string_view text, const std::string& label, TemplateFileReading& reading) {
   Result<Json> parsed = parseDocument(text, label);
   if (!parsed) return parsed.fault();
   const Json& doc = *parsed;
@@ -198,12 +211,12 @@ Fault readDocument(Scene& scene, std::string_view text, const std::string& label
     ctx.expected("a scene object {\"objects\": [...], \"templates\": [...]}", doc);
     return ctx.fault(label);
   }
-  chain.push_back(label);
-  const bool isScene = chain.size() == 1;
+  reading.chain.push_back(label);
+  const bool isScene = reading.chain.size() == 1;
   bool ok = checkMembers(doc, {"templateFiles", "objects", "templates"}, "a scene", ctx) &&
-            readTemplateFiles(doc, scene, chain, ctx) && readObjectList(doc, "templates", scene, true, ctx) &&
+            readTemplateFiles(doc, scene, reading, ctx) && readObjectList(doc, "templates", scene, true, ctx) &&
             (!isScene || readObjectList(doc, "objects", scene, false, ctx)) && ctx.resolveDeferred();
-  chain.pop_back();
+  reading.chain.pop_back();
   if (!ok) return ctx.fault(label);
   return {};
 }
@@ -220,8 +233,8 @@ std::string displayPath(const std::string& path) {
 }
 
 Fault loadSceneText(Scene& scene, std::string_view text, const std::string& label) {
-  std::vector<std::string> chain;
-  return readDocument(scene, text, label, chain);
+  TemplateFileReading reading;
+  return readDocument(scene, text, label, reading);
 }
 
 Fault loadSceneFile(Scene& scene, const std::string& path) {

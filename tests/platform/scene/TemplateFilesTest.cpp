@@ -59,6 +59,21 @@ TEST_F(TemplateFiles, TheirTemplatesJoinTheSceneAndTheirObjectsDoNot) {
   EXPECT_FALSE(f.scene().find("Showcase"));
 }
 
+// A file listed again, by the scene or by another file it lists, is read once: its templates
+// join the scene once, however many times a hostile scene names it.
+TEST_F(TemplateFiles, AFileListedAgainIsReadOnce) {
+  write("Base.json", R"({"templates": [{"name": "Badge"}]})");
+  write("Left.json", R"({"templateFiles": ["Base.json"], "templates": [{"name": "LeftCard"}]})");
+  write("Right.json", R"({"templateFiles": ["Base.json"], "templates": [{"name": "RightCard"}]})");
+  std::string many;
+  for (int i = 0; i < 1000; ++i) many += R"("Base.json", )";
+  auto fault = load(R"({"templateFiles": [)" + many + R"("Left.json", "Right.json", "Left.json"]})");
+  ASSERT_FALSE(fault) << fault.message();
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < f.scene().templateCount(); ++i) names.push_back(f.scene().templateAt(i)->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Badge", "LeftCard", "RightCard"}));
+}
+
 TEST_F(TemplateFiles, AFaultInOneIsNamedWithTheFileAndThePlaceThatListsIt) {
   write("Flyers.json", R"({"templates": [{"name": "Flyer", "components": [{"type": "Flyer"}]}]})");
   write("Loop.json", R"({"templateFiles": ["Loop.json"]})");
@@ -69,18 +84,22 @@ TEST_F(TemplateFiles, AFaultInOneIsNamedWithTheFileAndThePlaceThatListsIt) {
     const char* message;
   } cases[] = {
       {R"({"templateFiles": ["Nowhere.json"]})", "test.json: /templateFiles/0: Nowhere.json: cannot be read"},
+      {R"({"templateFiles": ["Stray.json"]})", "test.json: /templateFiles/0: Stray.json: cannot be read"},
       {R"({"templateFiles": ["Flyers.json"]})",
        "Flyers.json: /templates/0/components/0/type: unknown component type 'Flyer'"},
       {R"({"templateFiles": "Flyers.json"})", "test.json: /templateFiles: expected an array"},
       {R"({"templateFiles": ["Loop.json"]})", "Loop.json is listed inside itself"},
       {R"({"templateFiles": ["Ring.json"]})", "Ring.json is listed inside itself"},
   };
+  // A file of the working folder is no asset: it is not read.
+  std::ofstream("Stray.json") << R"({"templates": [{"name": "Stray"}]})";
   for (const auto& c : cases) {
     auto fault = load(c.scene);
     ASSERT_TRUE(fault) << c.scene;
     EXPECT_NE(fault.message().find(c.message), std::string::npos) << "got: " << fault.message();
     EXPECT_EQ(fault.message().find('\n'), std::string::npos);
   }
+  std::filesystem::remove("Stray.json");
 }
 
 }  // namespace
