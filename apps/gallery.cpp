@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
       "(with --headless and --screenshot FILE to picture it).";
   app.defaultScene = "MainMenue";
   app.defaultHeadlessFrames = 120;
-  app.onStart = [](engine::Engine& engine, const engine::AppOptions&) { layGalleryReturnOverGame(engine); };
+  // Before the first scene, which may be the game (--scene Game).
+  app.onScenesInstalled = layGalleryReturnOverGame;
   // The scenes lay themselves out for the window's shape, upright or turned.
   app.fillWindow = true;
   app.beforeFrame = [](engine::Engine& engine) {

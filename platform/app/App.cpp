@@ -145,6 +145,7 @@ const BuildEntry* firstScene(Engine& engine, const AppOptions& options, const Ap
     status = kFailed;
     return nullptr;
   }
+  if (app.onScenesInstalled) app.onScenesInstalled(engine);
   std::string name = options.scene.empty() ? app.defaultScene : options.scene;
   const BuildEntry* entry = name.empty() ? engine.scenes().entry(0) : engine.scenes().entry(name);
   if (!entry) {

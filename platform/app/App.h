@@ -19,6 +19,9 @@ struct AppDefinition {
   // The screen takes the window's shape, its design size grown along one side, instead of
   // showing letterboxed; headless, --window gives the shape.
   bool fillWindow = false;
+  // Called once the scene files are installed, before the first scene is built: a program that
+  // builds some scenes its own way sets that up here.
+  std::function<void(Engine&)> onScenesInstalled;
   // Called once the first scene is loaded, before the first frame.
   std::function<void(Engine&, const AppOptions&)> onStart;
   // Called before every frame (bots feed input here), except in a replay, which feeds the recorded.
