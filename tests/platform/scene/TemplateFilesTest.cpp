@@ -92,14 +92,16 @@ TEST_F(TemplateFiles, AFaultInOneIsNamedWithTheFileAndThePlaceThatListsIt) {
       {R"({"templateFiles": ["Ring.json"]})", "Ring.json is listed inside itself"},
   };
   // A file of the working folder is no asset: it is not read.
-  std::ofstream("Stray.json") << R"({"templates": [{"name": "Stray"}]})";
+  const struct Stray {
+    Stray() { std::ofstream("Stray.json") << R"({"templates": [{"name": "Stray"}]})"; }
+    ~Stray() { std::filesystem::remove("Stray.json"); }
+  } stray;
   for (const auto& c : cases) {
     auto fault = load(c.scene);
     ASSERT_TRUE(fault) << c.scene;
     EXPECT_NE(fault.message().find(c.message), std::string::npos) << "got: " << fault.message();
     EXPECT_EQ(fault.message().find('\n'), std::string::npos);
   }
-  std::filesystem::remove("Stray.json");
 }
 
 }  // namespace
