@@ -97,8 +97,6 @@ class InputState {
   void touchMove(int fingerId, Vec2 position);
   void touchUp(int fingerId, Vec2 position);
   void typeText(std::string_view utf8);
-  // Releases every held key, button and touch (the window lost focus).
-  void releaseAll();
   // The player turned away: everything held is released, and the next frame knows.
   void loseFocus();
   void feed(const InputEvent& event) { pending_.push_back(event); }
@@ -136,6 +134,8 @@ class InputState {
   }
   using Kind = InputEvent::Kind;
   [[nodiscard]] Touch* findTouch(int fingerId);
+  // Releases every held key, button and touch.
+  void releaseAll();
 
   std::vector<InputEvent> pending_;
   std::string pendingText_;

@@ -34,7 +34,6 @@ void SceneManager::reloadActive() {
 }
 
 void SceneManager::replace(std::unique_ptr<Scene> next) {
-  CurrentEngine scope(engine_);  // the components of both scenes run in their own engine
   active_.reset();  // every component of the old scene is destroyed, its routines stop
   active_ = std::move(next);
   active_->wake();

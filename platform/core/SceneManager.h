@@ -54,6 +54,7 @@ class SceneManager {
   void unload();
 
  private:
+  // Within the engine's CurrentEngine scope, which its callers hold: both scenes' components run there.
   void replace(std::unique_ptr<Scene> next);
 
   Engine& engine_;

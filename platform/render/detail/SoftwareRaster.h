@@ -11,11 +11,11 @@
 
 namespace engine {
 
-// Half-open: x0 <= x < x1, y0 <= y < y1, in pixels with rows from the top.
-// `coordinate` kept within 2^24 pixels of the origin (NaN at the far negative end): whole numbers
+// `coordinate` kept within 2^24 pixels of the origin (NaN at the far positive end): whole numbers
 // made from it fit an int with room to add and subtract, whatever a scene's values multiply to.
 float withinRaster(float coordinate);
 
+// Half-open: x0 <= x < x1, y0 <= y < y1, in pixels with rows from the top.
 struct PixelBox {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   bool empty() const { return x1 <= x0 || y1 <= y0; }
