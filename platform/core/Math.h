@@ -75,6 +75,11 @@ struct Color {
   [[nodiscard]] static constexpr Color clear() { return {0, 0, 0, 0}; }
 };
 
+// Each channel from a to b, t clamped to [0, 1].
+inline Color lerp(Color a, Color b, float t) {
+  return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
+}
+
 // Rotation as a unit quaternion. Euler angles are degrees applied z, then x, then y,
 // and are reported in [0, 360).
 struct Quat {

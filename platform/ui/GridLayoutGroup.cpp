@@ -26,7 +26,7 @@ int GridLayoutGroup::columnsFor(float width) const {
 }
 
 float GridLayoutGroup::extent(int axis, int cells) const {
-  float cell = axis == 0 ? cellSize_.x : cellSize_.y, gap = axis == 0 ? spacing_.x : spacing_.y;
+  float cell = cellSize_[axis], gap = spacing_[axis];
   float pad = axis == 0 ? padding().horizontal() : padding().vertical();
   return pad + cells * cell + std::max(cells - 1, 0) * gap;
 }
@@ -50,7 +50,7 @@ void GridLayoutGroup::placeAlong(int axis) {
   if (count == 0) return;
   const int columns = columnsFor(size(0));
   const int cells = axis == 0 ? std::min(columns, count) : ceilDiv(count, columns);
-  const float cell = axis == 0 ? cellSize_.x : cellSize_.y, step = cell + (axis == 0 ? spacing_.x : spacing_.y);
+  const float cell = cellSize_[axis], step = cell + spacing_[axis];
   const float start = startOffset(axis, extent(axis, cells) - (axis == 0 ? padding().horizontal() : padding().vertical()));
   for (int i = 0; i < count; ++i)
     setChildAlongAxis(*rectChildren_[i], axis, start + (axis == 0 ? i % columns : i / columns) * step, cell);

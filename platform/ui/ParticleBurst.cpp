@@ -12,10 +12,6 @@ namespace {
 
 constexpr int kMostPieces = 4096;
 
-Color mix(Color a, Color b, float t) {
-  return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
-}
-
 }  // namespace
 
 void ParticleBurst::onCreate() {
@@ -27,8 +23,11 @@ void ParticleBurst::onCreate() {
 
 void ParticleBurst::emit(int pieces) {
   Vec2 centre = rectTransform() ? rectTransform()->rect().center() : Vec2{};
+  // A full pool lets go of its oldest pieces, which are the faintest, all at once.
+  const int size = static_cast<int>(particles_.size());
+  const int dropped = std::clamp(size + pieces - capacity, 0, size);
+  particles_.erase(particles_.begin(), particles_.begin() + dropped);
   for (int i = 0; i < pieces; ++i) {
-    // A full pool lets go of its oldest piece, which is the faintest.
     if (static_cast<int>(particles_.size()) >= capacity) {
       if (particles_.empty()) return;
       particles_.erase(particles_.begin());
@@ -58,7 +57,7 @@ void ParticleBurst::populateMesh(UIMesh& mesh) {
     float t = lifetime > 0 ? std::clamp(p.age / lifetime, 0.0f, 1.0f) : 1;
     float half = lerp(startSize, endSize, t) * 0.5f;
     if (half <= 0) continue;
-    mesh.addQuad({p.position.x - half, p.position.y - half, half * 2, half * 2}, mix(startColor, endColor, t));
+    mesh.addQuad({p.position.x - half, p.position.y - half, half * 2, half * 2}, lerp(startColor, endColor, t));
   }
 }
 

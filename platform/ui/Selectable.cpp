@@ -14,10 +14,6 @@
 namespace engine::ui {
 namespace {
 
-Color mix(Color a, Color b, float t) {
-  return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
-}
-
 Color scaled(Color c, float s) { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
 
 // The point where a ray from the rectangle's centre in `direction` leaves it.
@@ -106,7 +102,7 @@ Routine Selectable::fadeTint(Graphic& graphic, Color to, float duration) {
     if (!target) co_return;
     float t = static_cast<float>((engine().clock().unscaledTime - start) / duration);
     if (t >= 1) break;
-    target->setTint(mix(from, to, t));
+    target->setTint(lerp(from, to, t));
   }
   target->setTint(to);
 }

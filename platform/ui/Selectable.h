@@ -74,7 +74,6 @@ class Selectable : public UiBehaviour,
   void onEnable() override;
   void onDisable() override;
 
-
  protected:
   // Shows the current state; instant skips the colour fade.
   void evaluateAndTransition(bool instant);

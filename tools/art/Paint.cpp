@@ -5,17 +5,13 @@
 namespace art {
 namespace {
 
-Color mix(Color a, Color b, float t) {
-  return {engine::lerp(a.r, b.r, t), engine::lerp(a.g, b.g, t), engine::lerp(a.b, b.b, t), engine::lerp(a.a, b.a, t)};
-}
-
 // The colour of a gradient at `t`, clamped to its first and last stops.
 Color colorAt(const std::vector<ColorStop>& stops, float t) {
   if (t <= stops.front().at) return stops.front().color;
   for (size_t i = 1; i < stops.size(); ++i) {
     const ColorStop& a = stops[i - 1];
     const ColorStop& b = stops[i];
-    if (t <= b.at) return mix(a.color, b.color, b.at > a.at ? (t - a.at) / (b.at - a.at) : 1.0f);
+    if (t <= b.at) return engine::lerp(a.color, b.color, b.at > a.at ? (t - a.at) / (b.at - a.at) : 1.0f);
   }
   return stops.back().color;
 }
