@@ -165,8 +165,7 @@ constexpr std::array<Normalised, kEaseCount> kNormalised{
     backIn,          backOut,      backInOut,
 };
 
-// Curve E scaled onto from..to (Linear: the engine's clamping interpolation). Its change is
-// to - from, worked out as -|from - to| or |from - to|, which is the same number.
+// Curve E scaled onto from..to (Linear: the engine's clamping interpolation).
 template <std::size_t E>
 float curve(float from, float to, float t) {
   if constexpr (E == 0) {
@@ -174,8 +173,7 @@ float curve(float from, float to, float t) {
   } else {
     constexpr Normalised normalised = kNormalised[E];  // known here, so that it inlines
     t = clamp01(t);
-    const float change = from > to ? -std::fabs(from - to) : std::fabs(from - to);
-    return from + change * normalised(t);
+    return from + (to - from) * normalised(t);
   }
 }
 

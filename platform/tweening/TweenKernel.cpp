@@ -143,6 +143,11 @@ float TweenKernel::advance(std::size_t i, float frameTime) {
   return progress(i);
 }
 
+float TweenKernel::valueAt(std::size_t i, float p) const {
+  const std::uint8_t c = curve(i);
+  return c == kNoCurve ? p : easeFunction(static_cast<Ease>(c))(from(i), to(i), p);
+}
+
 void TweenKernel::setCurve(std::size_t i, std::uint8_t curve) {
   Block& b = block(i);
   const std::size_t s = slot(i);
@@ -150,10 +155,8 @@ void TweenKernel::setCurve(std::size_t i, std::uint8_t curve) {
   // A setter or callback during the pass, in the block being written: this record's numbers are
   // already worked out (worked out again for a record written already, they are not used).
   if (&b != writing_ || !(numbers_.found[s] & kStepped)) return;
-  const float p = progress(i);
   float& value = numbers_.value[s];
-  if (numbers_.found[s] & kDone) value = b.to[s];
-  else value = curve == kNoCurve ? p : easeFunction(static_cast<Ease>(curve))(b.from[s], b.to[s], p);
+  value = numbers_.found[s] & kDone ? b.to[s] : valueAt(i, progress(i));
 }
 
 void TweenKernel::end(std::size_t i) {
@@ -286,11 +289,8 @@ void TweenKernel::writeUnusual(Block& b, std::size_t i, const Numbers& n) {
     if (!(b.time[s] > 0)) return finish(i);
     if (!targetAlive(b, s)) return endQuietly(i);
     if (st & kOwnStep) return owner_.write(i, 0, false);
-    b.time[s] -= clocks_[st & kUnscaled ? 1 : 0];  // as the loop above steps the plain ones
-    const float p = progress(i);
-    const std::uint8_t curve = b.curve[s];
-    return owner_.write(i, curve == kNoCurve ? p : easeFunction(static_cast<Ease>(curve))(b.from[s], b.to[s], p),
-                        false);
+    // As the loop above steps the plain ones.
+    return owner_.write(i, valueAt(i, advance(i, clocks_[st & kUnscaled ? 1 : 0])), false);
   }
   if (!targetAlive(b, s)) return endQuietly(i);
   if (plain(st)) {

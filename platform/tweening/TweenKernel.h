@@ -118,6 +118,8 @@ class TweenKernel {
   float advance(std::size_t i, float frameTime);
   // A record's curve may change while it runs, even by a setter earlier in the pass.
   void setCurve(std::size_t i, std::uint8_t curve);
+  // The value of record i at `progress` along its curve (the progress itself without a curve).
+  float valueAt(std::size_t i, float progress) const;
 
   // Marks record i ended: it writes nothing more and goes at the next compaction.
   void end(std::size_t i);
