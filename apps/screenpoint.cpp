@@ -14,6 +14,7 @@
 #include "platform/app/Harness.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/ScreenFit.h"
 #include "platform/scene/Registry.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/ScrollRect.h"
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     engine::Vec2 p = engine::screenCenterOf(*object);
-    if (window.x > 0) p = {p.x * window.x / screen.x, (screen.y - p.y) * window.y / screen.y};
+    if (window.x > 0) p = engine::ScreenFit::of(window, screen).toArea(p);
     std::printf("%.1f %.1f\n", p.x, p.y);
   }
   return 0;
