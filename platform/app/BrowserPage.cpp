@@ -42,9 +42,9 @@ void BrowserPage::afterStep() {
     log("The page keeps the program running: in the browser a program does not quit");
   }
   if (engine_.scenes().hasActive() && &engine_.scene() != scene_) {
+    if (!scene_) firstScene_ = engine_.scene().name();
     scene_ = &engine_.scene();
-    EM_ASM(Module.sceneStarted($0), firstScene_);
-    firstScene_ = false;
+    EM_ASM(Module.sceneStarted($0), scene_->name() == firstScene_);
   }
   keyboard_.report(window_.fit());
   // The page keeps its files in memory: a store write is copied to the browser's database.

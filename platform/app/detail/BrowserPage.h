@@ -44,7 +44,8 @@ class BrowserPage : public KeyboardPage {
   PageKeyboard keyboard_{*this};
   std::uint64_t storeWrites_;
   const Scene* scene_ = nullptr;
-  bool firstScene_ = true;
+  // The program's first scene, where its way back ends: the page keeps no back entry there.
+  std::string firstScene_;
   bool goBack_ = false;
   bool quitTold_ = false;
 };
