@@ -18,10 +18,8 @@ void FloatingPop::show(Vec3 at) {
   Vec3 start = transform().localPosition();
   Tweens::scale(pop, 1.0f, seconds * 0.35f).setEase(Ease::OutBack);
   Tweens::moveLocal(pop, start + Vec3{0, rise, 0}, seconds).setEase(Ease::OutCubic);
-  Ref<ui::Text> text = label;
-  Color shown = label->color().withAlpha(1);
   Ref<SceneObject> self(&pop);
-  Tweens::value(text, [text, shown](float alpha) { if (text) text->setColor(shown.withAlpha(alpha)); }, 1, 0, seconds)
+  Tweens::alpha(*label, 1, 0, seconds)
       .setEase(Ease::InQuad)
       .setOnComplete([self] {
         if (self) self->setActive(false);

@@ -17,11 +17,7 @@ void PowerRingBlink::onEnable() {
 }
 
 void PowerRingBlink::fadeTo(float alpha) {
-  Ref<ui::Image> image = ring;
-  Color base = ring->color();
-  Tweens::value(image, [image, base](float a) { if (image) image->setColor(base.withAlpha(a)); }, base.a, alpha,
-                blinkSeconds * 0.5f)
-      .setEase(Ease::InOutSine);
+  Tweens::alpha(*ring, ring->color().a, alpha, blinkSeconds * 0.5f).setEase(Ease::InOutSine);
 }
 
 // Stops with the ring: deactivating it ends its routines.

@@ -22,9 +22,7 @@ void flash(SceneObject& boundary) {
   auto* image = overlay ? overlay->getComponent<ui::Image>() : nullptr;
   if (!image) return;
   Tweens::cancel(*overlay);
-  Ref<ui::Image> shown(image);
-  Color white = image->color();
-  Tweens::value(shown, [shown, white](float a) { if (shown) shown->setColor(white.withAlpha(a)); }, 1, 0, 0.3f);
+  Tweens::alpha(*image, 1, 0, 0.3f);
   overlay->transform().setLocalScale({1.04f, 1.6f, 1});
   Tweens::scale(*overlay, 1.0f, 0.25f);
 }

@@ -20,6 +20,7 @@ namespace engine {
 class AudioSource;
 class SceneObject;
 namespace ui {
+class Graphic;
 class Slider;
 }
 
@@ -33,6 +34,8 @@ struct Tweens {
   // A slider's value (its listeners hear every step) and an audio source's pitch.
   static TweenHandle value(ui::Slider& slider, float to, float seconds);
   static TweenHandle pitch(AudioSource& source, float to, float seconds);
+  // A graphic's alpha, its colour otherwise kept as it is when the tween starts.
+  static TweenHandle alpha(ui::Graphic& graphic, float from, float to, float seconds);
 
   // Ends, without their callbacks, the tweens of `object` and of its components.
   static void cancel(SceneObject& object);
