@@ -27,20 +27,8 @@ const char* typeName(AnimatorParameterType type) {
 
 const std::vector<Animator*>& Animator::liveAnimators(Scene& scene) { return liveComponents<Animator>(scene); }
 
-void Animator::onEnable() {
-  auto& list = liveComponents<Animator>(object().scene());
-  liveIndex_ = static_cast<std::int32_t>(list.size());
-  list.push_back(this);
-}
-
-void Animator::onDisable() {
-  auto& list = liveComponents<Animator>(object().scene());
-  Animator* last = list.back();
-  list[static_cast<std::size_t>(liveIndex_)] = last;
-  last->liveIndex_ = liveIndex_;
-  list.pop_back();
-  liveIndex_ = -1;
-}
+void Animator::onEnable() { joinLive(liveComponents<Animator>(object().scene()), *this, &Animator::liveIndex_); }
+void Animator::onDisable() { leaveLive(liveComponents<Animator>(object().scene()), *this, &Animator::liveIndex_); }
 
 // --- parameters -----------------------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 //   for (Collider2D* c : liveComponents<Collider2D>(scene)) ...
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Scene.h"
@@ -18,6 +19,23 @@ struct LiveComponents {
 template <class T>
 std::vector<T*>& liveComponents(Scene& scene) {
   return scene.context<LiveComponents<T>>().all;
+}
+
+// For a list whose order does not matter: each component remembers its place in its member
+// `place`, so that leaving costs the same in a scene of thousands (the last takes the free place).
+template <class T>
+void joinLive(std::vector<T*>& list, T& component, std::int32_t T::*place) {
+  component.*place = static_cast<std::int32_t>(list.size());
+  list.push_back(&component);
+}
+
+template <class T>
+void leaveLive(std::vector<T*>& list, T& component, std::int32_t T::*place) {
+  T* last = list.back();
+  list[static_cast<std::size_t>(component.*place)] = last;
+  last->*place = component.*place;
+  list.pop_back();
+  component.*place = -1;
 }
 
 }  // namespace engine

@@ -14,20 +14,12 @@ const std::vector<Collider2D*>& Collider2D::liveColliders(Scene& scene) {
 }
 
 void Collider2D::onEnable() {
-  auto& list = liveComponents<Collider2D>(object().scene());
-  liveIndex_ = static_cast<std::int32_t>(list.size());
-  list.push_back(this);
+  joinLive(liveComponents<Collider2D>(object().scene()), *this, &Collider2D::liveIndex_);
   hasPrevious_ = false;
 }
 
 void Collider2D::onDisable() {
-  auto& list = liveComponents<Collider2D>(object().scene());
-  // The last collider takes the free place: a scene of thousands tears down in linear time.
-  Collider2D* last = list.back();
-  list[static_cast<std::size_t>(liveIndex_)] = last;
-  last->liveIndex_ = liveIndex_;
-  list.pop_back();
-  liveIndex_ = -1;
+  leaveLive(liveComponents<Collider2D>(object().scene()), *this, &Collider2D::liveIndex_);
 }
 
 Shape2D Collider2D::worldBox(Vec2 localCenter, Vec2 localHalfExtents) const {

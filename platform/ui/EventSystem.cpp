@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/LiveComponents.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/EventHandlers.h"
@@ -15,10 +16,9 @@
 namespace engine::ui {
 namespace {
 
-// A scene's enabled event systems, and the last one made (which waits for the scene to wake when
-// it was made while the scene was being built).
-struct SceneEventSystems {
-  std::vector<EventSystem*> live;
+// The last event system a scene made itself (which waits for the scene to wake when it was made
+// while the scene was being built).
+struct MadeEventSystem {
   Ref<EventSystem> made;
 };
 
@@ -26,9 +26,10 @@ struct SceneEventSystems {
 
 EventSystem* EventSystem::find() {
   if (!Engine::exists() || !Engine::current().scenes().hasActive()) return nullptr;
-  const SceneEventSystems& systems = Engine::current().scene().context<SceneEventSystems>();
-  if (!systems.live.empty()) return systems.live.front();
-  if (EventSystem* made = systems.made.get(); made && made->enabled()) return made;
+  Scene& scene = Engine::current().scene();
+  // The first enabled, in the order they were enabled.
+  if (const auto& live = liveComponents<EventSystem>(scene); !live.empty()) return live.front();
+  if (EventSystem* made = scene.context<MadeEventSystem>().made.get(); made && made->enabled()) return made;
   return nullptr;
 }
 
@@ -38,12 +39,12 @@ EventSystem& EventSystem::current() {
     throw std::logic_error("there is no active scene to hold an event system");
   Scene& scene = Engine::current().scene();
   EventSystem& made = scene.createObject("EventSystem").addComponent<EventSystem>();
-  scene.context<SceneEventSystems>().made = &made;
+  scene.context<MadeEventSystem>().made = &made;
   return made;
 }
 
-void EventSystem::onEnable() { object().scene().context<SceneEventSystems>().live.push_back(this); }
-void EventSystem::onDisable() { std::erase(object().scene().context<SceneEventSystems>().live, this); }
+void EventSystem::onEnable() { liveComponents<EventSystem>(object().scene()).push_back(this); }
+void EventSystem::onDisable() { std::erase(liveComponents<EventSystem>(object().scene()), this); }
 
 void EventSystem::onStart() {
   if (SceneObject* first = firstSelected_.get()) setSelectedGameObject(first);
