@@ -5,9 +5,9 @@
 
 #include "platform/anim/AnimationService.h"
 #include "platform/anim/Animator.h"
-#include "platform/scene/SceneLoader.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "tests/support/SceneTextFixture.h"
 #include "tests/support/UiFixture.h"
 
 using namespace ui_test;
@@ -52,8 +52,7 @@ class Form : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::installAnimation(ui.f.engine());
-    engine::Fault fault;
-    ui.f.load([&](Scene& s) { fault = scene::loadSceneText(s, kForm, "form.json"); });
+    const engine::Fault fault = testing_support::loadText(ui.f, kForm, "form.json");
     ASSERT_FALSE(fault) << fault.message();
     ui.frame();
   }
