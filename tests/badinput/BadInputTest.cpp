@@ -9,7 +9,6 @@
 #include <functional>
 #include <iterator>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,12 +17,14 @@
 #include "platform/core/Engine.h"
 #include "platform/scene/SceneLoader.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FileBytes.h"
 #include "platform/core/Assets.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/ScratchFolder.h"
 
 using namespace engine;
 using testing_support::ProgramRun;
+using testing_support::readBytes;
 using testing_support::runForErrors;
 namespace fs = std::filesystem;
 
@@ -69,22 +70,17 @@ void appendQuoted(std::string& command, const fs::path& path) {
   command += '\'';
 }
 
-std::string textOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The settings readers, by the folder of their cases: each gives its fault.
 using SettingsReader = std::function<Fault(const Row&)>;
 const std::map<std::string, SettingsReader> kSettingsReaders = {
     {"build-lists", [](const Row& row) { return scene::readBuildList(row.path().string()).fault(); }},
     {"ads-settings",
      [](const Row& row) {
-       return ads::readAdsSettings(textOf(row.path()), scene::displayPath(row.path().string())).fault();
+       return ads::readAdsSettings(readBytes(row.path()), scene::displayPath(row.path().string())).fault();
      }},
     {"animations",
      [](const Row& row) {
-       return readAnimatorController(textOf(row.path()), scene::displayPath(row.path().string())).fault();
+       return readAnimatorController(readBytes(row.path()), scene::displayPath(row.path().string())).fault();
      }},
 };
 

@@ -13,12 +13,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "platform/core/Recording.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -28,17 +28,14 @@ namespace fs = std::filesystem;
 using engine::RecordingHeader;
 using engine::RecordingLimits;
 using engine::RecordingWriter;
+using testing_support::pngHeader;
+using testing_support::readBytes;
 
 // --- the bad files ------------------------------------------------------------------------------
 
 void write(const fs::path& file, const std::string& bytes) {
   fs::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << bytes;
-}
-
-std::string bytesOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void pipeAt(const fs::path& file) {
@@ -67,19 +64,11 @@ void recordingOfScene(const fs::path& scratch, const std::string& scene) {
                          "' --record '" + real.string() + "' 2>/dev/null >/dev/null")
                             .c_str()),
             0);
-  auto read = engine::readRecording(bytesOf(real), "real.rec");
+  auto read = engine::readRecording(readBytes(real), "real.rec");
   ASSERT_TRUE(read) << read.fault().message();
   RecordingHeader header = read->header;
   header.firstScene = scene;
   write(scratch / "scene.rec", RecordingWriter(header).finish());
-}
-
-// A PNG header of a picture `width` by `height`, and a little of what would follow.
-std::string pngHeader(std::uint32_t width, std::uint32_t height) {
-  std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-  for (std::uint32_t v : {width, height})
-    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((v >> shift) & 0xFF);
-  return bytes + std::string("\x08\x06\0\0\0\0\0\0\0", 9) + std::string(4096, '\0');
 }
 
 // A scene whose one image shows `sprite`, or whose object has `member` as given.
@@ -205,7 +194,7 @@ const std::vector<Case>& cases() {
        "scenecheck $S/borrow.json", 1, "$S/borrow.json: /templateFiles/0: '/etc/passwd' leaves the asset folders", true},
       {"a picture bomb of 20000 x 20000 pixels",
        [](const fs::path& s) {
-         write(s / "assets/pictures/bomb.png", pngHeader(20000, 20000));
+         write(s / "assets/pictures/bomb.png", pngHeader(20000, 20000) + std::string(4100, '\0'));
          write(s / "bomb.json", sceneWith(R"(Image", "sprite": "pictures/bomb.png")"));
        },
        "scenecheck $S/bomb.json", 1,

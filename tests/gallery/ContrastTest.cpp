@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Raycaster.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "tests/gallery/Contrast.h"
@@ -49,17 +47,8 @@ std::vector<std::string> reachableControls(Harness& h) {
   return paths;
 }
 
-class Contrast : public testing::TestWithParam<std::tuple<std::string, gallery_testing::Shape>> {
+class Contrast : public gallery_testing::SceneOnShape {
  protected:
-  const std::string& scene() const { return std::get<0>(GetParam()); }
-  const gallery_testing::Shape& shape() const { return std::get<1>(GetParam()); }
-  // The scene in the state, from its start.
-  void reach(Harness& h, Player& p, const SceneState& state) {
-    gallery_testing::takeShape(h, shape());
-    ASSERT_TRUE(h.load(scene()));
-    p.seconds(2 * Player::kFrame);
-    state.act(p);
-  }
 
   // Measures the marks (below `within`, or all) and reports those that stand out too little.
   void check(Harness& h, const std::string& state, const SceneObject* within = nullptr) {
@@ -77,7 +66,6 @@ class Contrast : public testing::TestWithParam<std::tuple<std::string, gallery_t
 };
 
 TEST_P(Contrast, EveryTextAndIconStandsOutInEveryState) {
-  if (scene() == "Game") GTEST_SKIP() << "the game's scene is checked with the game";
   for (const SceneState& state : gallery_testing::statesOf(scene())) {
     std::vector<std::string> controls;
     {

@@ -86,4 +86,11 @@ std::vector<SceneState> statesOf(const std::string& scene) {
   return states;
 }
 
+void reach(engine::Harness& h, Player& p, const Shape& shape, const std::string& scene, const SceneState& state) {
+  takeShape(h, shape);
+  ASSERT_TRUE(h.load(scene));
+  p.seconds(2 * Player::kFrame);
+  state.act(p);
+}
+
 }  // namespace gallery_testing

@@ -72,23 +72,7 @@ std::vector<Shown> shownGraphics(Harness& h) {
   return shown;
 }
 
-// Opens `scene` on a window of `shape` and brings it to `state`.
-void reach(Harness& h, Player& p, const Shape& shape, const std::string& scene, const SceneState& state) {
-  gallery_testing::takeShape(h, shape);
-  ASSERT_TRUE(h.load(scene));
-  p.seconds(2 * Player::kFrame);
-  state.act(p);
-}
-
-class ScreenLayout : public testing::TestWithParam<std::tuple<std::string, Shape>> {
- protected:
-  void SetUp() override {
-    if (scene() == "Game") GTEST_SKIP() << "the game's scene is checked with the game";
-  }
-  const std::string& scene() const { return std::get<0>(GetParam()); }
-  const Shape& shape() const { return std::get<1>(GetParam()); }
-  void reach(Harness& h, Player& p, const SceneState& state) { ::reach(h, p, shape(), scene(), state); }
-};
+class ScreenLayout : public gallery_testing::SceneOnShape {};
 
 // Fails for each graphic that shows partly off the screen.
 void expectOnTheScreen(Harness& h, const std::string& when) {
@@ -157,7 +141,7 @@ TEST_P(OnALandscapeWindow, TurnedUprightAndBackInAnyStateShowsNothingPartlyOffTh
   for (const SceneState& state : gallery_testing::statesOf(GetParam())) {
     Harness h;
     Player p(h);
-    reach(h, p, landscape, GetParam(), state);
+    gallery_testing::reach(h, p, landscape, GetParam(), state);
     h.setWindow({540, 960});
     p.seconds(0.5);
     expectOnTheScreen(h, state.name + ", turned upright");
@@ -172,7 +156,7 @@ TEST_P(OnALandscapeWindow, NoTextIsBelowFourteenPixels) {
   for (const SceneState& state : gallery_testing::statesOf(GetParam())) {
     Harness h;
     Player p(h);
-    reach(h, p, landscape, GetParam(), state);
+    gallery_testing::reach(h, p, landscape, GetParam(), state);
     const float windowPerScreenPixel = landscape.window->y / h.engine().screenSize().y;
     for (const Shown& s : shownGraphics(h)) {
       if (!s.text) continue;

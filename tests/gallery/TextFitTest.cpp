@@ -13,6 +13,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/InputField.h"
 #include "tests/gallery/GalleryScenes.h"
+#include "tests/gallery/GalleryStates.h"
 
 using namespace engine;
 
@@ -28,16 +29,14 @@ std::vector<std::string> overflows(Harness& h) {
   return found;
 }
 
-class EverySceneAtRest : public testing::TestWithParam<std::tuple<std::string, gallery_testing::Shape>> {};
+class EverySceneAtRest : public gallery_testing::SceneOnShape {};
 
 TEST_P(EverySceneAtRest, ItsTextsFit) {
-  const auto& [scene, shape] = GetParam();
-  if (scene == "Game") GTEST_SKIP() << "the game's scene is checked with the game";
   Harness h;
-  gallery_testing::takeShape(h, shape);
-  ASSERT_TRUE(h.load(scene));
+  gallery_testing::takeShape(h, shape());
+  ASSERT_TRUE(h.load(scene()));
   h.steps(360);  // typed and revealed texts have played out
-  EXPECT_EQ(overflows(h), std::vector<std::string>{}) << scene << ", " << shape.name;
+  EXPECT_EQ(overflows(h), std::vector<std::string>{}) << scene() << ", " << shape().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Gallery, EverySceneAtRest,

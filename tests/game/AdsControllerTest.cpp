@@ -6,8 +6,8 @@
 
 #include "game/AdsController.h"
 #include "platform/ads/AdNetwork.h"
-#include "platform/scene/SceneLoader.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SceneTextFixture.h"
 
 using namespace engine;
 using namespace rebound;
@@ -48,7 +48,7 @@ class Controller {
                       float fillRate = 1)
       : f(on(platform)), network(installAdNetwork(f.engine(), quickNetwork(fillRate))) {
     std::string text = R"({"objects": [{"name": "Ads", "components": [{"type": "AdsController", )" + fields + "}]}]}";
-    f.load([&](Scene& s) { fault = scene::loadSceneText(s, text, "ads-test.json"); });
+    fault = testing_support::loadText(f, text, "ads-test.json");
     ads = AdsController::instance.get();
     if (!ads) return;
     SceneEvent<>* events[] = {&ads->OnAdLoadedEvent,         &ads->OnAdFailedToLoadEvent, &ads->OnAdOpeningEvent,

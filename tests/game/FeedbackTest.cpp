@@ -36,7 +36,7 @@ struct Running {
     if (auto* drift = copy.getComponent<Drifter>()) drift->speed = 0;
     return copy;
   }
-  SceneObject& find(const std::string& path) { return *g.harness.scene().find(path); }
+  SceneObject& find(const std::string& path) { return *g.find(path); }
   GameScene g;
 };
 

@@ -16,8 +16,7 @@ namespace {
 
 struct PausableRun {
   PausableRun() {
-    loaded = g.loaded;
-    if (!loaded) return;
+    if (!g.loaded) return;
     pause = g.harness.scene().findFirstObjectByType<rebound::PauseControl>();
     g.game->StartGame();
     g.harness.steps(10);
@@ -31,13 +30,12 @@ struct PausableRun {
   bool cardShown() const { return pause->pausedCard->activeInHierarchy(); }
 
   GameScene g;
-  bool loaded = false;
   rebound::PauseControl* pause = nullptr;
 };
 
 TEST(Pause, EscapePausesTheRunAndASecondEscapeResumesItAfterAReadyBeat) {
   PausableRun r;
-  ASSERT_TRUE(r.loaded && r.pause);
+  ASSERT_TRUE(r.g.loaded && r.pause);
   EXPECT_TRUE(r.pause->pauseButton->activeSelf());
   r.g.harness.key(KeyCode::Escape);
   EXPECT_TRUE(r.cardShown());
@@ -69,7 +67,7 @@ TEST(Pause, TheButtonAndThePlayerTurningAwayPauseTheRun) {
   for (const auto& [name, pauseIt] : ways) {
     SCOPED_TRACE(name);
     PausableRun r;
-    ASSERT_TRUE(r.loaded && r.pause);
+    ASSERT_TRUE(r.g.loaded && r.pause);
     pauseIt(r);
     EXPECT_TRUE(r.cardShown());
     EXPECT_FALSE(r.moves());
@@ -84,7 +82,7 @@ TEST(Pause, TheButtonAndThePlayerTurningAwayPauseTheRun) {
 // resumed until the phone stands upright, and then it waits for the player's tap.
 TEST(Pause, APhoneOnItsSideShowsTheTurnCardOverThePausedRun) {
   PausableRun r;
-  ASSERT_TRUE(r.loaded && r.pause);
+  ASSERT_TRUE(r.g.loaded && r.pause);
   r.g.harness.setWindow({844, 390}, {47, 0, 47, 21}, true);
   r.g.harness.steps(2);
   EXPECT_TRUE(r.pause->turnCard->activeInHierarchy());
@@ -112,7 +110,7 @@ TEST(Pause, APhoneOnItsSideShowsTheTurnCardOverThePausedRun) {
 // the beat takes no game time, so the game's own timings are kept.
 TEST(Pause, ARunGoingOnFromItsGameOverWaitsAReadyBeat) {
   PausableRun r;
-  ASSERT_TRUE(r.loaded && r.pause);
+  ASSERT_TRUE(r.g.loaded && r.pause);
   r.g.game->score = 7;
   r.g.game->GameOver();
   r.g.harness.steps(60);

@@ -5,14 +5,13 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 
 #include "platform/app/Harness.h"
 #include "platform/app/RunRecording.h"
+#include "tests/support/FileBytes.h"
 
 namespace testing_support {
 
@@ -50,11 +49,6 @@ inline std::string replayInto(engine::Harness& h, const std::filesystem::path& f
     if (!replayer->afterFrame(h.engine())) return replayer->divergence();
   }
   return replayer->summary();
-}
-
-inline std::string readBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace testing_support

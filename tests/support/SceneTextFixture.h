@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "platform/scene/SceneLoader.h"
@@ -11,14 +10,16 @@
 
 namespace testing_support {
 
+// Loads `text`, read as the file `file`, as the active scene of `f`; the fault, if it was refused.
+inline engine::Fault loadText(EngineFixture& f, const std::string& text, const std::string& file = "test.json") {
+  engine::Fault fault;
+  f.load([&](engine::Scene& s) { fault = engine::scene::loadSceneText(s, text, file); });
+  return fault;
+}
+
 class SceneTextFixture : public ::testing::Test {
  protected:
-  // Loads `text` as the active scene; the fault, if it was refused.
-  engine::Fault load(const std::string& text) {
-    engine::Fault fault;
-    f.load([&](engine::Scene& s) { fault = engine::scene::loadSceneText(s, text, "test.json"); });
-    return fault;
-  }
+  engine::Fault load(const std::string& text) { return loadText(f, text); }
   EngineFixture f;
 };
 

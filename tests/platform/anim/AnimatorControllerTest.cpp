@@ -9,6 +9,7 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/CanvasGroup.h"
 #include "tests/platform/anim/AnimatorFixture.h"
+#include "tests/support/SceneTextFixture.h"
 
 using namespace engine;
 
@@ -120,14 +121,11 @@ TEST_F(Controllers, AControllerFileWithAFaultIsRefusedWithItsMessage) {
 }
 
 TEST_F(Controllers, ScenesGiveAnimatorsTheirControllersByPathOrInline) {
-  Fault fault;
-  f.load([&](Scene& s) {
-    fault = scene::loadSceneText(s, R"({"objects": [
+  Fault fault = testing_support::loadText(f, R"({"objects": [
         {"name": "Dot", "components": [{"type": "Animator", "controller": "animations/Highlight.json"}]},
         {"name": "Menu", "components": [{"type": "Animator", "unscaledTime": true, "speed": 2, "controller":
             {"states": [{"name": "A", "clip": {"curves": [{"property": "localPosition.y", "keys": [[0, 5]]}]}}]}}]}]})",
-                                   "scene.json");
-  });
+                                          "scene.json");
   ASSERT_FALSE(fault) << fault.message();
   f.frame();
   Animator* menu = f.scene().find("Menu")->getComponent<Animator>();
@@ -143,12 +141,10 @@ TEST_F(Controllers, ScenesGiveAnimatorsTheirControllersByPathOrInline) {
             "document), got 7"},
   };
   for (auto [controller, message] : faulty) {
-    f.load([&](Scene& s) {
-      fault = scene::loadSceneText(
-          s, std::string(R"({"objects": [{"name": "X", "components": [{"type": "Animator", "controller": )") +
-                 controller + "}]}]}",
-          "scene.json");
-    });
+    fault = testing_support::loadText(
+        f, std::string(R"({"objects": [{"name": "X", "components": [{"type": "Animator", "controller": )") +
+               controller + "}]}]}",
+        "scene.json");
     ASSERT_TRUE(fault);
     EXPECT_EQ(fault.message(), message);
   }

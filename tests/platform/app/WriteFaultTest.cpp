@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
 #include "platform/core/store/KeyValueStore.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/ReadOnlyFolder.h"
@@ -18,6 +18,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::readBytes;
 using testing_support::runForErrors;
 
 struct Writer {
@@ -49,11 +50,6 @@ const Fault kFaults[] = {
     {"a full disk", "full", Left::ThePreviousFiles, "ulimit -f 0; ", true},  // no file may grow
     {"a read-only folder", "read-only", Left::ThePreviousFiles, "", false},  // last: skipped where it cannot be made
 };
-
-std::string textOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // What an earlier run left in a folder: a picture, a store whose best is 1, and perhaps a log.
 void leavePreviousFiles(const fs::path& folder, bool withLog) {
@@ -108,9 +104,9 @@ TEST(WriteFaults, EachIsToldOnceTheExitSaysSoAndNoFileIsTorn) {
           if (writer.namesFolder) {
             EXPECT_EQ(storedBest(file), 1) << "the run's best stays unwritten";
           } else if (file.filename() == "shot.png") {
-            EXPECT_EQ(textOf(file), "previous picture");
+            EXPECT_EQ(readBytes(file), "previous picture");
           } else if (fault.previousLog) {
-            EXPECT_EQ(textOf(file), "previous log");
+            EXPECT_EQ(readBytes(file), "previous log");
           } else {
             EXPECT_FALSE(fs::exists(file));
           }

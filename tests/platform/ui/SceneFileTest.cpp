@@ -1,7 +1,6 @@
 // A user interface loaded from a scene file through the component registry.
 #include <gtest/gtest.h>
 
-#include "platform/scene/SceneLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "tests/support/SceneTextFixture.h"
 #include "tests/support/UiFixture.h"
 
 using namespace ui_test;
@@ -55,8 +55,7 @@ constexpr const char* kMenu = R"({"objects": [
 
 TEST(SceneFile, BuildsAUserInterfaceFromItsFieldsAndEvents) {
   UiFixture ui;
-  engine::Fault fault;
-  ui.f.load([&](Scene& s) { fault = scene::loadSceneText(s, kMenu, "menu.json"); });
+  const engine::Fault fault = testing_support::loadText(ui.f, kMenu, "menu.json");
   ASSERT_FALSE(fault) << fault.message();
   ui.frame();
   Scene& s = ui.f.scene();
@@ -92,11 +91,8 @@ TEST(SceneFile, BuildsAUserInterfaceFromItsFieldsAndEvents) {
 
 TEST(SceneFile, RefusesBadUiValuesWithOneMessage) {
   UiFixture ui;
-  engine::Fault fault;
-  ui.f.load([&](Scene& s) {
-    fault = scene::loadSceneText(
-        s, R"({"objects": [{"name": "A", "components": [{"type": "Image", "imageType": "Tiled"}]}]})", "bad.json");
-  });
+  const engine::Fault fault = testing_support::loadText(
+      ui.f, R"({"objects": [{"name": "A", "components": [{"type": "Image", "imageType": "Tiled"}]}]})", "bad.json");
   ASSERT_TRUE(fault);
   EXPECT_EQ(fault.message(), R"(bad.json: /objects/0/components/0/imageType: "Tiled" is not a value of Image.Type)");
 }

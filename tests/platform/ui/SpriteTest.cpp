@@ -7,19 +7,14 @@
 #include "platform/core/Assets.h"
 #include "platform/ui/PngSize.h"
 #include "platform/ui/Sprite.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/LogCapture.h"
 
 using namespace engine;
 using namespace engine::ui;
+using testing_support::pngHeader;
 
 namespace {
-
-std::string pngHeader(std::uint32_t width, std::uint32_t height) {
-  std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-  for (std::uint32_t v : {width, height})
-    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((v >> shift) & 0xFF);
-  return bytes + std::string("\x08\x06\0\0\0", 5);
-}
 
 // Pictures in a folder of their own, as the only asset root.
 class Sprites : public ::testing::Test {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "platform/anim/AnimationService.h"
@@ -14,6 +13,7 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SceneTextFixture.h"
 #include "ui/dialogs/IModal.h"
 
 namespace DeziDUzadu::dialogs_test {
@@ -36,9 +36,7 @@ class DialogsFixture : public ::testing::Test {
   void loadTemplates() {
     load([](Scene& s) { return engine::scene::loadSceneFile(s, "scenes/templates/Dialogs.json"); });
   }
-  void loadText(const std::string& document) {
-    load([&](Scene& s) { return engine::scene::loadSceneText(s, document, "test.json"); });
-  }
+  void loadText(const std::string& document) { settle(testing_support::loadText(f, document)); }
 
   SceneObject& find(const std::string& path) {
     SceneObject* o = f.scene().find(path);
@@ -72,6 +70,9 @@ class DialogsFixture : public ::testing::Test {
   void load(const std::function<engine::Fault(Scene&)>& read) {
     engine::Fault fault;
     f.load([&](Scene& s) { fault = read(s); });
+    settle(fault);
+  }
+  void settle(const engine::Fault& fault) {
     ASSERT_FALSE(fault) << fault.message();
     f.frame(dt);
   }

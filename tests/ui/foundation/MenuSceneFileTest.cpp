@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/scene/SceneLoader.h"
 #include "platform/ui/CanvasGroup.h"
+#include "tests/support/SceneTextFixture.h"
 #include "tests/ui/foundation/UiSceneFixture.h"
 #include "ui/foundation/SimpleFader.h"
 #include "ui/foundation/UIMenu.h"
@@ -68,8 +67,7 @@ class MenuSceneFileTest : public UiSceneFixture {
       loaded.push_back(entry.name);
       return true;
     });
-    engine::Fault fault;
-    f.load([&](engine::Scene& s) { fault = engine::scene::loadSceneText(s, kMenus, "menus.json"); });
+    const engine::Fault fault = testing_support::loadText(f, kMenus, "menus.json");
     ASSERT_FALSE(fault) << fault.message();
     frames(1);
     main = f.scene().find("Canvas/Main")->getComponent<UIMenu>();

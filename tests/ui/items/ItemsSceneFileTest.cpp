@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/Registry.h"
-#include "platform/scene/SceneLoader.h"
+#include "tests/support/SceneTextFixture.h"
 #include "tests/ui/items/ItemsFixture.h"
 
 namespace items_test {
@@ -36,8 +36,7 @@ TEST(ItemsSceneFileTest, PlacesInventoriesSlotsAndItemsWithTheirSettings) {
   scene::ComponentRegistry::instance().add<Apple>();
   scene::ComponentRegistry::instance().add<FruitBowl>();
   UiFixture ui;
-  engine::Fault fault;
-  ui.f.load([&](Scene& s) { fault = scene::loadSceneText(s, kBowl, "bowl.json"); });
+  const engine::Fault fault = testing_support::loadText(ui.f, kBowl, "bowl.json");
   ASSERT_FALSE(fault) << fault.message();
   ui.frame();
   Scene& s = ui.f.scene();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/SceneLoader.h"
+#include "tests/support/SceneTextFixture.h"
 #include "tests/support/UiFixture.h"
 #include "ui/foundation/ILevelChangeRequest.h"
 #include "ui/items/LevelChangeButton.h"
@@ -56,8 +56,7 @@ constexpr const char* kLevels = R"({
 class LevelMenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Fault fault;
-    ui.f.load([&](Scene& s) { fault = scene::loadSceneText(s, kLevels, "levels.json"); });
+    const engine::Fault fault = testing_support::loadText(ui.f, kLevels, "levels.json");
     ASSERT_FALSE(fault) << fault.message();
     ui.frame();
     menu = find("Levels").getComponent<LevelItemMenu>();

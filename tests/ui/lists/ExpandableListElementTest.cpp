@@ -3,9 +3,9 @@
 #include "platform/anim/AnimationService.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Registry.h"
-#include "platform/scene/SceneLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutElement.h"
+#include "tests/support/SceneTextFixture.h"
 #include "tests/ui/lists/ListsFixture.h"
 #include "ui/lists/AnimatorExpandableListElement.h"
 #include "ui/lists/EasedExpandableListElement.h"
@@ -128,8 +128,7 @@ TEST(AnimatorExpanding, TheBoolParameterFollowsTheSelectionAndEveryEventIsRaised
   scene::ComponentRegistry::instance().add<Tally>();
   UiFixture ui;
   installAnimation(ui.f.engine());
-  engine::Fault fault;
-  ui.f.load([&](Scene& s) { fault = scene::loadSceneText(s, kCards, "cards.json"); });
+  const engine::Fault fault = testing_support::loadText(ui.f, kCards, "cards.json");
   ASSERT_FALSE(fault) << fault.message();
   SceneObject* card = ui.f.scene().find("Canvas/List/Card");
   SceneObject* open = ui.f.scene().find("Canvas/List/Open");

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/scene/SceneLoader.h"
+#include "tests/support/SceneTextFixture.h"
 #include "tests/ui/lists/ListsFixture.h"
 #include "ui/lists/ListController.h"
 #include "ui/lists/ListElement.h"
@@ -166,9 +166,7 @@ TEST_F(Lists, ElementsOfAnotherListAreRecordedButHaveNoIndex) {
 
 TEST(ListScenes, ScenesPlaceListsAndTheirElementsEvents) {
   UiFixture ui;
-  engine::Fault fault;
-  ui.f.load([&](Scene& s) {
-    fault = scene::loadSceneText(s, R"({"objects": [
+  const engine::Fault fault = testing_support::loadText(ui.f, R"({"objects": [
       {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
         {"name": "List", "rect": {}, "components": [{"type": "ListController"}], "children": [
           {"name": "First", "rect": {}, "components": [{"type": "Image"}, {"type": "ListElement"}]},
@@ -176,8 +174,7 @@ TEST(ListScenes, ScenesPlaceListsAndTheirElementsEvents) {
              "onSelected": [{"target": "/Marker", "method": "SetActive", "argument": true}],
              "onDeselected": [{"target": "/Marker", "method": "SetActive", "argument": false}]}]}]}]},
       {"name": "Marker", "active": false}]})",
-                                 "list.json");
-  });
+                                                        "list.json");
   ASSERT_FALSE(fault) << fault.message();
   auto* list = ui.f.scene().find("Canvas/List")->getComponent<ListController>();
   SceneObject* marker = ui.f.scene().find("Marker");

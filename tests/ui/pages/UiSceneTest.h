@@ -4,13 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/anim/AnimationService.h"
-#include "platform/scene/SceneLoader.h"
+#include "tests/support/SceneTextFixture.h"
 #include "tests/support/UiFixture.h"
 
 namespace pages_test {
@@ -31,8 +30,7 @@ class UiSceneTest : public ::testing::Test {
   UiSceneTest() { engine::installAnimation(ui.f.engine()); }
 
   void load(const std::string& text) {
-    engine::Fault fault;
-    ui.f.load([&](engine::Scene& s) { fault = engine::scene::loadSceneText(s, text, "pages.json"); });
+    const engine::Fault fault = testing_support::loadText(ui.f, text, "pages.json");
     ASSERT_FALSE(fault) << fault.message();
     ui.frame();
   }

@@ -7,19 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/anim/AnimationService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/scene/SceneLoader.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/SceneFields.h"
+#include "tests/support/SceneTextFixture.h"
 #include "tests/support/UiFixture.h"
 
 namespace text_test {
@@ -54,11 +53,8 @@ class TextFixture : public ::testing::Test {
     });
   }
   void loadFile(const char* json) {
-    engine::Fault fault;
-    f.load([&](Scene& s) {
-      scene = &s;
-      fault = scene::loadSceneText(s, json, "test.json");
-    });
+    const engine::Fault fault = testing_support::loadText(f, json);
+    scene = &f.scene();
     ASSERT_FALSE(fault) << fault.message();
   }
 

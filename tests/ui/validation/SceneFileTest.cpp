@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "platform/anim/AnimationService.h"
 #include "platform/anim/Animator.h"
-#include "platform/scene/SceneLoader.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "tests/support/SceneTextFixture.h"
 #include "tests/support/UiFixture.h"
 
 using namespace ui_test;
@@ -52,8 +51,7 @@ class Form : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::installAnimation(ui.f.engine());
-    engine::Fault fault;
-    ui.f.load([&](Scene& s) { fault = scene::loadSceneText(s, kForm, "form.json"); });
+    const engine::Fault fault = testing_support::loadText(ui.f, kForm, "form.json");
     ASSERT_FALSE(fault) << fault.message();
     ui.frame();
   }
