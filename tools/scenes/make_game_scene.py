@@ -157,7 +157,7 @@ def blast():
 
 
 def playfield(music_run):
-    field = Node("Playfield", stretch(), [{"type": "ScreenFrame", "keepToSafeArea": True, "widestAspect": WIDEST}])
+    field = frame("Playfield")
     upper = field.add(boundary("UpperBoundary", rect((0, 1, 1, 1), (0, -TOP_BAR), (-80, 44), (0.5, 1)), SKY))
     lower = field.add(boundary("LowerBoundary", rect((0, 0, 1, 0), (0, BOTTOM_BAR), (-80, 44), (0.5, 0)), CORAL))
     field.add(Node("ScoreLine", rect((0, 0, 0, 1), (6, 20), (18, -420), (0, 0.5)),
