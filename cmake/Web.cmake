@@ -27,7 +27,7 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 # registry, the toolkit's components, the game's rules, the programs' set-up) is built for size; the
 # engine's per-frame layers (core, ui, render, animation, audio, physics, tweening) for speed.
 set(REBOUND_WEB_COLD_LIBRARIES platform_scene platform_ads platform_app ui_foundation ui_lists ui_pages ui_dialogs
-  ui_items ui_validation ui_text game examples all_components)
+  ui_items ui_validation ui_text ui_toolkit game examples all_components)
 function(rebound_web_build_cold)
   foreach(library IN LISTS REBOUND_WEB_COLD_LIBRARIES)
     if(TARGET ${library})

@@ -1,5 +1,5 @@
 // A game made with the installed DeziDUzadu toolkit: a menu, a dialog, a toast and a tween. In a
-// window you press the buttons; headless (--headless) it presses "Ask" and "Notify" itself and
+// window you press the buttons; headless (--headless) it calls ask() and notify() itself and
 // exits with 0 only when both the dialog and the toast were on screen at its last frame.
 #include <cstdio>
 

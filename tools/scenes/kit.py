@@ -251,6 +251,17 @@ def column_middle(index, size, pos=(0, 0), pivot=(0.5, 0.5), x=None):
     return rect((across, 0.5, across, 0.5), (pos[0], pos[1] + LANDSCAPE_MIDDLE), size, pivot)
 
 
+def halo_left(size):
+    """A card's round halo behind its picture, `size` across, at the card's left."""
+    return rect((0, 0.5, 0, 0.5), (270, 0), (size, size))
+
+
+def beside_halo(y, height, anchor=0.5):
+    """A text on a card, right of `halo_left` to 40 from the card's right edge, `y` from the
+    card's middle (or, with `anchor` 0, from its foot)."""
+    return rect((0, anchor, 1, anchor), (240, y), (-560, height))
+
+
 # ---- Gallery -------------------------------------------------------------------------------
 
 BACK = "/Canvas/TitleBar/Back"

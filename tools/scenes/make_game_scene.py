@@ -11,7 +11,7 @@ safe area (ScreenFrame), in a centred column on a screen wider than 3:4.
 import math
 import os
 
-from kit import CLOUD, CORAL, INK, MINT, NIGHT, SKY, SUN, VIOLET, Node, padded, rect, template, text, write
+from kit import CLOUD, CORAL, INK, MINT, NIGHT, SKY, SUN, VIOLET, Node, mix, padded, rect, template, text, write
 from kit import image as kit_image
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "scenes", "Game.json")
@@ -157,7 +157,7 @@ def blast():
 
 
 def playfield(music_run):
-    field = Node("Playfield", stretch(), [{"type": "ScreenFrame", "keepToSafeArea": True, "widestAspect": WIDEST}])
+    field = frame("Playfield")
     upper = field.add(boundary("UpperBoundary", rect((0, 1, 1, 1), (0, -TOP_BAR), (-80, 44), (0.5, 1)), SKY))
     lower = field.add(boundary("LowerBoundary", rect((0, 0, 1, 0), (0, BOTTOM_BAR), (-80, 44), (0.5, 0)), CORAL))
     field.add(Node("ScoreLine", rect((0, 0, 0, 1), (6, 20), (18, -420), (0, 0.5)),
@@ -297,13 +297,6 @@ def controls():
     return layer, toggle
 
 
-def dimmed(color, share):
-    """`color` mixed into the night sky behind it, keeping `share` of itself."""
-    sky = [int(NIGHT[i:i + 2], 16) for i in (1, 3, 5)]
-    mix = [round(int(color[i:i + 2], 16) * share + sky[k] * (1 - share)) for k, i in enumerate((1, 3, 5))]
-    return "#" + "".join(f"{c:02X}" for c in mix)
-
-
 def world():
     """Rocks turning with the camera, far behind the playfield: dim, so that only enemies read as
     enemies, and high enough (38 to 43 degrees up, where the camera looks 45) to pass between the
@@ -315,7 +308,7 @@ def world():
         shapes.append(Node(f"Rock{i + 1}", position=[round(400 * math.sin(a), 1), height, round(400 * math.cos(a), 1)],
                            rotation=[angle * 0.7, angle, angle * 0.3],
                            components=[{"type": "MeshRenderer", "shape": "Cube", "size": [size, size, size],
-                                        "color": dimmed(color, 0.25)}]))
+                                        "color": mix(color, NIGHT, 0.75)}]))
     return Node("World", children=shapes)
 
 

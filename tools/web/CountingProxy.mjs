@@ -24,7 +24,7 @@ export class CountingProxy {
     this.server = createServer((incoming, outgoing) => {
       const fresh = !incoming.socket.answered;
       incoming.socket.answered = true;
-      setTimeout(() => this.forward(incoming, outgoing), link ? link.roundTripMs * (fresh ? 2 : 1) : 0);
+      setTimeout(() => this.forward(incoming, outgoing), this.link ? this.link.roundTripMs * (fresh ? 2 : 1) : 0);
     });
   }
 
@@ -74,9 +74,6 @@ export class CountingProxy {
     });
     incoming.pipe(ahead);
   }
-
-  // Forgets what was counted so far.
-  reset() { this.fetches = []; }
 
   // Everything counted under `prefix` (a path such as /rebound/): the bytes, the files fetched more
   // than once, and a line per file, largest first.

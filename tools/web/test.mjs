@@ -160,7 +160,7 @@ async function testFirstVisit() {
     }
     return { firstFrameMs, bytes: game.total };
   } finally {
-    const faults = [...browser.page.errors, ...browser.page.lines.filter((line) => missing.test(line))];
+    const faults = consoleFaults(browser.page);
     browser.close();
     proxy.close();
     if (faults.length) throw new Error(`console errors on the first visit:\n  ${faults.join('\n  ')}`);
@@ -170,10 +170,13 @@ async function testFirstVisit() {
 const soundState = (page) => page.evaluate('Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"');
 const frameCount = (page) => page.evaluate('pageTiming.frames');
 
-const pressEscape = async (page) => {
-  for (const type of ['keyDown', 'keyUp'])
-    await page.send('Input.dispatchKeyEvent', { type, key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27 });
-};
+// Taps RESUME on the paused card and waits for the run to go on.
+async function tapResume(page, what) {
+  const resumed = page.waitForLine(/^Resumed/, 20);
+  await page.tap(...fromMiddle(-80));
+  await resumed;
+  check(true, what);
+}
 
 // Waits for a run to end untouched (the craft meets an enemy) and for the game-over card to arrive.
 async function crash(page) {
@@ -307,23 +310,20 @@ async function resumeAfterHidden(page) {
     `shown again, the game runs (${shownFrames} frames in 1 s) with its run paused`);
   await page.screenshot(`${shots}/game-paused.png`);
   await checkSafeArea(page);
-  const resumed = page.waitForLine(/^Resumed/, 20);
-  await page.tap(...fromMiddle(-80));
-  await resumed;
-  check(true, 'RESUME on the paused card goes on with the run');
+  await tapResume(page, 'RESUME on the paused card goes on with the run');
 }
 
 // Escape pauses the run and leaves the program running; a second Escape resumes.
 async function pauseWithEscape(page) {
   const paused = page.waitForLine(/^Paused/, 20);
-  await pressEscape(page);
+  await page.pressKey('Escape', 27);
   await paused;
   const at = await frameCount(page);
   await sleep(1000);
   const frames = (await frameCount(page)) - at;
   check(frames >= 2, `Escape pauses the run without ending the program (${frames} frames in 1 s after it)`);
   const resumed = page.waitForLine(/^Resumed/, 20);
-  await pressEscape(page);
+  await page.pressKey('Escape', 27);
   await resumed;
   check(true, 'a second Escape resumes the run');
 }
@@ -360,10 +360,7 @@ async function checkTurnCard(page) {
   await upright;
   await sleep(500);
   await checkCovers(page, phone, 'game-upright-again', true);
-  const resumed = page.waitForLine(/^Resumed/, 20);
-  await page.tap(...fromMiddle(-80));
-  await resumed;
-  check(true, 'upright again, RESUME goes on with the run');
+  await tapResume(page, 'upright again, RESUME goes on with the run');
 }
 
 // A smaller phone: the title, a run and its game over fill the screen with no band.
@@ -526,6 +523,8 @@ async function testGallery(page) {
 
 // Log lines of a file that the package lacks.
 const missing = /^(Texture|Font|audio): cannot|cannot be read/;
+// The page's errors and its lines telling of a missing file.
+const consoleFaults = (page) => [...page.errors, ...page.lines.filter((line) => missing.test(line))];
 
 let failed = false;
 let visit;
@@ -547,10 +546,10 @@ try {
   console.error(`FAILED: ${error.message}`);
   console.error('last console lines:\n  ' + browser.page.lines.slice(-15).join('\n  '));
 } finally {
-  const lacking = browser.page.lines.filter((line) => missing.test(line));
-  if (browser.page.errors.length || lacking.length) {
+  const faults = consoleFaults(browser.page);
+  if (faults.length) {
     failed = true;
-    console.error('console errors:\n  ' + [...browser.page.errors, ...lacking].join('\n  '));
+    console.error('console errors:\n  ' + faults.join('\n  '));
   }
   browser.close();
 }

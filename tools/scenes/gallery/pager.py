@@ -1,8 +1,8 @@
 """Pager: eased draggable pages with index markers, page buttons and keys, and a remembered page.
 On a landscape screen the pages are wide, their picture beside their text, between the buttons."""
-from kit import (CARD, CLOUD, CORAL, INK, LANDSCAPE_CAPTION, LANDSCAPE_REFERENCE, LANDSCAPE_TITLE_BAR, MINT, Node, deep, PAPER_INK, ROUND,
-                  SKY, VIOLET, feature_scene, image, landscape, managers, label, listener, rect, round_button, stretch,
-                  template)
+from kit import (CARD, CLOUD, CORAL, INK, LANDSCAPE_CAPTION, LANDSCAPE_REFERENCE, LANDSCAPE_TITLE_BAR, MINT, Node, deep,
+                 PAPER_INK, ROUND, SKY, VIOLET, beside_halo, feature_scene, halo_left, image, landscape, managers,
+                 label, listener, rect, round_button, stretch, template)
 
 PAGE_SIZE = (840, 1120)
 PAGER_SIZE = (1080, 1180)  # a page turns once a corner leaves this rectangle
@@ -68,16 +68,15 @@ def page(number, title, icon, accent, body, controller):
         node.components.append({"type": "EasedDraggablePage", "controller": controller.ref("PageController"),
                                 "cgroup": node.ref("CanvasGroup"), "easing": "CubicOut", "animationLength": 0.45})
     # Landscape: the picture on the left, the texts in the 840 to its right.
-    beside = lambda y, height, anchor=0.5: rect((0, anchor, 1, anchor), (240, y), (-560, height))
     halo = node.add(landscape(Node("Halo", rect((0.5, 1, 0.5, 1), (0, -300), (360, 360)), [image(ROUND, accent + "40")]),
-                              rect((0, 0.5, 0, 0.5), (270, 0), (360, 360))))
+                              halo_left(360)))
     halo.add(Node("Icon", rect(size=(220, 220)), [image(icon, aspect=True)]))
     node.add(landscape(label("Title", rect((0, 1, 1, 1), (0, -610), (-80, 110)), title, 84, INK, bold=True),
-                       beside(150, 110)))
+                       beside_halo(150, 110)))
     node.add(landscape(label("Body", rect((0, 1, 1, 1), (0, -770), (-100, 160)), body, 44, PAPER_INK, lineSpacing=1.15),
-                       beside(-10, 160)))
+                       beside_halo(-10, 160)))
     node.add(landscape(label("Number", rect((0, 0, 1, 0), (0, 110), (0, 60)), f"Page {number} of {len(PAGES)}", 38,
-                             deep(accent), bold=True), beside(90, 60, 0)))
+                             deep(accent), bold=True), beside_halo(90, 60, 0)))
     return node
 
 

@@ -1,7 +1,7 @@
 """SwipeCards: a deck of swipe-to-dismiss cards that fade away when swiped far enough and spring
 back otherwise. On a landscape screen the cards lie on their side, the plain swipable beside them."""
-from kit import (CARD, CLOUD, CORAL, INK, MINT, MUTED, Node, PAPER_INK, ROUND, SKY, SUN, VIOLET, button, column_middle,
-                  deep, light, feature_scene, image, label, landscape, listener, rect, stretch)
+from kit import (CARD, CLOUD, CORAL, INK, MINT, MUTED, Node, PAPER_INK, ROUND, SKY, SUN, VIOLET, beside_halo, button,
+                 column_middle, deep, light, feature_scene, halo_left, image, label, landscape, listener, rect, stretch)
 
 CARD_SIZE = (800, 1080)
 DECK_Y = -990  # the middle between the title bar and the caption
@@ -23,8 +23,6 @@ def swipe_card(index, title, picture, accent, tag, body):
     card = landscape(Node("Card" + str(index + 1), rect((0.5, 1, 0.5, 1), (0, DECK_Y), CARD_SIZE),
                           [image(CARD, "#FFFFFF", "Sliced", raycast=True)], rotation=[0, 0, TILTS[index]]),
                      column_middle(0, LANDSCAPE_CARD, x=LANDSCAPE_DECK))
-    # Landscape: the picture on the left, the texts in the 680 to its right.
-    beside = lambda y, height, anchor=0.5: rect((0, anchor, 1, anchor), (240, y), (-560, height))
     card.components += [
         {"type": "CanvasGroup"},
         {"type": "EasedSwipable", "cgroup": card.ref("CanvasGroup"), "swipeDistanceThreshold": 0.3,
@@ -34,15 +32,16 @@ def swipe_card(index, title, picture, accent, tag, body):
                             [image("pictures/button.png", light(accent, 0.3), "Sliced")],
                             [label("Caption", stretch(bottom=4), tag, 34, INK, bold=True)]),
                        rect((0, 0.5, 0, 0.5), (860, 220), (300, 70))))
+    # Landscape: the picture on the left, the texts in the 680 to its right.
     halo = card.add(landscape(Node("Halo", rect((0.5, 1, 0.5, 1), (0, -360), (380, 380)), [image(ROUND, accent + "38")]),
-                              rect((0, 0.5, 0, 0.5), (270, 0), (380, 380))))
+                              halo_left(380)))
     halo.add(Node("Picture", rect(size=(260, 260)), [image(picture, aspect=True)]))
     card.add(landscape(label("Title", rect((0, 1, 1, 1), (0, -640), (-80, 100)), title, 76, INK, bold=True),
-                       beside(100, 100)))
+                       beside_halo(100, 100)))
     card.add(landscape(label("Body", rect((0, 1, 1, 1), (0, -790), (-100, 150)), body, 42, PAPER_INK, lineSpacing=1.15),
-                       beside(-50, 150)))
+                       beside_halo(-50, 150)))
     card.add(landscape(label("Hint", rect((0, 0, 1, 0), (0, 80), (0, 60)), "‹  swipe  ›", 38, deep(accent, 0.7),
-                             bold=True), beside(95, 60, 0)))
+                             bold=True), beside_halo(95, 60, 0)))
     return card
 
 
