@@ -489,6 +489,9 @@ async function testGallery(page) {
   await openScene(page, 'Game', where('MainMenue', 'Canvas/Header/PlayGame'));
   await page.screenshot(`${shots}/gallery-Game.png`);
   await tapBack(page, 'the game', where('Game', 'GalleryReturn/Back'));
+  // Back on the menu the page keeps no entry for a way back, so the next back gesture leaves it.
+  await sleep(300);
+  check(await page.evaluate('history.state') === null, 'back on the menu, the page keeps no back entry');
 
   // The list flung to its end by a finger shows the last example scenes.
   const toTheEnd = async () => {
